@@ -1,0 +1,18 @@
+#include "content/Content.h"
+
+#include "content/Scenes.h"
+#include "platform/core/Engine.h"
+
+namespace hf::content {
+
+void RegisterAll() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterScenes();
+}
+
+void InstallSystems(Engine&, const Options&) {}
+void UninstallSystems(Engine&) {}
+
+}  // namespace hf::content

@@ -1,0 +1,20 @@
+#pragma once
+// The one place that knows both the engine and the game: it registers every scene, layer and
+// resource, and installs the platform systems a run needs.
+#include "platform/app/Options.h"
+
+namespace hf {
+class Engine;
+}
+
+namespace hf::content {
+
+// Scenes, layers and resources. Called once, before the command line is read (which checks
+// --scene against the registered scenes). Calling it again does nothing.
+void RegisterAll();
+
+// The systems of one run (physics, audio, input, renderer), added to the engine after the window.
+void InstallSystems(Engine& engine, const Options& options);
+void UninstallSystems(Engine& engine);
+
+}  // namespace hf::content

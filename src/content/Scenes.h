@@ -1,0 +1,5 @@
+#pragma once
+namespace hf::content {
+// Registers every scene with its name and build index.
+void RegisterScenes();
+}

@@ -1,0 +1,175 @@
+#include "platform/app/Application.h"
+
+#include "content/Content.h"
+#include "platform/app/CommandLine.h"
+#include "platform/app/Screen.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/render/Window.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <thread>
+#include <vector>
+
+namespace hf {
+namespace {
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+constexpr double kLongestFrame = 0.25;  // a stall (a dragged window) is not played back as game time
+constexpr std::int64_t kDemoFrames = 600;
+
+bool quitRequested = false;
+bool endRequested = false;
+std::string endReason;
+std::vector<std::pair<std::string, Application::ReportWriter>>& Writers() {
+    static std::vector<std::pair<std::string, Application::ReportWriter>> w;
+    return w;
+}
+std::vector<Application::StartHook>& StartHooks() {
+    static std::vector<Application::StartHook> h;
+    return h;
+}
+
+bool WriteReport(const std::string& target, const nlohmann::json& report) {
+    const std::string text = report.dump(2) + "\n";
+    if (target == "-") {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fflush(stdout);
+        return true;
+    }
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) {
+        Log::Error("cannot write the report to \"{}\"", target);
+        return false;
+    }
+    return true;
+}
+
+std::uint64_t ClockSeed() {
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+}  // namespace
+
+void Application::Quit() { quitRequested = true; }
+
+void Application::EndRun(std::string reason) {
+    endRequested = true;
+    endReason = std::move(reason);
+}
+
+void Application::AddReportWriter(std::string owner, ReportWriter writer) {
+    RemoveReportWriter(owner);
+    Writers().emplace_back(std::move(owner), std::move(writer));
+}
+
+void Application::RemoveReportWriter(const std::string& owner) {
+    std::erase_if(Writers(), [&](const auto& w) { return w.first == owner; });
+}
+
+void Application::AddStartHook(StartHook hook) { StartHooks().push_back(std::move(hook)); }
+
+int Application::Main(int argc, const char* const* argv) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    content::RegisterAll();
+
+    ParseResult parsed = ParseCommandLine(argc, argv);
+    if (!parsed.options) {
+        std::FILE* out = parsed.exitCode == 0 ? stdout : stderr;
+        std::fputs(parsed.message.c_str(), out);
+        if (!parsed.message.empty() && parsed.message.back() != '\n') std::fputc('\n', out);
+        return parsed.exitCode;
+    }
+    Options o = *parsed.options;
+
+    std::unique_ptr<Window> window;
+    if (!o.headless) {
+        std::string error;
+        if (!Window::DisplayAvailable()) {
+            std::fprintf(stderr, "hoopfire: no display to open a window on; running a short headless demo instead\n");
+            o.headless = true;
+            if (!o.frames) o.frames = kDemoFrames;
+            if (o.report.empty()) o.report = "-";
+        } else if (!(window = Window::Open({o.width, o.height}, error))) {
+            std::fprintf(stderr, "hoopfire: cannot open a window (%s); running a short headless demo instead\n", error.c_str());
+            o.headless = true;
+            if (!o.frames) o.frames = kDemoFrames;
+            if (o.report.empty()) o.report = "-";
+        }
+    }
+    headless_ = o.headless;
+    options_ = o;
+    if (o.headless) Screen::SetSize(o.width, o.height);
+    const std::uint64_t seed = o.seed ? *o.seed : (o.headless ? 1 : ClockSeed());
+    Random::Game().Seed(seed);
+    Log::ResetCounts();
+    quitRequested = endRequested = false;
+
+    int status = 0;
+    nlohmann::json report;
+    {
+        Engine engine;
+        if (window) engine.AddSystem(window.get());
+        content::InstallSystems(engine, o);
+
+        const bool loaded = o.scene.empty() ? engine.scenes().LoadNow(0)
+                            : SceneManager::Has(o.scene) ? engine.scenes().LoadNow(o.scene)
+                                                         : engine.scenes().LoadNow(std::stoi(o.scene));
+        if (!loaded) {
+            std::fprintf(stderr, "hoopfire: there is no start scene\n");
+            return 1;
+        }
+        for (auto& hook : StartHooks()) hook();
+
+        bool timedOut = false;
+        auto last = std::chrono::steady_clock::now();
+        for (;;) {
+            if (o.frames && Time::frameCount() >= *o.frames) break;
+            if (Time::frameCount() >= o.maxFrames) {
+                timedOut = true;
+                break;
+            }
+            if (o.headless) {
+                engine.Frame(kHeadlessFrame);
+            } else {
+                const auto now = std::chrono::steady_clock::now();
+                const double dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
+                last = now;
+                engine.Frame(dt);
+                if (window->closeRequested()) quitRequested = true;
+                if (targetFrameRate_ > 0) {
+                    const auto frameEnd = now + std::chrono::duration<double>(1.0 / targetFrameRate_);
+                    std::this_thread::sleep_until(frameEnd);
+                }
+            }
+            if (quitRequested || endRequested) break;
+        }
+
+        report["frames"] = Time::frameCount();
+        report["gameSeconds"] = Time::timePrecise();
+        report["realSeconds"] = Time::realtimePrecise();
+        report["scene"] = engine.scenes().activeSceneName();
+        report["seed"] = seed;
+        report["timedOut"] = timedOut;
+        if (endRequested) report["endReason"] = endReason;
+        for (auto& [owner, writer] : Writers()) writer(report);
+        if (timedOut) {
+            Log::Warning("the run reached --max-frames {} without finishing", o.maxFrames);
+            status = 3;
+        }
+        content::UninstallSystems(engine);
+    }
+    report["warnings"] = Log::WarningCount();
+    report["wallSeconds"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    if (!o.report.empty() && !WriteReport(o.report, report) && status == 0) status = 1;
+    return status;
+}
+
+}  // namespace hf

@@ -1,0 +1,46 @@
+#pragma once
+// The application: start-up, the main loop (windowed on the real clock, or headless at a fixed frame
+// time), the end of a run and its report.
+#include "platform/app/Options.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <string>
+
+namespace hf {
+
+class Application {
+public:
+    // The whole program: parse, run, report. Returns the exit status.
+    static int Main(int argc, const char* const* argv);
+
+    // Asked by the game: the player quits (the window closes; a headless run ends).
+    static void Quit();
+    // Asked by a run condition (--until, a finished demo): end after this frame, with exit status 0.
+    static void EndRun(std::string reason);
+    static bool isHeadless() { return headless_; }
+    static const Options& options() { return options_; }
+
+    static int targetFrameRate() { return targetFrameRate_; }
+    static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    static int qualityLevel() { return qualityLevel_; }
+    static void SetQualityLevel(int level) { qualityLevel_ = level; }
+
+    // Parts of the game add their fields to the report; each is called once, when the run ends.
+    using ReportWriter = std::function<void(nlohmann::json&)>;
+    static void AddReportWriter(std::string owner, ReportWriter writer);
+    static void RemoveReportWriter(const std::string& owner);
+
+    // Runs before the first frame and after the start scene is loaded (run conditions, autoplay).
+    using StartHook = std::function<void()>;
+    static void AddStartHook(StartHook hook);
+
+private:
+    static inline bool headless_ = false;
+    static inline Options options_;
+    static inline int targetFrameRate_ = 60;
+    static inline int qualityLevel_ = 2;
+};
+
+}  // namespace hf

@@ -1,0 +1,96 @@
+#include "platform/app/CommandLine.h"
+
+#include "platform/core/Scene.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <charconv>
+#include <filesystem>
+
+namespace hf {
+namespace {
+constexpr const char* kVersion = "0.1.0";
+
+std::string FirstLine(std::string s) {
+    if (auto nl = s.find('\n'); nl != std::string::npos) s.resize(nl);
+    return s;
+}
+
+// A scene given by name or by build index; an error message when there is none.
+std::string CheckScene(const std::string& scene) {
+    if (scene.empty()) return {};
+    int index = 0;
+    const auto [end, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
+    if (ec == std::errc() && end == scene.data() + scene.size()) {
+        for (const auto& name : SceneManager::RegisteredNames())
+            if (SceneManager::IndexOf(name) == index) return {};
+        return fmt::format("--scene: no scene has build index {}", index);
+    }
+    if (SceneManager::Has(scene)) return {};
+    std::string known;
+    for (const auto& n : SceneManager::RegisteredNames()) known += (known.empty() ? "" : ", ") + n;
+    return fmt::format("--scene: no scene named \"{}\" (known: {})", scene, known);
+}
+
+std::string CheckDataDir(const std::string& dir) {
+    if (dir.empty()) return {};
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists(dir, ec) && !fs::is_directory(dir, ec))
+        return fmt::format("--data-dir: \"{}\" is not a folder", dir);
+    return {};
+}
+}  // namespace
+
+ParseResult ParseCommandLine(int argc, const char* const* argv) {
+    Options o;
+    CLI::App app{"Hoopfire: a 3D basketball shooting game.\n"
+                 "With no flags it opens a window and plays; drag the mouse up to throw, Esc is Back.",
+                 "hoopfire"};
+    app.set_version_flag("--version", kVersion);
+    app.add_flag("--headless", o.headless,
+                 "Run without a window or a sound device, at a fixed frame time of 1/60 s, as fast as the machine allows");
+    app.add_option("--scene", o.scene, "Start in this scene (a name or a build index; default: build index 0)");
+    app.add_option("--frames", o.frames, "End the run after N frames");
+    app.add_option("--max-frames", o.maxFrames,
+                   "Watchdog: end a run that has not finished after N frames, with exit status 3 (default 216000)");
+    app.add_option("--report", o.report, "When the run ends, write one JSON object to FILE (- for stdout)");
+    app.add_option("--data-dir", o.dataDir, "Keep the preference store in DIR (default $XDG_DATA_HOME/hoopfire)");
+    app.add_option("--seed", o.seed, "Seed of the game's random numbers (default 1 headless, the clock in a window)");
+    app.footer(
+        "Exit status: 0 done, 1 internal failure, 2 bad command line or input file, 3 watchdog (--max-frames).\n"
+        "Report fields: frames, gameSeconds, realSeconds, wallSeconds, scene, seed, warnings, timedOut.");
+
+    ParseResult result;
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        result.exitCode = 0;
+        result.message = app.help();
+        return result;
+    } catch (const CLI::CallForVersion&) {
+        result.exitCode = 0;
+        result.message = fmt::format("hoopfire {}\n", kVersion);
+        return result;
+    } catch (const CLI::ParseError& e) {
+        result.exitCode = 2;
+        result.message = fmt::format("hoopfire: {}", FirstLine(e.what()));
+        return result;
+    }
+
+    std::string error;
+    if (o.frames && *o.frames < 0) error = fmt::format("--frames: {} is negative", *o.frames);
+    else if (o.maxFrames <= 0) error = fmt::format("--max-frames: {} is not above 0", o.maxFrames);
+    else if (auto e = CheckScene(o.scene); !e.empty()) error = e;
+    else if (auto d = CheckDataDir(o.dataDir); !d.empty()) error = d;
+    if (!error.empty()) {
+        result.exitCode = 2;
+        result.message = "hoopfire: " + error;
+        return result;
+    }
+    result.options = o;
+    return result;
+}
+
+}  // namespace hf

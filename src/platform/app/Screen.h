@@ -1,0 +1,19 @@
+#pragma once
+// The screen (window or headless) in pixels, and what the game asks of the application.
+namespace hf {
+
+class Screen {
+public:
+    static int width() { return width_; }
+    static int height() { return height_; }
+    static void SetSize(int w, int h) { width_ = w, height_ = h; }
+    static float dpi() { return dpi_; }
+    static void SetDpi(float d) { dpi_ = d; }
+
+private:
+    static inline int width_ = 1280;
+    static inline int height_ = 720;
+    static inline float dpi_ = 96;
+};
+
+}  // namespace hf

@@ -1,0 +1,11 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/GameObject.h"
+
+namespace hf {
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+bool Component::WantsLive() const { return owner_ && !destroyPending_ && owner_->activeInHierarchy(); }
+
+}  // namespace hf

@@ -1,0 +1,75 @@
+#pragma once
+// A component lives on one game object. Copies made by Instantiate come from Clone(); references to
+// other objects that a component keeps are listed in VisitRefs, so that a copied hierarchy points at
+// its own copies while references to outside objects stay.
+#include "platform/core/Object.h"
+
+#include <memory>
+#include <vector>
+
+namespace hf {
+
+class GameObject;
+class Transform;
+
+class RefVisitor {
+public:
+    virtual ~RefVisitor() = default;
+    virtual void Visit(ObjectId& id) = 0;
+    template <class T> void operator()(Ref<T>& ref) {
+        ObjectId id = ref.Id();
+        Visit(id);
+        ref.SetId(id);
+    }
+    template <class T> void operator()(std::vector<Ref<T>>& refs) {
+        for (auto& r : refs) (*this)(r);
+    }
+};
+
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& other) : Object(other) {}
+
+    GameObject* gameObject() const { return owner_; }
+    Transform& transform() const;
+
+    virtual std::unique_ptr<Component> Clone() const = 0;
+    virtual void VisitRefs(RefVisitor&) {}
+
+    // Lifecycle every component sees. Awake comes once, when the object is first active; OnEnable and
+    // OnDisable whenever it starts or stops taking part (object active in hierarchy and, for
+    // behaviours, enabled); OnDestroy once, before it is deleted.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Whether the component takes part now: its object is active in the hierarchy (and, for a
+    // behaviour, it is enabled).
+    bool isLive() const { return live_; }
+    bool isDestroyed() const { return destroyPending_; }
+
+protected:
+    virtual bool WantsLive() const;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* owner_ = nullptr;
+    bool awoken_ = false;
+    bool live_ = false;
+    bool destroyPending_ = false;
+};
+
+// Gives a component class its Clone() from its copy constructor.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace hf

@@ -1,0 +1,89 @@
+#pragma once
+// The engine: the objects of the loaded scenes, the behaviours and their hooks, the scheduler, the
+// timed routines, scene loading and the subsystems, driven one frame at a time by Frame(). There is
+// one engine at a time; the game reaches it through the static helpers (GameObject::Find, Time, ...).
+#include "platform/core/EngineSystem.h"
+#include "platform/core/RoutineRunner.h"
+#include "platform/core/Scheduler.h"
+
+#include <memory>
+#include <vector>
+
+namespace hf {
+
+class Behaviour;
+class Component;
+class GameObject;
+class SceneManager;
+
+struct EngineConfig {
+    float fixedStep = 0.02f;
+    int maxFixedStepsPerFrame = 8;  // catch-up cap: a long frame drops time rather than spiralling
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool Exists();
+
+    // One whole frame that lasted `unscaledSeconds` of real time.
+    void Frame(double unscaledSeconds);
+
+    void AddSystem(EngineSystem* system);  // not owned; must outlive the engine's frames
+    void RemoveSystem(EngineSystem* system);
+
+    Scheduler& scheduler() { return scheduler_; }
+    RoutineRunner& routines() { return routines_; }
+    SceneManager& scenes() { return *scenes_; }
+
+    // Objects.
+    GameObject* CreateObject(std::string name, GameObject* parent);
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    void QueueDestroy(GameObject& object, double delaySeconds);
+    void QueueDestroy(Component& component);
+    void DestroyImmediate(GameObject& object);
+    // While building a scene or a copy, components wake only once the whole of it exists.
+    void BeginBatch();
+    void EndBatch();
+    // Brings the components of an object (and its children) in line with whether they should take part.
+    void RefreshLiveness(GameObject& object);
+    void AttachComponent(GameObject& object, std::unique_ptr<Component> component);
+
+    void SendApplicationPause(bool paused);
+    // Destroys every object that is not kept across loads (and runs the destroy queue at once).
+    void UnloadSceneObjects();
+
+    std::size_t behaviourCount() const { return behaviours_.size(); }
+
+private:
+    void AdvanceClocks(double unscaledSeconds);
+    void StartPendingBehaviours();
+    void RunFixedSteps();
+    template <class Hook> void ForEachLiveBehaviour(Hook hook);
+    void FlushDestroyQueue();
+    void DeleteObject(GameObject& object);
+    void SetLive(Component& c, bool live);
+
+    EngineConfig config_;
+    std::vector<EngineSystem*> systems_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> behaviours_;        // creation order; emptied slots compacted on flush
+    std::vector<ObjectId> pendingStart_;
+    std::vector<ObjectId> destroyQueue_;
+    std::vector<ObjectId> componentDestroyQueue_;
+    struct DelayedDestroy { ObjectId id; double due; };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<ObjectId> batchObjects_;
+    int batchDepth_ = 0;
+    double fixedAccumulator_ = 0;
+    Scheduler scheduler_;
+    RoutineRunner routines_;
+    std::unique_ptr<SceneManager> scenes_;
+};
+
+}  // namespace hf

@@ -1,0 +1,42 @@
+#pragma once
+// Runs the timed routines of all behaviours. Each routine belongs to a behaviour and is resumed in
+// the frame phase that its current wait names.
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+
+#include <vector>
+
+namespace hf {
+
+class Behaviour;
+
+class RoutineRunner {
+public:
+    ~RoutineRunner();
+    RoutineId Start(Behaviour& owner, Routine routine);
+    void Stop(RoutineId id);
+    void StopAll(const Behaviour& owner);
+    void Clear();
+
+    enum class Phase { Fixed, Frame, EndOfFrame };
+    void Resume(Phase phase, double gameTime, double realTime, std::int64_t frame);
+    std::size_t RunningCount() const;
+
+private:
+    struct Running {
+        RoutineId id;
+        ObjectId owner;
+        std::vector<Routine::Handle> stack;  // the routine and the routines it awaits, innermost last
+        bool stopped = false;
+    };
+    static bool Due(const Routine::promise_type& p, Phase phase, double gameTime, double realTime, std::int64_t frame);
+    // Resumes the innermost routine and carries on through finished children.
+    void Step(Running& r);
+    void Compact();
+
+    std::vector<Running> running_;
+    RoutineId nextId_ = 1;
+    int depth_ = 0;  // > 0 while routines run: stopped ones are then only marked
+};
+
+}  // namespace hf

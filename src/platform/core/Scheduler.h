@@ -1,0 +1,44 @@
+#pragma once
+// Delayed and repeated calls of behaviours' own operations, on game time. Due calls run in order of
+// their due time, then of scheduling; a call scheduled while due calls run waits for the next frame.
+#include "platform/core/Object.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hf {
+
+class Behaviour;
+
+class Scheduler {
+public:
+    void Invoke(Behaviour& owner, std::string_view operation, double due, double repeat);
+    void Cancel(const Behaviour& owner);
+    void Cancel(const Behaviour& owner, std::string_view operation);
+    bool IsPending(const Behaviour& owner) const;
+    bool IsPending(const Behaviour& owner, std::string_view operation) const;
+    void RunDue(double now);
+    std::size_t PendingCount() const { return heap_.size(); }
+    void Clear() { heap_.clear(); }
+
+private:
+    struct Call {
+        double due;
+        std::uint64_t sequence;
+        double repeat;  // < 0: once
+        ObjectId owner;
+        std::string operation;
+        std::uint64_t pass;  // the RunDue pass during which it was scheduled
+        bool cancelled = false;
+    };
+    static bool Later(const Call& a, const Call& b) {
+        return a.due != b.due ? a.due > b.due : a.sequence > b.sequence;
+    }
+    std::vector<Call> heap_;
+    std::uint64_t nextSequence_ = 0;
+    std::uint64_t pass_ = 0;  // odd while RunDue runs
+};
+
+}  // namespace hf

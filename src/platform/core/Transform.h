@@ -1,0 +1,82 @@
+#pragma once
+// Position, rotation and scale of a game object, local to its parent, with the world values derived
+// on demand and cached until something above changes.
+#include "platform/core/Math.h"
+
+#include <string_view>
+#include <vector>
+
+namespace hf {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+
+    Vec3 localPosition() const { return localPosition_; }
+    Quat localRotation() const { return localRotation_; }
+    Vec3 localScale() const { return localScale_; }
+    Vec3 localEulerAngles() const { return EulerFromQuat(localRotation_); }
+    void SetLocalPosition(Vec3 p);
+    void SetLocalRotation(Quat q);
+    void SetLocalScale(Vec3 s);
+    void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
+
+    Vec3 position() const;
+    Quat rotation() const;
+    Vec3 eulerAngles() const { return EulerFromQuat(rotation()); }
+    Vec3 lossyScale() const;
+    void SetPosition(Vec3 p);
+    void SetRotation(Quat q);
+    void SetEulerAngles(Vec3 degrees) { SetRotation(QuatFromEuler(degrees)); }
+    void SetPositionAndRotation(Vec3 p, Quat q);
+
+    Vec3 forward() const { return rotation() * Forward(); }
+    Vec3 up() const { return rotation() * Up(); }
+    Vec3 right() const { return rotation() * Right(); }
+
+    void LookAt(Vec3 worldPoint, Vec3 worldUp = Up());
+    void Translate(Vec3 delta) { SetPosition(position() + delta); }
+    void Rotate(Vec3 eulerDegrees) { SetLocalRotation(localRotation_ * QuatFromEuler(eulerDegrees)); }
+
+    const Mat4& localToWorld() const;
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
+
+    // Hierarchy. Children keep their order of attachment.
+    Transform* parent() const { return parent_; }
+    const std::vector<Transform*>& children() const { return children_; }
+    std::size_t childCount() const { return children_.size(); }
+    Transform* GetChild(std::size_t i) const { return children_[i]; }
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root();
+    // A descendant by name, or by a path "a/b/c" of names, one level each.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& ancestor) const;
+    int siblingIndex() const;
+
+    // Increments whenever the world matrix changes; renderers and physics compare it to skip work.
+    unsigned version() const;
+
+private:
+    friend class Engine;
+    void MarkDirty();
+
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_{0};
+    Quat localRotation_{1, 0, 0, 0};
+    Vec3 localScale_{1};
+    mutable Mat4 world_{1};
+    mutable bool dirty_ = true;
+    unsigned version_ = 0;
+};
+
+}  // namespace hf

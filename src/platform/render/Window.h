@@ -1,0 +1,52 @@
+#pragma once
+// The SDL window with its OpenGL context. It pumps the window system's events and hands each to the
+// listeners (input, the renderer on resize) before the frame's other systems run.
+#include "platform/core/EngineSystem.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace hf {
+
+class Window final : public EngineSystem {
+public:
+    struct Settings {
+        int width = 1280;
+        int height = 720;
+        bool fullscreen = false;
+        bool vsync = true;
+        std::string title = "Hoopfire";
+    };
+    // Null (and `error` set) when no window can be opened.
+    static std::unique_ptr<Window> Open(const Settings& settings, std::string& error);
+    ~Window() override;
+
+    using Listener = std::function<void(const SDL_Event&)>;
+    void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+
+    void PollInput() override;
+    void Render() override;  // clears and presents (the renderer draws in between once it exists)
+
+    bool closeRequested() const { return closeRequested_; }
+    int drawableWidth() const;
+    int drawableHeight() const;
+    void* nativeWindow() const { return window_; }
+    // True when there is a display to open a window on (X11, Wayland or SDL's offscreen driver).
+    static bool DisplayAvailable();
+    // Reads the last presented frame back as RGBA rows, top row first.
+    std::vector<unsigned char> ReadPixels(int& width, int& height) const;
+
+private:
+    Window() = default;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool closeRequested_ = false;
+    std::vector<Listener> listeners_;
+};
+
+}  // namespace hf

@@ -1,0 +1,126 @@
+// Hook order and frame order of behaviours, destruction, handles, and activation.
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace hf {
+namespace {
+
+std::vector<std::string> journal;
+
+class Recorder : public BehaviourOf<Recorder> {
+public:
+    explicit Recorder(std::string t = "r") : tag(std::move(t)) {}
+    std::string tag;
+    void Awake() override { journal.push_back(tag + ".Awake"); }
+    void OnEnable() override { journal.push_back(tag + ".OnEnable"); }
+    void Start() override { journal.push_back(tag + ".Start"); }
+    void Update() override { journal.push_back(tag + ".Update"); }
+    void LateUpdate() override { journal.push_back(tag + ".LateUpdate"); }
+    void FixedUpdate() override { journal.push_back(tag + ".FixedUpdate"); }
+    void OnDisable() override { journal.push_back(tag + ".OnDisable"); }
+    void OnDestroy() override { journal.push_back(tag + ".OnDestroy"); }
+};
+
+class Spawner : public BehaviourOf<Spawner> {
+public:
+    int spawnAtFrame = 1;
+    void Update() override {
+        if (Time::frameCount() == spawnAtFrame) {
+            GameObject::Create("spawned")->AddComponent<Recorder>("s");
+        }
+    }
+};
+
+class HooksTest : public ::testing::Test {
+protected:
+    void SetUp() override { journal.clear(); }
+    test::EngineFixture fx;
+};
+
+TEST_F(HooksTest, LifecycleRunsInOrderAndUpdatesWaitForStart) {
+    auto* r = GameObject::Create("a")->AddComponent<Recorder>();
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    journal.clear();
+    fx.Frames(1);  // 1/60 s: no fixed step yet
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Start", "r.Update", "r.LateUpdate"}));
+    journal.clear();
+    fx.Frames(1);  // 2/60 s: the first 0.02 s step comes before Update
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+    journal.clear();
+    Destroy(r->gameObject());
+    EXPECT_TRUE(journal.empty()) << "destruction waits for the end of the frame";
+    fx.Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST_F(HooksTest, BehaviourCreatedInUpdateStartsNextFrame) {
+    GameObject::Create("spawner")->AddComponent<Spawner>();
+    fx.Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"s.Awake", "s.OnEnable"}));
+    journal.clear();
+    fx.Frames(1);
+    EXPECT_EQ(journal.front(), "s.Start");
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "s.Update"), journal.end());
+}
+
+TEST_F(HooksTest, HandleToDestroyedObjectReadsAbsent) {
+    GameObject* o = GameObject::Create("gone");
+    auto* r = o->AddComponent<Recorder>();
+    Ref<GameObject> ref = o;
+    Ref<Recorder> cref = r;
+    Destroy(o);
+    EXPECT_TRUE(ref) << "still there until the frame ends";
+    fx.Frames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(cref);
+    // A new object reusing the slot is not mistaken for the old one.
+    GameObject* fresh = GameObject::Create("fresh");
+    EXPECT_FALSE(ref);
+    EXPECT_NE(ref.Get(), fresh);
+}
+
+TEST_F(HooksTest, InactiveObjectsGetNoHooksAndWakeWhenActivated) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("child", parent);
+    child->AddComponent<Recorder>();
+    fx.Frames(3);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_EQ(GameObject::Find("child"), nullptr);
+    EXPECT_EQ(GameObject::FindIncludingInactive("child"), child);
+    parent->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    EXPECT_EQ(GameObject::Find("parent/child"), child);
+    parent->SetActive(false);
+    EXPECT_EQ(journal.back(), "r.OnDisable");
+}
+
+TEST_F(HooksTest, TimeScaleZeroFreezesGameTimeAndFixedSteps) {
+    GameObject::Create("a")->AddComponent<Recorder>();
+    Time::SetTimeScale(0);
+    fx.Frames(30);
+    EXPECT_EQ(Time::time(), 0.0f);
+    EXPECT_NEAR(Time::realtimeSinceStartup(), 0.5, 1e-6);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.FixedUpdate"), 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.Update"), 30);
+    Time::SetTimeScale(1);
+    journal.clear();
+    fx.Frames(60);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.FixedUpdate"), 50);
+}
+
+TEST_F(HooksTest, FixedStepsCatchUpOnlyToTheCap) {
+    GameObject::Create("a")->AddComponent<Recorder>();
+    fx.Frames(1);
+    journal.clear();
+    fx.Frames(1, 1.0);  // one frame of a whole second: 50 steps are owed, 8 are taken
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.FixedUpdate"), 8);
+}
+
+}  // namespace
+}  // namespace hf
