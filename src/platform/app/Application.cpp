@@ -36,6 +36,14 @@ std::vector<Application::StartHook>& StartHooks() {
     static std::vector<Application::StartHook> h;
     return h;
 }
+std::vector<Application::EndHook>& EndHooks() {
+    static std::vector<Application::EndHook> h;
+    return h;
+}
+std::vector<std::pair<std::string, Application::Command>>& Commands() {
+    static std::vector<std::pair<std::string, Application::Command>> c;
+    return c;
+}
 
 bool WriteReport(const std::string& target, const nlohmann::json& report) {
     const std::string text = report.dump(2) + "\n";
@@ -75,6 +83,12 @@ void Application::RemoveReportWriter(const std::string& owner) {
 }
 
 void Application::AddStartHook(StartHook hook) { StartHooks().push_back(std::move(hook)); }
+void Application::AddEndHook(EndHook hook) { EndHooks().push_back(std::move(hook)); }
+
+void Application::AddCommand(std::string owner, Command command) {
+    std::erase_if(Commands(), [&](const auto& c) { return c.first == owner; });
+    Commands().emplace_back(std::move(owner), std::move(command));
+}
 
 int Application::Main(int argc, const char* const* argv) {
     const auto wallStart = std::chrono::steady_clock::now();
@@ -88,6 +102,8 @@ int Application::Main(int argc, const char* const* argv) {
         return parsed.exitCode;
     }
     Options o = *parsed.options;
+    for (auto& [owner, command] : Commands())
+        if (auto status = command(o)) return *status;
 
     std::unique_ptr<Window> window;
     if (!o.headless) {
@@ -152,6 +168,7 @@ int Application::Main(int argc, const char* const* argv) {
             if (quitRequested || endRequested) break;
         }
 
+        for (auto& hook : EndHooks()) hook();
         report["frames"] = Time::frameCount();
         report["gameSeconds"] = Time::timePrecise();
         report["realSeconds"] = Time::realtimePrecise();

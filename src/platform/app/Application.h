@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace hf {
@@ -35,6 +36,14 @@ public:
     // Runs before the first frame and after the start scene is loaded (run conditions, autoplay).
     using StartHook = std::function<void()>;
     static void AddStartHook(StartHook hook);
+    // Runs when the run ends, before the engine goes (a screenshot of the last frame).
+    using EndHook = std::function<void()>;
+    static void AddEndHook(EndHook hook);
+
+    // A command that does its work instead of a run (--dump-prefs, --export-sounds): called after the
+    // command line is read; a value ends the program with that exit status, nullopt lets the run go on.
+    using Command = std::function<std::optional<int>(const Options&)>;
+    static void AddCommand(std::string owner, Command command);
 
 private:
     static inline bool headless_ = false;

@@ -1,5 +1,6 @@
 #include "platform/app/CommandLine.h"
 
+#include "platform/app/Flags.h"
 #include "platform/core/Scene.h"
 
 #include <CLI/CLI.hpp>
@@ -58,6 +59,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--report", o.report, "When the run ends, write one JSON object to FILE (- for stdout)");
     app.add_option("--data-dir", o.dataDir, "Keep the preference store in DIR (default $XDG_DATA_HOME/hoopfire)");
     app.add_option("--seed", o.seed, "Seed of the game's random numbers (default 1 headless, the clock in a window)");
+    ForEachFlagSet([&](const FlagSet& f) {
+        if (f.declare) f.declare(app);
+    });
     app.footer(
         "Exit status: 0 done, 1 internal failure, 2 bad command line or input file, 3 watchdog (--max-frames).\n"
         "Report fields: frames, gameSeconds, realSeconds, wallSeconds, scene, seed, warnings, timedOut.");
@@ -84,6 +88,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     else if (o.maxFrames <= 0) error = fmt::format("--max-frames: {} is not above 0", o.maxFrames);
     else if (auto e = CheckScene(o.scene); !e.empty()) error = e;
     else if (auto d = CheckDataDir(o.dataDir); !d.empty()) error = d;
+    ForEachFlagSet([&](const FlagSet& f) {
+        if (error.empty() && f.validate) error = f.validate();
+    });
     if (!error.empty()) {
         result.exitCode = 2;
         result.message = "hoopfire: " + error;
