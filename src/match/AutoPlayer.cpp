@@ -1,0 +1,103 @@
+#include "match/AutoPlayer.h"
+
+#include "platform/app/Screen.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hf {
+namespace {
+// What the player looks at: a ball resting in the shooter's hands, the intro's call to tap, the
+// results panel.
+bool BallInHands() {
+    GameObject* ball = GameObject::Find("Ball");
+    if (!ball) return false;
+    Transform* parent = ball->transform().parent();
+    return parent && parent->gameObject().Name() == "BallStart";
+}
+bool Visible(const char* name) { return GameObject::Find(name) != nullptr; }
+
+// The game's power curve gives pi^2/10 (0.99) at a third of the screen whatever its shape; that
+// is the swipe that sends the ball at the hoop.
+constexpr float kScreenFractionForHoop = 0.5f / 1.5f;
+constexpr int kSwipeFrames = 9;
+}  // namespace
+
+AutoPlayer::AutoPlayer(float skill, std::uint64_t seed) : skill_(std::clamp(skill, 0.0f, 1.0f)), random_(seed ^ 0xA11CEull) {}
+
+float AutoPlayer::Gaussian() {
+    // Box-Muller on the player's own generator.
+    const float u1 = std::max(random_.Value(), 1e-6f), u2 = random_.Value();
+    return std::sqrt(-2 * std::log(u1)) * std::cos(6.2831853f * u2);
+}
+
+void AutoPlayer::PlanSwipe() {
+    const float W = static_cast<float>(Screen::width()), H = static_cast<float>(Screen::height());
+    const float lengthError = Gaussian() * (0.01f + 0.09f * (1 - skill_));   // of the screen height
+    const float driftError = Gaussian() * (0.004f + 0.1f * (1 - skill_));    // of the screen width
+    const Vec2 from{W * (0.5f + 0.02f * Gaussian()), H * 0.25f};
+    const Vec2 to{from.x + driftError * W, from.y + (kScreenFractionForHoop + lengthError) * H};
+    path_.clear();
+    for (int i = 0; i <= kSwipeFrames; ++i) {
+        const float t = static_cast<float>(i) / kSwipeFrames;
+        path_.push_back(from + (to - from) * t);
+    }
+    step_ = 0;
+}
+
+void AutoPlayer::PollInput() {
+    const float now = Time::realtimeSinceStartup();
+    auto touch = [](InputEvent::Type type, Vec2 at) {
+        InputEvent e;
+        e.type = type;
+        e.position = at;
+        Input::Inject(e);
+    };
+    switch (state_) {
+        case State::Waiting: {
+            if (Visible("IntroMessage")) {
+                if (introTapAt_ < 0) introTapAt_ = now + 0.8f + 0.4f * random_.Value();
+                if (now >= introTapAt_) {
+                    const Vec2 centre{Screen::width() * 0.5f, Screen::height() * 0.5f};
+                    touch(InputEvent::Type::TouchDown, centre);
+                    state_ = State::Lifting;
+                    path_ = {centre};
+                    introTapAt_ = -1;
+                }
+                return;
+            }
+            const bool ready = BallInHands() && !Visible("GameOver") && !Visible("GamePause");
+            if (!ready) {
+                ballSeen_ = false;
+                return;
+            }
+            if (!ballSeen_) {
+                ballSeen_ = true;
+                readyAt_ = now + 0.35f + 0.5f * random_.Value();  // a moment to look and aim
+            }
+            if (now < readyAt_ || now < cooldownUntil_) return;
+            PlanSwipe();
+            touch(InputEvent::Type::TouchDown, path_[0]);
+            step_ = 1;
+            state_ = State::Swiping;
+            return;
+        }
+        case State::Swiping:
+            touch(InputEvent::Type::TouchMove, path_[step_]);
+            if (++step_ >= path_.size()) state_ = State::Lifting;
+            return;
+        case State::Lifting:
+            touch(InputEvent::Type::TouchUp, path_.back());
+            state_ = State::Waiting;
+            ballSeen_ = false;
+            // The thrown ball leaves the hands half a second after the release: until then the
+            // ball still seen there is not a new one.
+            cooldownUntil_ = now + 1.0f;
+            return;
+    }
+}
+
+}  // namespace hf

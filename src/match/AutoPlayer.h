@@ -1,0 +1,35 @@
+#pragma once
+// A player for headless runs, tests and demonstrations. It plays only through the input layer, with
+// the touches a person would make: a tap on the intro, then for each ball in the hands a swipe up
+// of about a third of the screen (where the game's power curve gives a throw at the hoop), with human
+// noise in length and drift that grows as the skill falls. It never reads or writes the match's state.
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Random.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace hf {
+
+class AutoPlayer final : public EngineSystem {
+public:
+    AutoPlayer(float skill, std::uint64_t seed);
+    void PollInput() override;
+
+private:
+    enum class State { Waiting, Swiping, Lifting };
+    void PlanSwipe();
+    float Gaussian();
+
+    float skill_;
+    Random random_;  // its own: the player's hand must not change the game's random numbers
+    State state_ = State::Waiting;
+    float readyAt_ = -1;   // real time at which the next swipe may start
+    float introTapAt_ = -1;
+    float cooldownUntil_ = -1;
+    std::vector<Vec2> path_;
+    std::size_t step_ = 0;
+    bool ballSeen_ = false;
+};
+
+}  // namespace hf

@@ -1,0 +1,115 @@
+// The clock of the timed modes, the end of a game, and the results with the stored best score.
+#include "match/GameScript.h"
+
+#include "ball/Effects.h"
+#include "match/MatchRun.h"
+#include "match/MatchScene.h"
+#include "services/SoundManager.h"
+#include "state/Security.h"
+#include "state/PrefKeys.h"
+#include "state/UserPrefs.h"
+
+#include <cmath>
+
+namespace hf {
+
+bool GameScript::BallInPlay() const { return isFlicked || ballsInFlight_ > 0; }
+
+void GameScript::Timer() {
+    Security::addTimer(-1);
+    const float t = Security::getTimer();
+    std::string colour;
+    if (t <= 0) {
+        if (Setting::currentMode == GameModes::Tournament) {
+            if (BallInPlay()) tourEnded = true;
+            else NextLevel();
+        } else if (!BallInPlay() && !Setting::multiMode) {
+            GameOver();
+        }
+        colour = "[CC0000]";
+    } else if (t < 5) {
+        colour = "[DD0000]";
+    } else if (t >= 10) {
+        colour = "[FFBB00]";
+    } else {
+        colour = Setting::currentMode == GameModes::Tournament ? "[FFBB00]" : "[DD0000]";
+    }
+    if (t >= 0) {
+        const int minutes = static_cast<int>(std::floor(t / 60));
+        const int seconds = static_cast<int>(std::floor(t)) - 60 * minutes;
+        singleLabel->SetText(colour + FormatClock(minutes, seconds) + "[-]");
+    }
+}
+
+void GameScript::NextLevel() {
+    tourEnded = true;
+    if (userMeterSlider) userMeterSlider->SetValue(0.03f);
+    scoreLabel->SetText(FormatScore(Security::getScore()));
+    shootTimer = 0;
+    CancelInvoke();
+    StopAllCoroutines();
+    Invoke("CheckLevel", 1.5f);
+}
+
+void GameScript::GameOver() {
+    if (Setting::gameEnded) return;
+    if (_trailController && isTrailEnabled_) _trailController->EndDrawTrail(false);
+    Setting::gameEnded = true;
+    shootTimer = 0;
+    gameOverPending_ = false;
+    if (tutorialMode) extraUsed = true;
+    CancelInvoke();
+    if (Setting::multiMode) return;
+    if (Security::getScore() > 0) UserPrefs::SetInt(PrefKey::Played(Setting::currentMode), 1);
+    if (extraUsed || Setting::currentMode == GameModes::AllStars) Invoke("CupControl", 0.25f);
+    else Invoke("ShowExtra", 0.5f);
+}
+
+void GameScript::CupControl() {
+    if (Setting::gameEnded) {
+        if (soundManager) soundManager->StopMusic();
+        ShowGui(false);
+        NextControl();
+    } else {
+        GameOver();
+        Invoke("CupControl", 1.5f);
+    }
+}
+
+void GameScript::NextControl() {
+    if (tutorialMode) {
+        if (pauseBtnIcon) pauseBtnIcon->gameObject()->SetActive(false);
+        if (helpObject) helpObject->SetActive(true);
+        matchrun::OnGameOverShown(*this);
+        return;
+    }
+    if (extraVisible && extraObj) extraObj->SetActive(false);
+    Intro(true, true, false);
+    GameEnd();
+}
+
+float GameScript::SuccessRate() const {
+    if (statTotalShoot == 0) return 0;  // no throw: the rate is 0, not "not a number"
+    return 100.0f / static_cast<float>(statTotalShoot) *
+           (static_cast<float>(statTotalBasket - statTotalClean) * 0.5f + static_cast<float>(statTotalClean));
+}
+
+void GameScript::GameEnd() {
+    isGameOver = true;
+    endScoreLabel->SetText("Your Score");
+    endMode->SetText(Localization::Get(ModeName(Setting::currentMode)));
+    endScore->SetText(std::to_string(Security::getScore()));
+    endStatistic->SetText("Total Shots : [FFBB00]" + std::to_string(statTotalShoot) + "[-]\nBaskets : [FFBB00]" +
+                          std::to_string(statTotalBasket) + "[-]\nTotal Bonus : [FFBB00]" + std::to_string(statTotalBonus) +
+                          "[-]\nSuccess Rate : [FFBB00]%" + FormatRate(SuccessRate()) + "[-]");
+    gameOverObj->SetActive(true);
+    const std::string key = PrefKey::HighScore(Setting::currentMode);
+    if (UserPrefs::GetInt(key, 0) < Security::getScore()) {
+        UserPrefs::SetInt(key, Security::getScore());
+        if (newBestScore) newBestScore->Play();
+    }
+    endHscore->SetText(std::to_string(UserPrefs::GetInt(key, 0)));
+    matchrun::OnGameOverShown(*this);
+}
+
+}  // namespace hf

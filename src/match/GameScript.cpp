@@ -1,0 +1,75 @@
+// The controller's wiring: the operations the scheduler and the buttons call by name, the references
+// an Instantiate must remap, and small helpers over the scene.
+#include "match/GameScript.h"
+
+#include "ball/CamFollow.h"
+#include "match/MatchScene.h"
+#include "platform/render/Camera.h"
+
+namespace hf {
+
+const OperationTable& GameScript::Operations() const {
+    static const OperationTable table = OperationTable()
+        .Add("ShowBonus", &GameScript::ShowBonus)
+        .Add("LostBonus", &GameScript::LostBonus)
+        .Add("LevelTimer", &GameScript::LevelTimer)
+        .Add("Timer", &GameScript::Timer)
+        .Add("SetScore", &GameScript::SetScore)
+        .Add("ResetBall", &GameScript::ResetBall)
+        .Add("CupControl", &GameScript::CupControl)
+        .Add("NextControl", &GameScript::NextControl);
+    return table;
+}
+
+void GameScript::VisitRefs(RefVisitor& v) {
+    v(stadiums);
+    for (auto* r : {&introMessage, &mainContainer, &container, &tmpBall, &camContainer, &player, &helpObject,
+                    &containerTarget, &ballTarget, &ballStart, &camTarget, &camLocation, &yildirimAnim, &yildirimLight,
+                    &cameraAnim, &gamePowerObj, &gameOverObj, &gamePauseObj, &gameMessageObj, &tourMessageObj,
+                    &tutorialObj, &tutorialInfoObj, &tutorialMessageObj, &tutorialFinger, &tutorialBar, &pauseBtn,
+                    &playerBoard, &singleBoard, &multiBoard, &scoreAdd, &guiBoard, &extraObj, &_trailControllerTemplate,
+                    &ball, &panoIcons})
+        v(*r);
+    for (auto* r : {&tutorialInfo, &tutorialMessage, &singleTitle, &singleLabel, &multiTitle, &multiLabel, &scoreLabel,
+                    &pauseMessage, &pauseMode, &endMode, &endScore, &endHscore, &endScoreLabel, &endStatistic, &multiMessage})
+        v(*r);
+    v(gameButton);
+    v(fire);
+    v(soundManager);
+    v(pauseBtnIcon);
+    v(levelBarIcon);
+    v(levelBarForeground);
+    v(levelBar);
+    v(userMeterSlider);
+    v(levelUp);
+    v(bonusGUI);
+    v(bonusGUIAnim);
+    v(newBestScore);
+    v(levelBarFire);
+    v(_trailController);
+}
+
+GameObject* GameScript::MainCamera() const {
+    Camera* c = Camera::main();
+    return c ? c->gameObject() : nullptr;
+}
+
+CamFollow* GameScript::MainCamFollow() const {
+    GameObject* c = MainCamera();
+    return c ? c->GetComponent<CamFollow>() : nullptr;
+}
+
+void GameScript::PlayClip(const Ref<GameObject>& object, const std::string& clip) {
+    GameObject* o = object.Get();
+    if (!o) return;
+    if (auto* a = o->GetComponent<Animation>()) {
+        if (clip.empty()) a->Play();
+        else a->Play(clip);
+    }
+}
+
+void GameScript::RecordOutcome(int throwNumber, const char* outcome) {
+    if (throwNumber >= 1 && throwNumber <= static_cast<int>(throws_.size())) throws_[throwNumber - 1].outcome = outcome;
+}
+
+}  // namespace hf

@@ -1,0 +1,240 @@
+#pragma once
+// The match controller: one behaviour on the game scene that owns a whole match, from the intro to
+// the results: its state, the touch input, the ball in play, the scoring, the modes and the screens.
+// Its bodies are split by concern over the files of this folder; the order of calls is readable here:
+//
+//   Awake, Start ........ MatchSetup.cpp   (preferences, arena, ball template, first phase)
+//   Intro, ResetGame .... RoundFlow.cpp    (phases, the in-game display, the timed calls)
+//   Update .............. SwipeAndShot.cpp (swipe -> ShootAnim -> Shoot; throw time-out; intro dismissal)
+//   ResetBall ........... BallPlacement.cpp
+//   ShootEnd ............ Scoring.cpp      (called once per ball by BallScript)
+//   SetLevel, LevelTimer  LevelBar.cpp
+//   FireMode, ShowBonus . FireAndBonus.cpp
+//   Timer, GameOver ..... EndOfGame.cpp    (clock, game over, results, best score)
+#include "platform/core/Behaviour.h"
+#include "state/GameBonus.h"
+#include "state/Setting.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hf {
+
+class Animation;
+class AudioClip;
+class BallScript;
+class CamFollow;
+class FireScript;
+class GameButton;
+class Label;
+class Obstacle;
+class Opponent;
+class ParticleSystem;
+class Slider;
+class SoundManager;
+class Sprite;
+class Texture;
+class TrailController;
+class UITexture;
+class UISprite;
+
+// The current UTC time in whole milliseconds since 1970-01-01.
+std::int64_t UnixTimeNow();
+
+struct ThrowRecord {
+    float power = 0;
+    float direction = 0;
+    std::string outcome = "pending";  // "clean", "bank", "basket" or "miss" once the ball has reported
+};
+
+class GameScript : public BehaviourOf<GameScript> {
+public:
+    // ---- Scene references (set by the scene builder) -------------------------------------------
+    std::vector<Ref<GameObject>> stadiums;
+    Ref<GameObject> introMessage, mainContainer, container, tmpBall, camContainer;
+    Ref<GameButton> gameButton;
+    Ref<FireScript> fire;
+    Ref<GameObject> player, helpObject;
+    Ref<Opponent> opponent;
+    Ref<Obstacle> obstacle;
+    Ref<GameObject> containerTarget, ballTarget, ballStart, camTarget, camLocation;
+    Ref<GameObject> yildirimAnim, yildirimLight, cameraAnim;
+    Ref<GameObject> gamePowerObj, gameOverObj, gamePauseObj, gameMessageObj, tourMessageObj;
+    Ref<GameObject> tutorialObj, tutorialInfoObj, tutorialMessageObj, tutorialFinger, tutorialBar;
+    Ref<Label> tutorialInfo, tutorialMessage;
+    std::shared_ptr<Texture> tutorailCloseButtonIcon;
+    Ref<GameObject> pauseBtn;
+    Ref<UITexture> pauseBtnIcon;
+    Ref<GameObject> playerBoard, singleBoard, multiBoard;
+    Ref<Label> singleTitle, singleLabel, multiTitle, multiLabel, scoreLabel;
+    Ref<GameObject> scoreAdd;
+    Ref<Slider> levelBar;
+    Ref<Animation> levelUp;
+    Ref<UISprite> bonusGUI;
+    Ref<Animation> bonusGUIAnim;
+    Ref<Slider> userMeterSlider;
+    Ref<Label> pauseMessage, pauseMode;
+    Ref<GameObject> guiBoard;
+    Ref<Label> endMode, endScore, endHscore, endScoreLabel, endStatistic;
+    Ref<Animation> newBestScore;
+    Ref<Label> multiMessage;
+    std::shared_ptr<AudioClip> shotSound, bonusSound;
+    Ref<GameObject> extraObj;
+    Ref<GameObject> _trailControllerTemplate;
+
+    // ---- References the controller sets ---------------------------------------------------------
+    Ref<SoundManager> soundManager;
+    Ref<GameObject> ball;
+    Ref<GameObject> panoIcons;
+    std::shared_ptr<const Texture> ballTexture, allstarTexture;
+    Ref<UITexture> levelBarIcon, levelBarForeground;
+    Ref<ParticleSystem> levelBarFire;
+    Ref<TrailController> _trailController;
+
+    // ---- Match state (defaults at construction) -------------------------------------------------
+    int statTotalShoot = 0, statTotalBasket = 0, statTotalClean = 0, statTotalBonus = 0;
+    int statMaxCombo1 = 0, statMaxCombo2 = 0, statMaxCombo1Tmp = 0, statMaxCombo2Tmp = 0;
+    int statMaxLevel = 0;
+    float tmpScore1 = 0, tmpScore2 = 0, tmpScoreFactor = 0;
+    bool isFlicked = false, newFlick = false, ballReady = false;
+    Vec2 screenSize{0, 0};
+    float shootTime = 2.5f;   // from a throw's start to the next ball (Arcade, Time Attack)
+    float shootTimer = 0;     // game time at which the pending throw began; 0: none
+    float mouseTime = 0;
+    Vec2 mousePos{0}, mousePosTmp{0};
+    float speedSize = 0, maxSpeedSize = 0, directionSize = 0;
+    float ballAngle = 0, ballDistance = 0;
+    float difficultySpeed = 1, difficultyDirection = 1;
+    bool bonusMode = true;
+    int ballUnit = 5;
+    float timeUnit = 60;
+    bool gameIntro = true;
+    float maxLevelBasket = 14;
+    bool tutorialMode = false;
+    int tutorialNo = 0, tutorialState = 0;
+    float oldDistance = 0;
+    Vec3 oldPos{0};
+    float tourDistance = 0;
+    Vec3 tourPos{0};
+    float introTimer = 0;
+    bool tourEnded = false, tourContinue = false;
+    int tourCheckPoint = 0;
+    int quality = 0;
+    int tourPoints[9] = {10, 40, 80, 100, 130, 180, 220, 250, 300};
+    bool isGameOver = false;
+    bool extraUsed = false, extraVisible = false;
+    std::map<int, float> _tutorialStepToStepStartTime;
+
+    bool IsTrailEnabled() const { return isTrailEnabled_; }
+    std::int64_t SinglePlayGameId() const { return singlePlayGameId_; }
+
+    // ---- Engine hooks ---------------------------------------------------------------------------
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    const OperationTable& Operations() const override;
+    void VisitRefs(RefVisitor& v) override;
+
+    // ---- Round flow -----------------------------------------------------------------------------
+    void Intro(bool state, bool end, bool win);
+    void ResetGame();
+    void ShowGui(bool state);
+    void SetBall();
+    void SetInvokes();
+
+    // ---- Swipe and shot -------------------------------------------------------------------------
+    Routine ShootAnim(float size, float direction, float blockSecond);
+
+    // ---- Placement ------------------------------------------------------------------------------
+    void ResetBall();
+
+    // ---- Scoring --------------------------------------------------------------------------------
+    // The outcome of a ball: sec is the base points of a basket, or -1 for a miss. The ball passes
+    // the number of its own throw; without one, the throws made so far stand for it.
+    void ShootEnd(int sec, bool clean, bool pano);
+    void ShootEnd(int sec, bool clean, bool pano, int throwNumber);
+    static bool IsMoneyBallThrow(int throwNumber);
+    void AddScore(int point);
+    void SetScore();
+    void ShowIcon(const std::string& name);
+    void Quake(int mode);
+
+    // ---- Level bar ------------------------------------------------------------------------------
+    float maxLevelCounter() const;
+    void SetLevel(bool addBasket);
+    void LevelTimer();
+    void ClearLevelCounter();
+
+    // ---- Fire and bonus -------------------------------------------------------------------------
+    void FireMode(int mode, bool restart);
+    void Fire2Mode(int mode, bool restart);
+    void ShowBonus();
+    void LostBonus();
+    void ReadyBonus();
+    void HideBonus();
+
+    // ---- End of game ----------------------------------------------------------------------------
+    void Timer();
+    void NextLevel();
+    void GameOver();
+    void CupControl();
+    void NextControl();
+    void GameEnd();
+
+    float SuccessRate() const;
+
+    // ---- Pause, view and message ----------------------------------------------------------------
+    void Pause(bool state);
+    void ViewMode(const std::string& mode);
+    void Message(const std::string& message);
+
+    // ---- Steps of later features (tutorial, tournament) -----------------------------------------
+    void Tutorial(int no, int state);
+    void Tournament();
+
+    // Every throw of this game, in order: its power, direction and outcome.
+    const std::vector<ThrowRecord>& throws() const { return throws_; }
+    // A thrown ball is in play: thrown and not yet placed again, or launched and not yet reported.
+    bool BallInPlay() const;
+
+private:
+    void ScoreOutcome(int sec, bool clean, bool pano, int throwNumber);
+    void CloseShootEnd();
+    void RecordOutcome(int throwNumber, const char* outcome);
+    void WriteAllStarsCounter();
+    void ShowCloseButton();
+    void PlaceAtRandomSpot();
+    void TutorialTouchBegan();
+    bool OtherShooterPresent() const;
+    // Set-up.
+    void LoadArena();
+    void Init();
+    void ScreenChanged();
+    // Swipe and shot.
+    void HandleTouch();
+    void ReleaseSwipe();
+    void Shoot(float size, float direction);
+    // Placement.
+    void ChooseSpot();
+    void PlaceAt(float angle, float distance);
+    void AdaptDifficulty();
+    // Fire and bonus helpers.
+    GameObject* BonusIcon(GameBonus kind) const;
+    int OtherShooterFireMode() const;
+    // Helpers over the scene.
+    CamFollow* MainCamFollow() const;
+    GameObject* MainCamera() const;
+    static void PlayClip(const Ref<GameObject>& object, const std::string& clip = {});
+
+    bool isTrailEnabled_ = false;
+    std::int64_t singlePlayGameId_ = 0;
+    std::vector<ThrowRecord> throws_;
+    int ballsInFlight_ = 0;         // launched and not yet reported
+    bool gameOverPending_ = false;  // the game ends once the balls in flight have reported
+    int otherShooterFireMode_ = 0;
+};
+
+}  // namespace hf

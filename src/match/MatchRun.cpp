@@ -1,0 +1,122 @@
+#include "match/MatchRun.h"
+
+#include "match/AutoPlayer.h"
+#include "match/GameScript.h"
+#include "platform/app/Application.h"
+#include "platform/app/Flags.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "state/PrefKeys.h"
+#include "state/Security.h"
+#include "state/Setting.h"
+#include "state/UserPrefs.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+
+namespace hf::matchrun {
+namespace {
+struct MatchFlags {
+    std::string mode;
+    bool skipTutorial = false;
+    bool autoplay = false;
+    float skill = 0.8f;
+    std::string until;
+};
+MatchFlags flags;
+std::unique_ptr<AutoPlayer> autoPlayer;
+bool gameOverShown = false;
+int highScoreAtEnd = -1;
+
+std::optional<GameModes> ModeFromFlag(const std::string& m) {
+    if (m == "arcade") return GameModes::Arcade;
+    if (m == "timeattack") return GameModes::TimeAttack;
+    if (m == "allstars") return GameModes::AllStars;
+    if (m == "tournament") return GameModes::Tournament;
+    return std::nullopt;
+}
+
+GameScript* FindGame() {
+    for (const auto& o : Engine::Current().objects())
+        if (o && !o->isDestroyed())
+            if (auto* g = o->GetComponent<GameScript>()) return g;
+    return nullptr;
+}
+
+void WriteReport(nlohmann::json& r) {
+    GameScript* g = FindGame();
+    if (!g) return;
+    r["mode"] = std::string(ModeName(Setting::currentMode));
+    r["score"] = Security::getScore();
+    r["statTotalShoot"] = g->statTotalShoot;
+    r["statTotalBasket"] = g->statTotalBasket;
+    r["statTotalClean"] = g->statTotalClean;
+    r["statTotalBonus"] = g->statTotalBonus;
+    r["statMaxCombo1"] = g->statMaxCombo1;
+    r["statMaxLevel"] = g->statMaxLevel;
+    r["balls"] = Security::getBall();
+    r["timer"] = Security::getTimer();
+    r["energyLevel"] = Security::getLevel();
+    r["gameEnded"] = Setting::gameEnded;
+    r["tutorial"] = g->tutorialMode;
+    auto& throws = r["throws"] = nlohmann::json::array();
+    for (const auto& t : g->throws())
+        throws.push_back({{"power", t.power}, {"direction", t.direction}, {"outcome", t.outcome}});
+    if (gameOverShown) r["highScore"] = highScoreAtEnd;
+}
+}  // namespace
+
+void OnGameOverShown(const GameScript& game) {
+    gameOverShown = true;
+    highScoreAtEnd = UserPrefs::GetInt(PrefKey::HighScore(Setting::currentMode), 0);
+    (void)game;
+    if (flags.until == "gameover") Application::EndRun("gameover");
+}
+
+void Register() {
+    RegisterFlags({"match",
+                   [](CLI::App& app) {
+                       app.add_option("--mode", flags.mode,
+                                      "Start a match of this mode as the menu does: arcade, timeattack, allstars (tournament: not yet)");
+                       app.add_flag("--skip-tutorial", flags.skipTutorial, "Store the tutorial as done before the run starts");
+                       app.add_flag("--autoplay", flags.autoplay,
+                                    "An automatic player makes the taps and swipes a person would make");
+                       app.add_option("--autoplay-skill", flags.skill, "The automatic player's skill, 0 (misses most) to 1 (scores most); default 0.8");
+                       app.add_option("--until", flags.until, "End the run when this happens: gameover (the results are shown)");
+                   },
+                   [] {
+                       if (!flags.mode.empty()) {
+                           const auto mode = ModeFromFlag(flags.mode);
+                           if (!mode) return "--mode: \"" + flags.mode + "\" is not arcade, timeattack, allstars or tournament";
+                           if (*mode == GameModes::Tournament) return std::string("--mode: the tournament is not built yet");
+                       }
+                       if (flags.skill < 0 || flags.skill > 1) return std::string("--autoplay-skill: must be from 0 to 1");
+                       if (!flags.until.empty() && flags.until != "gameover") return "--until: \"" + flags.until + "\" is not gameover";
+                       return std::string();
+                   }});
+
+    Application::AddStartHook([] {
+        gameOverShown = false;
+        if (flags.skipTutorial) UserPrefs::SetInt(PrefKey::Tutorial, 1);
+        if (!flags.mode.empty()) {
+            Setting::Init();
+            Setting::currentMode = *ModeFromFlag(flags.mode);
+            if (Application::options().scene.empty()) Engine::Current().scenes().LoadNow("GameScene");
+        }
+        if (flags.autoplay) {
+            const auto& o = Application::options();
+            autoPlayer = std::make_unique<AutoPlayer>(flags.skill, o.seed ? *o.seed : 1);
+            Engine::Current().AddSystem(autoPlayer.get());
+        }
+    });
+    Application::AddEndHook([] {
+        if (autoPlayer) Engine::Current().RemoveSystem(autoPlayer.get());
+        autoPlayer.reset();
+    });
+    Application::AddReportWriter("match", WriteReport);
+}
+
+}  // namespace hf::matchrun

@@ -1,0 +1,198 @@
+// The rule book of a throw: streaks and fire, the level bar, a bonus collected by a bank shot, the
+// points with all their multipliers, the count-up of the score, and the ball lost in Arcade.
+#include "match/GameScript.h"
+
+#include "match/MatchScene.h"
+#include "services/SoundManager.h"
+#include "state/Security.h"
+#include "state/PrefKeys.h"
+#include "state/UserPrefs.h"
+
+#include <cmath>
+
+namespace hf {
+namespace {
+// Fire needs a run of three baskets; ball 18 makes it two.
+int StreakLength() { return Setting::currentBall == 18 ? 2 : 3; }
+
+bool IsArcadeRules() {
+    return Setting::currentMode != GameModes::TimeAttack && Setting::currentMode != GameModes::Tournament &&
+           Setting::currentMode != GameModes::AllStars;
+}
+}  // namespace
+
+void GameScript::ShootEnd(int sec, bool clean, bool pano) { ShootEnd(sec, clean, pano, statTotalShoot); }
+
+void GameScript::ShootEnd(int sec, bool clean, bool pano, int throwNumber) {
+    if (ballsInFlight_ > 0) --ballsInFlight_;
+    RecordOutcome(throwNumber, sec < 0 ? "miss" : pano ? "bank" : clean ? "clean" : "basket");
+    ScoreOutcome(sec, clean, pano, throwNumber);
+    // The game that waited for its last ball ends once that ball has counted.
+    if (gameOverPending_ && ballsInFlight_ == 0) GameOver();
+}
+
+void GameScript::ScoreOutcome(int sec, bool clean, bool pano, int throwNumber) {
+    const bool versus = Setting::multiMode;
+    if (sec < 0) {
+        if (tutorialMode) Tutorial(tutorialNo, 2);
+        Setting::basketCounter = 0;
+        Setting::fireCounter = 0;
+        FireMode(0, false);
+        if (IsArcadeRules()) {
+            Security::addBall(-1);
+            SetBall();
+            if (Security::getBall() <= 0 && !tutorialMode) {
+                GameOver();
+                return;
+            }
+        }
+        CloseShootEnd();
+        return;
+    }
+
+    int points = sec;
+    if (tutorialMode) {
+        points = 0;
+    } else {
+        ++Setting::basketCounter;
+        ++statTotalBasket;
+        int multiplier = 1;
+        if (clean) {
+            ++Setting::fireCounter;
+            if (Setting::levelCounter < maxLevelCounter()) Setting::levelCounter += Setting::currentBall >= 19 ? 4.0f : 2.0f;
+            ++statTotalClean;
+            if (Setting::fireCounter >= StreakLength()) {
+                if (versus) Fire2Mode(0, true);
+                FireMode(2, false);
+            }
+            if (Setting::fireMode == 2) {
+                if (Security::getLevel() == 4 && Setting::levelCounter > maxLevelCounter() / 10 * 9) {
+                    multiplier = 10;
+                    Quake(3);
+                    ShowIcon("FireX10");
+                } else {
+                    multiplier = 6;
+                    Quake(2);
+                }
+            } else if (Setting::fireMode == 1) {
+                multiplier = 3;
+                Quake(1);
+            } else {
+                multiplier = 2;
+                Quake(1);
+            }
+            UserPrefs::SetInt(PrefKey::CleanBasket, UserPrefs::GetInt(PrefKey::CleanBasket, 0) + 1);
+        } else {
+            if (Setting::levelCounter < maxLevelCounter()) Setting::levelCounter += Setting::currentBall >= 19 ? 2.0f : 1.0f;
+            Setting::fireCounter = 0;
+            if (Setting::basketCounter >= StreakLength()) {
+                if (!versus) {
+                    if (OtherShooterPresent() && OtherShooterFireMode() <= 1) Fire2Mode(0, true);
+                    FireMode(1, false);
+                } else if (OtherShooterFireMode() <= 1) {
+                    Fire2Mode(0, true);
+                    FireMode(1, false);
+                }
+            }
+            multiplier = Setting::fireMode > 0 ? 2 : 1;
+        }
+        points = sec * multiplier;
+    }
+
+    bool collected = false;
+    if (bonusMode && Setting::currentBonus != GameBonus::None && pano) {
+        const GameBonus kind = Setting::currentBonus;
+        PlayClip(BonusIcon(kind), "bonus_end");
+        if (soundManager) soundManager->PlayOneShot(bonusSound, 1);
+        ++statTotalBonus;
+        collected = true;
+        if (versus) {
+            if (kind == GameBonus::FactoryX2) points *= 2, ShowIcon("BonusX2");
+            if (kind == GameBonus::FactoryX4) points *= 4, ShowIcon("BonusX4");
+            if (kind == GameBonus::FactoryX6) points *= 6, ShowIcon("BonusX6");
+            Setting::currentBonus = GameBonus::None;
+        } else if (!tutorialMode) {
+            switch (kind) {
+                case GameBonus::ExtraTime: Security::addTimer(5); ShowIcon("BonusTime"); break;
+                case GameBonus::ExtraBall: Security::addBall(1); SetBall(); ShowIcon("BonusBall"); break;
+                case GameBonus::FactoryX2: points *= 2; ShowIcon("BonusX2"); break;
+                case GameBonus::FactoryX4: points *= 4; ShowIcon("BonusX4"); break;
+                case GameBonus::FactoryX6: points *= 6; ShowIcon("BonusX6"); break;
+                case GameBonus::None: break;
+            }
+            Setting::currentBonus = GameBonus::None;
+            CancelInvoke("ShowBonus");
+            Invoke("ShowBonus", Random::Game().Range(6.0f, 10.0f));
+        }
+    }
+
+    if (!tutorialMode) {
+        points *= Security::getLevel();
+        if (Setting::currentMode == GameModes::AllStars &&
+            (Setting::currentBall == 16 || Setting::currentBall == 17 || IsMoneyBallThrow(throwNumber)))
+            points *= 2;
+        AddScore(points);
+        SetLevel(true);
+    } else if (tutorialState == 1) {
+        Tutorial(2, collected ? 3 : 2);
+    } else if (tutorialNo >= 1) {
+        Tutorial(tutorialNo, 3);
+    }
+    UserPrefs::SetInt(PrefKey::ScoredBasket, UserPrefs::GetInt(PrefKey::ScoredBasket, 0) + 1);
+    CloseShootEnd();
+}
+
+bool GameScript::IsMoneyBallThrow(int throwNumber) { return throwNumber > 0 && throwNumber <= 25 && throwNumber % 5 == 0; }
+
+void GameScript::CloseShootEnd() {
+    if (Setting::currentMode == GameModes::AllStars) WriteAllStarsCounter();
+}
+
+void GameScript::AddScore(int point) {
+    if (scoreAdd) {
+        scoreAdd->SetActive(true);
+        if (auto* label = scoreAdd->GetComponentInChildren<Label>(true)) label->SetText("+" + std::to_string(point));
+        PlayClip(scoreAdd);
+    }
+    tmpScore1 = tmpScore2;
+    Security::addScore(point);
+    tmpScore2 = static_cast<float>(Security::getScore());
+    tmpScoreFactor = (tmpScore2 - tmpScore1) / 10;
+    CancelInvoke("SetScore");
+    SetScore();
+}
+
+void GameScript::SetScore() {
+    if (tmpScore1 < tmpScore2) {
+        tmpScore1 = std::min(tmpScore1 + tmpScoreFactor, tmpScore2);
+        scoreLabel->SetText(FormatScore(static_cast<int>(std::nearbyint(tmpScore1))));
+        Invoke("SetScore", 0.1f);
+    } else {
+        scoreLabel->SetText(FormatScore(static_cast<int>(std::nearbyint(tmpScore2))));
+    }
+}
+
+void GameScript::ShowIcon(const std::string& name) {
+    if (Setting::gameEnded || Setting::gamePaused || tutorialMode || tourEnded) return;
+    if (!bonusGUIAnim || !bonusGUI) return;
+    bonusGUIAnim->gameObject()->SetActive(true);
+    bonusGUI->SetSpriteName(name);
+    bonusGUI->MakePixelPerfect();
+    bonusGUIAnim->Play();
+}
+
+void GameScript::Quake(int mode) {
+    auto* shake = cameraAnim ? cameraAnim->GetComponent<Animation>() : nullptr;
+    if (mode == 1 && shake) shake->Play("boom1");
+    if (mode == 2 && shake) shake->Play("boom2");
+    if (mode == 3) {
+        if (shake) shake->Play("boom2");
+        if (yildirimAnim) {
+            yildirimAnim->SetActive(false);
+            yildirimAnim->SetActive(true);
+        }
+        PlayClip(yildirimLight);
+    }
+}
+
+}  // namespace hf

@@ -1,0 +1,188 @@
+// The swipe that throws: each frame the first touch is measured against the screen into a power and a
+// direction, both bent by curves whose shape changes ball by ball; a release starts the throw routine,
+// which plays the shooter's motion and launches the ball half a second later.
+#include "match/GameScript.h"
+
+#include "ball/BallScript.h"
+#include "ball/CamFollow.h"
+#include "ball/Effects.h"
+#include "match/MatchScene.h"
+#include "platform/app/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "services/SoundManager.h"
+#include "state/Security.h"
+#include "state/PrefKeys.h"
+#include "state/UserPrefs.h"
+
+#include <cmath>
+
+namespace hf {
+namespace {
+constexpr float kSwipeScale = 1.5f;
+constexpr float kMovingPixels = 3;
+constexpr float kStillSeconds = 0.02f;
+constexpr float kPullBack = 0.3f;
+constexpr float kLeastPower = 0.3f;
+constexpr float kMeterFloor = 0.03f;
+constexpr float kPi = 3.14159265358979f;
+
+// The shared form of the power and direction curves: a line of slope pi^2/5 with a sine ripple
+// whose size and sign follow the shape parameter.
+float Curve(float s, float shape) { return (std::sin(2 * kPi * s) + shape * s * kPi * kPi) / (5 * shape); }
+
+bool ClockMode() {
+    return Setting::currentMode == GameModes::Tournament || Setting::currentMode == GameModes::TimeAttack ||
+           Setting::currentMode == GameModes::AllStars;
+}
+}  // namespace
+
+void GameScript::Update() {
+    if (!Setting::gameEnded && !Setting::gamePaused && !tourEnded && !gameIntro) {
+        HandleTouch();
+        if (!Setting::multiMode && !tutorialMode && shootTimer > 0 && Time::time() > shootTimer + shootTime) ResetBall();
+    }
+    if (gameIntro && Setting::currentMode != GameModes::Tournament &&
+        (Time::time() > introTimer || Input::GetMouseButtonUp(0)) && introTimer > 0) {
+        gameIntro = false;
+        Intro(false, false, false);
+    }
+    if (screenSize.x != static_cast<float>(Screen::width())) ScreenChanged();
+}
+
+void GameScript::HandleTouch() {
+    if (Input::touchCount() == 0) return;
+    const Touch touch = Input::GetTouch(0);
+    const Vec2 p = touch.position;
+    const float W = screenSize.x, H = screenSize.y;
+    const bool trailOn = isTrailEnabled_ && _trailController;
+    bool release = false;
+
+    switch (touch.phase) {
+        case TouchPhase::Began: {
+            mousePos = p;
+            // Once the clock has run out no new throw may start; a throw on its way still finishes.
+            const bool clockOut = ClockMode() && Security::getTimer() <= 0;
+            newFlick = !clockOut;
+            if (!isFlicked && newFlick) ballReady = true;
+            if (ballReady && trailOn) {
+                _trailController->BeginDrawTrail();
+                if (tutorialMode) {
+                    if (tutorialBar) tutorialBar->SetActive(false);
+                    if (tutorialFinger) tutorialFinger->SetActive(false);
+                }
+            }
+            mousePosTmp = p;
+            mouseTime = Time::time();
+            speedSize = maxSpeedSize = directionSize = 0;
+            if (tutorialMode) TutorialTouchBegan();
+            return;
+        }
+        case TouchPhase::Moved:
+            if (ballReady) {
+                const float dy = (p.y / H - mousePos.y / H) * kSwipeScale;
+                speedSize = Curve(dy, difficultySpeed);
+                if (speedSize > maxSpeedSize) maxSpeedSize = speedSize;
+                float dx = (p.x / W - mousePos.x / W) * kSwipeScale;
+                if (UserPrefs::GetInt(PrefKey::Orientation, 0) == 1 && W > H) dx *= W / H;
+                directionSize = Curve(dx, difficultyDirection);
+                if (glm::distance(p, mousePosTmp) > kMovingPixels) mouseTime = Time::time();
+                release = speedSize < maxSpeedSize - kPullBack ||
+                          (speedSize > kLeastPower && Time::time() - mouseTime > kStillSeconds);
+                if (Setting::currentDifficulty == 0 && userMeterSlider)
+                    userMeterSlider->SetValue(speedSize > kMeterFloor ? speedSize * 0.5f : kMeterFloor);
+                mousePosTmp = p;
+                if (!release) return;
+            } else {
+                if (newFlick && !isFlicked && !tutorialMode) {
+                    if (trailOn) _trailController->BeginDrawTrail();
+                    ballReady = true;
+                }
+                mousePosTmp = p;
+                return;
+            }
+            break;
+        case TouchPhase::Ended: break;
+        default: return;  // held still or cancelled: nothing this frame
+    }
+    ReleaseSwipe();
+}
+
+void GameScript::ReleaseSwipe() {
+    if (ballReady) {
+        if (isTrailEnabled_ && _trailController) _trailController->EndDrawTrail(true);
+        if (Setting::currentDifficulty == 0 && userMeterSlider) userMeterSlider->SetValue(std::max(speedSize * 0.5f, kMeterFloor));
+        if (speedSize > kLeastPower) {
+            StartCoroutine(ShootAnim(speedSize, directionSize, 0));
+            if (tutorialMode) {
+                AnimPlay::Stop();
+                if (tutorialObj) tutorialObj->SetActive(false);
+                if (Time::timeScale() == 0) Time::SetTimeScale(1);
+            }
+        }
+    }
+    speedSize = 0;
+    directionSize = 0;
+    newFlick = false;
+    ballReady = false;
+}
+
+Routine GameScript::ShootAnim(float size, float direction, float /*blockSecond*/) {
+    isFlicked = true;
+    shootTimer = Time::time();
+    if ((Setting::currentMode == GameModes::AllStars && statTotalShoot <= 23) ||
+        (Setting::currentMode == GameModes::Tournament && !Setting::gameEnded)) {
+        if (auto* a = player->GetComponent<Animation>()) {
+            a->CrossFade("ball_allstars", 0.3f);
+            a->CrossFadeQueued("ball_idle", 0.3f);
+        }
+    }
+    if (CamFollow* cam = MainCamFollow()) cam->FollowPlayer();
+    co_await WaitForSeconds{0.5f};
+    Shoot(size, direction);
+}
+
+void GameScript::Shoot(float size, float direction) {
+    GameObject* b = ball.Get();
+    if (!b) return;
+    auto* script = b->GetComponent<BallScript>();
+    if (script) script->ballRotate();
+    ++statTotalShoot;
+    if (script) script->throwNumber = statTotalShoot;
+    throws_.push_back({size, direction});
+    oldPos = Vec3(0);
+    oldDistance = 0;
+
+    Transform& aim = ballTarget->transform();
+    const Vec3 l = aim.localPosition();
+    aim.SetLocalPosition({std::abs(direction) < 0.2f ? l.x : l.x + direction / 1.5f, l.y, l.z + size - 1});
+
+    b->transform().SetParent(&mainContainer->transform(), false);
+    b->transform().SetLocalPosition({0, 0.78f, -0.26f});
+    const Vec3 P = b->transform().position();
+    b->transform().SetParent(nullptr, true);
+    const Vec3 Q = aim.position();
+    const float g = Physics::gravity().y;
+
+    auto* body = b->GetComponent<Rigidbody>();
+    if (body) {
+        body->SetKinematic(false);
+        const float T = 0.8f + 0.4f * (ballDistance - 2) / 6;
+        body->AddForce({(Q.x - P.x) / T, (std::abs(Q.y - P.y) + (-g) * T * T / 2) / T, (Q.z - P.z) / T}, ForceMode::VelocityChange);
+        body->SetAngularVelocity({-50, 0, -20});
+        body->freezeRotation = false;
+    }
+    ++ballsInFlight_;
+    if (soundManager) soundManager->PlayOneShot(shotSound, 0.5f);
+    if (Setting::currentMode == GameModes::AllStars || Setting::currentMode == GameModes::Tournament) {
+        if (!Setting::multiMode) {
+            CancelInvoke("ResetBall");
+            Invoke("ResetBall", 0.4f);
+        }
+    } else if (CamFollow* cam = MainCamFollow()) {
+        cam->FollowBall(true, false);
+    }
+}
+
+}  // namespace hf
