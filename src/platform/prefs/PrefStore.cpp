@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
 
@@ -156,9 +157,12 @@ PrefStore::OpenResult PrefStore::Open(const std::filesystem::path& file, bool re
         // killed; only a power cut can lose the last commits, and it never tears the file.
         if (const auto s = RunPragma(db, "PRAGMA synchronous=NORMAL"); s.rc != SQLITE_OK) return fail(s.rc, s.text);
     }
-    const auto check = RunPragma(db, "PRAGMA integrity_check");
+    auto check = RunPragma(db, "PRAGMA integrity_check(1)");
     if (check.rc != SQLITE_OK) return fail(check.rc, check.text);
-    if (check.text != "ok") return fail(SQLITE_CORRUPT, "the integrity check fails: " + check.text);
+    if (check.text != "ok") {
+        std::replace(check.text.begin(), check.text.end(), '\n', ' ');  // the log line stays one line
+        return fail(SQLITE_CORRUPT, "the integrity check fails: " + check.text);
+    }
     if (const std::string error = store->Prepare(readOnly); !error.empty()) return fail(SQLITE_CORRUPT, error);
     if (!readOnly && sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY, "the file cannot be written");
     result.store = std::move(store);
