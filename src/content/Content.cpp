@@ -2,6 +2,7 @@
 
 #include "content/Scenes.h"
 #include "platform/core/Engine.h"
+#include "state/PrefsCommands.h"
 
 namespace hf::content {
 
@@ -10,6 +11,7 @@ void RegisterAll() {
     if (done) return;
     done = true;
     RegisterScenes();
+    RegisterPrefsCommands();
 }
 
 void InstallSystems(Engine&, const Options&) {}
