@@ -74,7 +74,9 @@ Buffer FloorBounce() {
     Buffer b = Silence(0.45f);
     AddGlidingMode(b, 0, 125, 85, 0.9f, 0.045f);
     AddMode(b, 0, 62, 0.45f, 0.06f);
-    AddMode(b, 0, 520, 0.12f, 0.025f);
+    // Small speakers hardly move below 150 Hz: the body and the cavity carry the bounce there.
+    AddMode(b, 0, 250, 0.25f, 0.03f);
+    AddMode(b, 0, 520, 0.22f, 0.025f);
     AddBurst(b, noise, 0, Biquad::LowPass(2200), 0.5f, 0.0015f);
     Finish(b, 0.7f);
     return b;
@@ -106,9 +108,10 @@ Buffer BoardHit() {
     Noise noise(13);
     Buffer b = Silence(0.55f);
     AddGlidingMode(b, 0, 105, 80, 1.0f, 0.06f);
-    AddMode(b, 0, 210, 0.45f, 0.05f);
-    AddMode(b, 0, 340, 0.3f, 0.035f);
-    AddMode(b, 0, 530, 0.15f, 0.025f);
+    AddMode(b, 0, 210, 0.6f, 0.05f);
+    AddMode(b, 0, 340, 0.45f, 0.035f);
+    AddMode(b, 0, 530, 0.3f, 0.025f);
+    AddMode(b, 0, 810, 0.12f, 0.015f);
     AddBurst(b, noise, 0, Biquad::LowPass(1200), 0.4f, 0.002f);
     Finish(b, 0.7f);
     return b;
