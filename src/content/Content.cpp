@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/Scenes.h"
+#include "content/sounds/SoundSetup.h"
 #include "platform/core/Engine.h"
 #include "state/PrefsCommands.h"
 
@@ -12,9 +13,10 @@ void RegisterAll() {
     done = true;
     RegisterScenes();
     RegisterPrefsCommands();
+    sounds::Register();
 }
 
-void InstallSystems(Engine&, const Options&) {}
-void UninstallSystems(Engine&) {}
+void InstallSystems(Engine& engine, const Options& options) { sounds::Install(engine, options); }
+void UninstallSystems(Engine& engine) { sounds::Uninstall(engine); }
 
 }  // namespace hf::content

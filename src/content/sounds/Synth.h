@@ -1,0 +1,71 @@
+#pragma once
+// The small kit the game's sounds are made with: a seeded noise source, filters, damped modes and
+// envelopes, all on mono float buffers at one sample rate. Every sound draws from its own seeded
+// generator, so a sound is the same sample for sample on every run and every machine.
+#include <cstdint>
+#include <vector>
+
+namespace hf::content::synth {
+
+inline constexpr int kRate = 44100;
+inline constexpr float kPi = 3.14159265358979f;
+
+using Buffer = std::vector<float>;
+
+std::size_t SamplesFor(float seconds);
+Buffer Silence(float seconds);
+
+// White noise in [-1, 1] (xorshift; its own stream per seed).
+class Noise {
+public:
+    explicit Noise(std::uint64_t seed);
+    float White();
+    float Uniform(float lo, float hi);  // both ends included
+private:
+    std::uint64_t state_;
+};
+
+// A second-order section (the usual biquad recipes).
+class Biquad {
+public:
+    static Biquad LowPass(float hz, float q = 0.7071f);
+    static Biquad HighPass(float hz, float q = 0.7071f);
+    static Biquad BandPass(float hz, float q);  // unity gain at the centre
+    float Process(float x);
+    void Retune(const Biquad& other);  // new coefficients, same state (for sweeps)
+private:
+    float b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
+    float z1_ = 0, z2_ = 0;
+};
+
+// One-pole smoothing: pink-ish and brown noise, slow random modulation.
+class OnePole {
+public:
+    explicit OnePole(float hz);
+    float Process(float x);
+private:
+    float a_, y_ = 0;
+};
+
+// A damped mode: amp * e^(-t/tau) * sin(2 pi f t), added from `start` seconds on. The heart of the
+// struck sounds (rim, board, floor, chimes): a struck object rings at its modes, each dying away.
+void AddMode(Buffer& out, float start, float hz, float amp, float tau, float phase = 0);
+// The same with the frequency gliding exponentially from hz to endHz over the mode's life.
+void AddGlidingMode(Buffer& out, float start, float hz, float endHz, float amp, float tau);
+
+// Attack-decay-sustain-release gain at time t of a note held for `hold` seconds.
+float Adsr(float t, float attack, float decay, float sustain, float hold, float release);
+
+void Scale(Buffer& b, float gain);
+void Mix(Buffer& into, const Buffer& b, float gain = 1, float start = 0);
+float Peak(const Buffer& b);
+void NormalizePeak(Buffer& b, float peak);
+// Short fades at both ends, so that a sound never starts or stops with a click.
+void FadeEdges(Buffer& b, float inSeconds, float outSeconds);
+// Makes a loop seamless: the last `seconds` are cross-faded (equal power) into the start and cut
+// off, so that the end runs straight into the beginning.
+void MakeLoop(Buffer& b, float seconds);
+// Gentle saturation (tanh) with the level kept: raises the loudness of dense noise without clipping.
+void SoftClip(Buffer& b, float drive);
+
+}  // namespace hf::content::synth
