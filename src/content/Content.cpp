@@ -2,6 +2,7 @@
 
 #include "content/Scenes.h"
 #include "platform/core/Engine.h"
+#include "platform/render/RenderSetup.h"
 
 namespace hf::content {
 
@@ -10,9 +11,10 @@ void RegisterAll() {
     if (done) return;
     done = true;
     RegisterScenes();
+    RegisterRenderFlags();
 }
 
-void InstallSystems(Engine&, const Options&) {}
-void UninstallSystems(Engine&) {}
+void InstallSystems(Engine& engine, const Options&) { InstallRenderer(engine); }
+void UninstallSystems(Engine& engine) { UninstallRenderer(engine); }
 
 }  // namespace hf::content
