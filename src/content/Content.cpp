@@ -3,6 +3,7 @@
 #include "content/Scenes.h"
 #include "content/sounds/SoundSetup.h"
 #include "platform/core/Engine.h"
+#include "platform/render/RenderSetup.h"
 #include "state/PrefsCommands.h"
 
 namespace hf::content {
@@ -14,9 +15,17 @@ void RegisterAll() {
     RegisterScenes();
     RegisterPrefsCommands();
     sounds::Register();
+    RegisterRenderFlags();
 }
 
-void InstallSystems(Engine& engine, const Options& options) { sounds::Install(engine, options); }
-void UninstallSystems(Engine& engine) { sounds::Uninstall(engine); }
+void InstallSystems(Engine& engine, const Options& options) {
+    sounds::Install(engine, options);
+    InstallRenderer(engine);
+}
+
+void UninstallSystems(Engine& engine) {
+    UninstallRenderer(engine);
+    sounds::Uninstall(engine);
+}
 
 }  // namespace hf::content

@@ -21,6 +21,7 @@ struct Texture {
     // Owned by the renderer: the GPU copy and the version it holds.
     mutable unsigned gpuHandle = 0;
     mutable unsigned gpuVersion = 0;
+    mutable unsigned gpuContext = 0;   // which renderer made gpuHandle
 
     static std::shared_ptr<Texture> Make(std::string name, int width, int height);
     std::uint8_t* Pixel(int x, int y) { return rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4; }
