@@ -124,7 +124,8 @@ int Application::Main(int argc, const char* const* argv) {
     headless_ = o.headless;
     options_ = o;
     if (o.headless) Screen::SetSize(o.width, o.height);
-    const std::uint64_t seed = o.seed ? *o.seed : (o.headless ? 1 : ClockSeed());
+    const std::uint64_t seed = o.seed ? *o.seed : defaultSeed_ ? *defaultSeed_ : (o.headless ? 1 : ClockSeed());
+    seed_ = seed;
     Random::Game().Seed(seed);
     quitRequested = endRequested = false;
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,6 +27,11 @@ public:
     static int targetFrameRate() { return targetFrameRate_; }
     static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
     static int qualityLevel() { return qualityLevel_; }
+    // The seed of the game's random numbers in this run (--seed, or the default below).
+    static std::uint64_t seed() { return seed_; }
+    // The seed a run takes when --seed is not given (an input recording carries the seed it was
+    // made with, so that replaying it repeats the run); nullopt restores the usual default.
+    static void SetDefaultSeed(std::optional<std::uint64_t> seed) { defaultSeed_ = seed; }
     static void SetQualityLevel(int level) { qualityLevel_ = level; }
 
     // Parts of the game add their fields to the report; each is called once, when the run ends.
@@ -50,6 +56,8 @@ private:
     static inline Options options_;
     static inline int targetFrameRate_ = 60;
     static inline int qualityLevel_ = 2;
+    static inline std::uint64_t seed_ = 1;
+    static inline std::optional<std::uint64_t> defaultSeed_;
 };
 
 }  // namespace hf
