@@ -1,3 +1,7 @@
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Random.h"
+#include "platform/core/Log.h"
 #include "ball/Effects.h"
 
 #include "platform/app/Screen.h"
@@ -56,7 +60,7 @@ void TrailController::BeginDrawTrail() {
     }
     if (TrailRenderer* r = Renderer(); r && r->sharedMaterial) {
         Vec4 c = r->sharedMaterial->GetColor("_Color");
-        c.a = 1;
+        c.w = 1;
         r->sharedMaterial->SetColor("_Color", c);
     }
     if (_trailObject) {
@@ -90,7 +94,7 @@ Routine TrailController::FadeOut() {
     while (t < 1) {
         t = std::min(1.0f, t + Time::deltaTime());
         const float alpha = 1 - std::clamp(t / DELAY_BEFORE_CLEAR, 0.0f, 1.0f);
-        if (m) m->SetColor("_Color", {base.r, base.g, base.b, alpha});
+        if (m) m->SetColor("_Color", Vec4{base.x, base.y, base.z, alpha});
         co_await NextFrame{};
     }
 }
@@ -182,7 +186,7 @@ void BallShadow::LateUpdate() {
             transform().SetLocalScale({s, s, s});
             if (auto* r = gameObject()->GetComponent<MeshRenderer>()) {
                 Vec4 c = r->material().color();
-                c.a = 0.8f - h;
+                c.w = 0.8f - h;
                 r->material().SetColor(c);
             }
             break;

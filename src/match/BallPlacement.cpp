@@ -1,6 +1,10 @@
 // Puts a new ball into the shooter's hands and moves the shooter to the next spot: random in Arcade
 // and Time Attack, held for three throws in the Tournament, five racks in All-Stars, fixed in the
 // tutorial. The power curve hardens ball by ball.
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Random.h"
+#include "platform/core/Log.h"
 #include "match/GameScript.h"
 
 #include "ball/CamFollow.h"
@@ -89,7 +93,7 @@ void GameScript::ResetBall() {
     camLocation->transform().SetLocalPosition({0, camLocation->transform().localPosition().y, camTarget->transform().localPosition().z - 2});
     if (auto* body = copy->GetComponent<Rigidbody>()) {
         body->SetKinematic(true);
-        body->freezeRotation = true;
+        body->SetConstraints(kFreezeRotation);
     }
     copy->transform().SetPosition(ballStart->transform().position());
     copy->transform().SetLocalRotation(QuatIdentity());

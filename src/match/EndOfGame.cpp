@@ -1,4 +1,8 @@
 // The clock of the timed modes, the end of a game, and the results with the stored best score.
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Random.h"
+#include "platform/core/Log.h"
 #include "match/GameScript.h"
 
 #include "ball/Effects.h"

@@ -1,5 +1,9 @@
 // Fire modes (a run of baskets sets the ball alight and multiplies the points) and the bonuses that
 // light up on the backboard for a bank shot to collect.
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Random.h"
+#include "platform/core/Log.h"
 #include "match/GameScript.h"
 
 #include "ball/Effects.h"

@@ -1,3 +1,7 @@
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Random.h"
+#include "platform/core/Log.h"
 #include "match/GameButton.h"
 
 #include "match/GameScript.h"

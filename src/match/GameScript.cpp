@@ -1,5 +1,9 @@
 // The controller's wiring: the operations the scheduler and the buttons call by name, the references
 // an Instantiate must remap, and small helpers over the scene.
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Random.h"
+#include "platform/core/Log.h"
 #include "match/GameScript.h"
 
 #include "ball/CamFollow.h"

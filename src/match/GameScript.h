@@ -23,6 +23,8 @@
 namespace hf {
 
 class Animation;
+class Image;
+class Sprite;
 class AudioClip;
 class BallScript;
 class CamFollow;
@@ -34,11 +36,11 @@ class Opponent;
 class ParticleSystem;
 class Slider;
 class SoundManager;
-class Sprite;
+
 class Texture;
 class TrailController;
-class UITexture;
-class UISprite;
+
+
 
 // The current UTC time in whole milliseconds since 1970-01-01.
 std::int64_t UnixTimeNow();
@@ -66,13 +68,13 @@ public:
     Ref<Label> tutorialInfo, tutorialMessage;
     std::shared_ptr<Texture> tutorailCloseButtonIcon;
     Ref<GameObject> pauseBtn;
-    Ref<UITexture> pauseBtnIcon;
+    Ref<Image> pauseBtnIcon;
     Ref<GameObject> playerBoard, singleBoard, multiBoard;
     Ref<Label> singleTitle, singleLabel, multiTitle, multiLabel, scoreLabel;
     Ref<GameObject> scoreAdd;
     Ref<Slider> levelBar;
     Ref<Animation> levelUp;
-    Ref<UISprite> bonusGUI;
+    Ref<Sprite> bonusGUI;
     Ref<Animation> bonusGUIAnim;
     Ref<Slider> userMeterSlider;
     Ref<Label> pauseMessage, pauseMode;
@@ -89,7 +91,7 @@ public:
     Ref<GameObject> ball;
     Ref<GameObject> panoIcons;
     std::shared_ptr<const Texture> ballTexture, allstarTexture;
-    Ref<UITexture> levelBarIcon, levelBarForeground;
+    Ref<Image> levelBarIcon, levelBarForeground;
     Ref<ParticleSystem> levelBarFire;
     Ref<TrailController> _trailController;
 

@@ -2,6 +2,10 @@
 // match never enters them: the scene carries no tutorial overlay (so a pending tutorial is not
 // started) and the command line refuses the tournament. Reaching one anyway is a fault of the scene,
 // and says so.
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Random.h"
+#include "platform/core/Log.h"
 #include "match/GameScript.h"
 
 #include "platform/core/Log.h"

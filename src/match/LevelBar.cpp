@@ -1,5 +1,9 @@
 // The energy bar: baskets fill it, it drains every second, a full bar raises the energy level (up to
 // 4) and an empty one lowers it (down to 1). The level multiplies the points of every basket.
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Random.h"
+#include "platform/core/Log.h"
 #include "match/GameScript.h"
 
 #include "match/MatchScene.h"
@@ -39,8 +43,8 @@ void GameScript::SetLevel(bool addBasket) {
     const int level = Security::getLevel();
     if (level >= 1 && level <= 4) {
         const LevelLook& look = kLooks[level - 1];
-        if (levelBarIcon) levelBarIcon->SetColor(look.color);
-        if (levelBarForeground) levelBarForeground->SetColor(look.color);
+        if (levelBarIcon) levelBarIcon->color = AsColor(look.color);
+        if (levelBarForeground) levelBarForeground->color = AsColor(look.color);
         if (quality >= 2 && levelBarFire) SetParticleTint(*levelBarFire, look.fireTint);
     }
     levelBar->SetValue(Setting::levelCounter / maxLevelCounter());

@@ -1,5 +1,9 @@
 // The match's start: it finds the sound service, reads the preferences, activates the chosen arena,
 // parks the ball template out of view and hands over to the intro (or the tournament screen).
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Random.h"
+#include "platform/core/Log.h"
 #include "match/GameScript.h"
 
 #include "ball/Effects.h"

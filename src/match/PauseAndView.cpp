@@ -1,5 +1,9 @@
 // Pausing the match (time scale 0, the audio frozen, the pause panel with the statistics), the near
 // and far camera views, and the message panel.
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Random.h"
+#include "platform/core/Log.h"
 #include "match/GameScript.h"
 
 #include "ball/Effects.h"

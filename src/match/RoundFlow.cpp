@@ -1,5 +1,9 @@
 // The skeleton of a match: the intro and end scenes, the reset that begins a game, the in-game
 // display, and the timed calls that drive a running game.
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Random.h"
+#include "platform/core/Log.h"
 #include "match/GameScript.h"
 
 #include "ball/CamFollow.h"
@@ -86,8 +90,8 @@ void GameScript::Intro(bool state, bool end, bool win) {
 void GameScript::ShowCloseButton() {
     pauseBtn->SetActive(true);
     if (pauseBtnIcon) {
-        pauseBtnIcon->SetTexture(tutorailCloseButtonIcon);
-        pauseBtnIcon->SetSize(55, 55);
+        pauseBtnIcon->texture = tutorailCloseButtonIcon;
+        pauseBtnIcon->size = {55, 55};
         pauseBtnIcon->MakePixelPerfect();
     }
 }
@@ -107,8 +111,8 @@ void GameScript::ResetGame() {
     Setting::gameEnded = false;
     if (levelBar) {
         GameObject* bar = levelBar->gameObject();
-        if (GameObject* icon = bar->FindChild("Icon")) levelBarIcon = icon->GetComponent<UITexture>();
-        if (GameObject* fg = bar->FindChild("Foreground")) levelBarForeground = fg->GetComponent<UITexture>();
+        if (GameObject* icon = bar->FindChild("Icon")) levelBarIcon = icon->GetComponent<Image>();
+        if (GameObject* fg = bar->FindChild("Foreground")) levelBarForeground = fg->GetComponent<Image>();
         if (GameObject* f = bar->FindChild("Fire")) levelBarFire = f->GetComponent<ParticleSystem>();
     }
     HideBonus();

@@ -1,5 +1,9 @@
 // The rule book of a throw: streaks and fire, the level bar, a bonus collected by a bank shot, the
 // points with all their multipliers, the count-up of the score, and the ball lost in Arcade.
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Random.h"
+#include "platform/core/Log.h"
 #include "match/GameScript.h"
 
 #include "match/MatchScene.h"
@@ -176,7 +180,7 @@ void GameScript::ShowIcon(const std::string& name) {
     if (Setting::gameEnded || Setting::gamePaused || tutorialMode || tourEnded) return;
     if (!bonusGUIAnim || !bonusGUI) return;
     bonusGUIAnim->gameObject()->SetActive(true);
-    bonusGUI->SetSpriteName(name);
+    bonusGUI->SetSprite(name);
     bonusGUI->MakePixelPerfect();
     bonusGUIAnim->Play();
 }

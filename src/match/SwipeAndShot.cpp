@@ -1,6 +1,10 @@
 // The swipe that throws: each frame the first touch is measured against the screen into a power and a
 // direction, both bent by curves whose shape changes ball by ball; a release starts the throw routine,
 // which plays the shooter's motion and launches the ball half a second later.
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Random.h"
+#include "platform/core/Log.h"
 #include "match/GameScript.h"
 
 #include "ball/BallScript.h"
@@ -171,7 +175,7 @@ void GameScript::Shoot(float size, float direction) {
         const float T = 0.8f + 0.4f * (ballDistance - 2) / 6;
         body->AddForce({(Q.x - P.x) / T, (std::abs(Q.y - P.y) + (-g) * T * T / 2) / T, (Q.z - P.z) / T}, ForceMode::VelocityChange);
         body->SetAngularVelocity({-50, 0, -20});
-        body->freezeRotation = false;
+        body->SetConstraints(kConstraintsNone);
     }
     ++ballsInFlight_;
     if (soundManager) soundManager->PlayOneShot(shotSound, 0.5f);
