@@ -1,0 +1,392 @@
+#include "content/match/GameScene.h"
+
+#include "ball/BallScript.h"
+#include "ball/CamFollow.h"
+#include "ball/Effects.h"
+#include "content/CourtLayout.h"
+#include "content/art/Arena.h"
+#include "content/art/Balls.h"
+#include "content/art/Hoop.h"
+#include "content/art/Shooter.h"
+#include "content/match/FollowCurrentBall.h"
+#include "content/match/HudSprites.h"
+#include "content/match/MatchClips.h"
+#include "content/match/UiKit.h"
+#include "content/physics/HoopColliders.h"
+#include "content/physics/PhysicsLayers.h"
+#include "content/sounds/SoundManagerTemplate.h"
+#include "content/sounds/SoundNames.h"
+#include "match/GameButton.h"
+#include "match/GameScript.h"
+#include "platform/anim/Animation.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/TrailRenderer.h"
+#include "services/SoundManager.h"
+
+namespace hf::content {
+namespace {
+using namespace ui;
+
+// The rig's numbers, in metres: where the camera looks, where it follows the ball to, and the height
+// of the aim point (above the rim, so that a ball launched at it drops through the ring; the
+// integrator also lands a ball a little below the ideal parabola).
+constexpr Vec3 kCamTargetLocal{0, 0.9f, 3.0f};
+constexpr float kCamLocationY = 0.55f;
+constexpr float kAimHeight = 3.12f;
+
+std::string HandPath() {
+    std::string path;
+    for (const char* bone : kHandPath) path += (path.empty() ? "" : "/") + std::string(bone);
+    return path + "/BallDummy/BallStart";
+}
+
+std::shared_ptr<Material> GlowMaterial(Vec4 tint) {
+    auto m = Material::Make(Shading::Additive, "glow");
+    m->SetColor("_TintColor", tint);
+    return m;
+}
+
+// The fire of the fire modes: flames that follow the ball in play, with a warm light.
+GameObject& BuildFire(GameObject* parent) {
+    GameObject* fire = GameObject::Create("Fire", parent);
+    fire->AddComponent<FollowCurrentBall>();
+    auto* ps = fire->AddComponent<ParticleSystem>();
+    ps->playOnAwake = true;
+    ps->emissionEnabled = false;
+    ps->rateOverTime = 90;
+    ps->startLifetime = 0.6f;
+    ps->startSpeed = {0.2f, 0.6f};
+    ps->startSize = {0.22f, 0.36f};
+    ps->endSizeFactor = 0.2f;
+    ps->startColor = {1, 0.6f, 0.15f, 1};
+    ps->endColor = {1, 0.15f, 0.02f, 0};
+    ps->gravity = {0, 1.2f, 0};
+    ps->coneAngle = 25;
+    ps->shapeRadius = 0.1f;
+    ps->material = GlowMaterial({0.5f, 0.5f, 0.5f, 0.5f});
+    ps->seed = 71;
+    auto* light = fire->AddComponent<Light>(LightType::Point, Vec3{1, 0.55f, 0.2f}, 2.5f, 4);
+    light->SetEnabled(false);
+    fire->AddComponent<FireScript>();
+    return *fire;
+}
+
+// The ball template: the look of the chosen ball, its body on the player's layer, its behaviour and
+// its effects. It hangs in the hand until the match parks it out of view.
+GameObject& BuildBallTemplate(GameObject& ballStart, GameScript& game, GameObject& basketTarget) {
+    GameObject* ball = GameObject::Create("TmpBall", &ballStart);
+    ball->AddComponent<MeshRenderer>(BallMesh(), BallMaterial(0));
+    AddBallBody(*ball, Layers::NameToLayer(kBallLayer));
+    auto* script = ball->AddComponent<BallScript>();
+    script->gameScript = &game;
+    script->basketTarget = &basketTarget;
+    script->potaSound = Resources::Load<AudioClip>(sounds::kRimHit);
+    script->fenceSound = Resources::Load<AudioClip>(sounds::kFenceHit);
+
+    GameObject* trail = GameObject::Create("Trail", ball);
+    auto* tr = trail->AddComponent<TrailRenderer>();
+    tr->time = 0.35f;
+    tr->startWidth = 0.2f;
+    tr->sharedMaterial = GlowMaterial({0.18f, 0.25f, 0.1f, 0.6f});
+    tr->SetEnabled(false);
+    auto* effects = ball->AddComponent<Effects>();
+    effects->trailRenderer = tr;
+
+    // The basket effects: each ball carries its own and switches them on as it scores.
+    auto fx = [&](const char* name, Vec4 tint, int children) {
+        GameObject* root = GameObject::Create(name, ball);
+        for (int i = 0; i < children; ++i) {
+            GameObject* burst = GameObject::Create(std::string(name) + "Burst", root);
+            burst->SetActive(false);
+            auto* ps = burst->AddComponent<ParticleSystem>();
+            ps->rateOverTime = 60;
+            ps->startLifetime = 0.7f;
+            ps->startSpeed = {1.5f, 3.0f};
+            ps->startSize = {0.06f, 0.12f};
+            ps->coneAngle = 180;
+            ps->startColor = tint;
+            ps->endColor = {tint.x, tint.y, tint.z, 0};
+            ps->gravity = {0, -4, 0};
+            ps->material = GlowMaterial(tint * 0.5f);
+            ps->seed = 90 + static_cast<std::uint64_t>(i);
+        }
+        return root;
+    };
+    script->flawlessBasketFX = fx("FlawlessBasketFX", {1, 0.95f, 0.5f, 1}, 1);
+    script->basketBaseWaveFX = fx("BasketBaseWaveFX", {0.5f, 0.85f, 1, 1}, 1);
+    script->fireBasketFX = fx("FireBasketFX", {1, 0.45f, 0.1f, 1}, 1);
+    GameObject* normal = fx("NormalBasketFX", {1, 1, 1, 1}, 0);
+    normal->SetActive(false);
+    auto* nps = normal->AddComponent<ParticleSystem>();
+    nps->startLifetime = 0.5f;
+    nps->startSpeed = {1, 2};
+    nps->startSize = {0.05f, 0.09f};
+    nps->coneAngle = 180;
+    nps->material = GlowMaterial({0.4f, 0.4f, 0.4f, 0.5f});
+    nps->rateOverTime = 40;
+    script->normalBasketFX = normal;
+    GameObject* magnet = GameObject::Create("Magnetic", ball);
+    magnet->SetActive(false);
+    script->magneticObj = magnet;
+    return *ball;
+}
+
+void BuildHud(GameScript& game, GameButton& buttons) {
+    GameObject* hud = GameObject::Create("Hud");
+    GameObject& gui = Node(hud, "GuiBoard");
+    game.guiBoard = &gui;
+    buttons.gameGuiObj = &gui;
+
+    // The boards across the top.
+    GameObject& playerBoard = Node(&gui, "PlayerBoard", {-470, 300});
+    MakePanel(&playerBoard, "Back", {0, 0}, {280, 86}, {0.04f, 0.06f, 0.12f, 0.72f});
+    MakeLabel(&playerBoard, "ScoreTitle", {0, 24}, "SCORE", 20, {0.75f, 0.8f, 0.9f, 1}, true).depth = 1;
+    Label& score = MakeLabel(&playerBoard, "ScoreLabel", {0, -12}, "00000", 46, {1, 1, 1, 1}, true);
+    score.depth = 1;
+    game.playerBoard = &playerBoard;
+    game.scoreLabel = &score;
+
+    GameObject& single = Node(&gui, "SingleBoard", {470, 300});
+    MakePanel(&single, "Back", {0, 0}, {240, 86}, {0.04f, 0.06f, 0.12f, 0.72f});
+    game.singleTitle = &MakeLabel(&single, "SingleTitle", {0, 24}, "BALL LEFT", 20, {0.75f, 0.8f, 0.9f, 1}, true);
+    game.singleLabel = &MakeLabel(&single, "SingleLabel", {0, -12}, "05", 46, {1, 1, 1, 1}, true);
+    game.singleTitle->depth = game.singleLabel->depth = 1;
+    game.singleBoard = &single;
+
+    GameObject& multi = Node(&gui, "MultiBoard", {225, 300});
+    MakePanel(&multi, "Back", {0, 0}, {220, 86}, {0.04f, 0.06f, 0.12f, 0.72f});
+    game.multiTitle = &MakeLabel(&multi, "MultiTitle", {0, 24}, "LEFT/BASKET", 20, {0.75f, 0.8f, 0.9f, 1}, true);
+    game.multiLabel = &MakeLabel(&multi, "MultiLabel", {0, -12}, "", 40, {1, 1, 1, 1}, true);
+    game.multiTitle->depth = game.multiLabel->depth = 1;
+    game.multiBoard = &multi;
+    multi.SetActive(false);
+
+    // The level bar with its icon, foreground and fire.
+    Slider& bar = MakeBar(&playerBoard, "LevelBar", {0, -62}, {260, 16}, {1, 0, 0, 1});
+    game.levelBar = &bar;
+    bar.foreground->gameObject()->SetName("Foreground");
+    auto& icon = MakePanel(bar.gameObject(), "Icon", {-142, 0}, {22, 22}, {1, 0, 0, 1});
+    icon.depth = 2;
+    GameObject* barFire = GameObject::Create("Fire", bar.gameObject());
+    auto* barPs = barFire->AddComponent<ParticleSystem>();
+    barPs->playOnAwake = false;
+    barPs->material = GlowMaterial({0.19f, 0.047f, 0.015f, 1});
+    GameObject& levelUp = Node(&gui, "LevelUp", {0, 150});
+    Label& levelUpText = MakeLabel(&levelUp, "Text", {0, 0}, "[FFDD33]LEVEL UP![-]", 54, {1, 1, 1, 1}, true);
+    levelUpText.depth = 5;
+    auto* levelUpAnim = levelUp.AddComponent<Animation>();
+    clips::AddPopClip(*levelUpAnim, 0.6f, false);
+    levelUp.SetActive(false);
+    game.levelUp = levelUpAnim;
+
+    // The points of a basket and the board icon pop up in the middle.
+    GameObject& scoreAdd = Node(&gui, "ScoreAdd", {0, 90});
+    MakeLabel(&scoreAdd, "Label", {0, 0}, "+0", 64, {1, 0.85f, 0.2f, 1}, true).depth = 5;
+    clips::AddPopClip(*scoreAdd.AddComponent<Animation>(), 0.4f, true);
+    scoreAdd.SetActive(false);
+    game.scoreAdd = &scoreAdd;
+
+    GameObject& bonusIcon = Node(&gui, "BonusIcon", {0, 200});
+    auto* sprite = bonusIcon.AddComponent<Sprite>();
+    sprite->atlas = HudSprites();
+    sprite->depth = 6;
+    auto* bonusAnim = bonusIcon.AddComponent<Animation>();
+    clips::AddPopClip(*bonusAnim, 0.8f, true);
+    bonusIcon.SetActive(false);
+    game.bonusGUI = sprite;
+    game.bonusGUIAnim = bonusAnim;
+
+    // The power meter at the left edge.
+    GameObject& power = Node(&gui, "GamePower", {-600, -40});
+    Slider& meter = MakeBar(&power, "UserMeter", {0, 0}, {26, 300}, {1, 0.72f, 0.1f, 1}, true);
+    MakeLabel(&power, "Title", {0, -175}, "POWER", 18, {0.85f, 0.88f, 0.95f, 1}, true);
+    game.gamePowerObj = &power;
+    game.userMeterSlider = &meter;
+
+    // The pause button in the top corner.
+    GameObject& pauseBtn = Node(&gui, "PauseBtn", {600, 230});
+    Button& pb = MakeButton(&pauseBtn, "Button", {0, 0}, {64, 64}, "II", &buttons, "BtnPause", {0.1f, 0.12f, 0.2f, 0.85f});
+    game.pauseBtn = &pauseBtn;
+    game.pauseBtnIcon = pb.gameObject()->GetComponent<Image>();
+
+    // The intro's call to tap.
+    GameObject& intro = Node(hud, "IntroMessage", {0, -250});
+    MakePanel(&intro, "Back", {0, 0}, {560, 70}, {0, 0, 0, 0.55f});
+    MakeLabel(&intro, "Label", {0, 0}, "Tap the screen to continue", 34, {1, 1, 1, 1}, true).depth = 1;
+    intro.SetActive(false);
+    game.introMessage = &intro;
+
+    // The message panel.
+    GameObject& message = Node(hud, "GameMessage", {0, 60});
+    MakePanel(&message, "Back", {0, 0}, {640, 120}, {0.04f, 0.06f, 0.12f, 0.9f});
+    MakeLabel(&message, "Label", {0, 0}, "", 30).depth = 1;
+    MakeButton(&message, "Close", {290, 40}, {44, 44}, "X", &buttons, "BtnMessageClose").depth = 2;
+    message.SetActive(false);
+    game.gameMessageObj = &message;
+
+    // The pause panel.
+    GameObject& pause = Node(hud, "GamePause");
+    MakePanel(&pause, "Dim", {0, 0}, {4000, 2000}, {0, 0, 0, 0.55f});
+    MakePanel(&pause, "Back", {0, 20}, {520, 460}, {0.05f, 0.07f, 0.14f, 0.95f}).depth = 1;
+    MakeLabel(&pause, "Title", {0, 205}, "PAUSED", 44, {1, 1, 1, 1}, true).depth = 2;
+    game.pauseMode = &MakeLabel(&pause, "PauseMode", {0, 155}, "", 30, {1, 0.73f, 0, 1}, true);
+    game.pauseMessage = &MakeLabel(&pause, "PauseMessage", {0, 70}, "", 28);
+    game.pauseMode->depth = game.pauseMessage->depth = 2;
+    MakeButton(&pause, "Resume", {0, -40}, {300, 60}, "RESUME", &buttons, "BtnResume").depth = 3;
+    MakeButton(&pause, "Restart", {-80, -115}, {150, 56}, "RESTART", &buttons, "BtnRestart", {0.2f, 0.55f, 0.3f, 0.95f}).depth = 3;
+    MakeButton(&pause, "Menu", {80, -115}, {150, 56}, "MENU", &buttons, "BtnMenu", {0.6f, 0.25f, 0.2f, 0.95f}).depth = 3;
+    MakeButton(&pause, "View", {0, -180}, {300, 50}, "CAMERA VIEW", &buttons, "BtnView", {0.25f, 0.27f, 0.35f, 0.95f}).depth = 3;
+    pause.SetActive(false);
+    game.gamePauseObj = &pause;
+    buttons.gamePauseObj = &pause;
+
+    // The results.
+    GameObject& over = Node(hud, "GameOver");
+    MakePanel(&over, "Back", {0, 0}, {560, 560}, {0.05f, 0.07f, 0.14f, 0.94f});
+    game.endMode = &MakeLabel(&over, "EndMode", {0, 235}, "", 40, {1, 0.73f, 0, 1}, true);
+    game.endScoreLabel = &MakeLabel(&over, "EndScoreLabel", {0, 180}, "Your Score", 28, {0.8f, 0.85f, 0.95f, 1});
+    game.endScore = &MakeLabel(&over, "EndScore", {0, 125}, "0", 72, {1, 1, 1, 1}, true);
+    MakeLabel(&over, "BestTitle", {-90, 60}, "Best", 26, {0.8f, 0.85f, 0.95f, 1});
+    game.endHscore = &MakeLabel(&over, "EndHscore", {30, 60}, "0", 30, {1, 1, 1, 1}, true);
+    game.endStatistic = &MakeLabel(&over, "EndStatistic", {0, -50}, "", 27);
+    for (Label* l : {game.endMode.Get(), game.endScoreLabel.Get(), game.endScore.Get(), game.endHscore.Get(), game.endStatistic.Get()})
+        l->depth = 1;
+    GameObject& best = Node(&over, "NewBestScore", {185, 130});
+    MakeLabel(&best, "Text", {0, 0}, "[33FF00]NEW\nBEST![-]", 28, {1, 1, 1, 1}, true).depth = 2;
+    clips::AddPulseClip(*best.AddComponent<Animation>());
+    best.SetActive(false);
+    game.newBestScore = best.GetComponent<Animation>();
+    MakeButton(&over, "Restart", {-120, -225}, {200, 64}, "RESTART", &buttons, "BtnRestart", {0.2f, 0.55f, 0.3f, 0.95f}).depth = 2;
+    MakeButton(&over, "Menu", {120, -225}, {200, 64}, "MENU", &buttons, "BtnMenu", {0.6f, 0.25f, 0.2f, 0.95f}).depth = 2;
+    over.SetActive(false);
+    game.gameOverObj = &over;
+    buttons.gameOverObj = &over;
+}
+
+void BuildMatchScene() {
+    // The sound service lives across scenes; a match started directly makes it here.
+    sounds::CreateSoundManagerIfMissing();
+
+    GameObject* controller = GameObject::Create("GameScript");
+    auto* game = controller->AddComponent<GameScript>();
+    GameObject* buttonsObj = GameObject::Create("ButtonScript");
+    auto* buttons = buttonsObj->AddComponent<GameButton>();
+    buttons->gameScript = game;
+    game->gameButton = buttons;
+
+    // The arenas, all inactive: the match switches on the chosen one.
+    GameObject* stadiums = GameObject::Create("Stadiums");
+    for (int i = 0; i < kArenaCount; ++i) {
+        GameObject& arena = BuildArena(i, *stadiums);
+        AddArenaColliders(arena);
+        arena.SetActive(false);
+        game->stadiums.push_back(&arena);
+    }
+    GameObject& hoop = BuildHoop(*GameObject::Create("Court"));
+    AddHoopColliders(hoop);
+    GameObject* basketTarget = hoop.FindChild("BasketTarget");
+
+    GameObject* containerTarget = GameObject::Create("ContainerTarget");
+    containerTarget->transform().SetPosition(court::kContainerTarget);
+    game->containerTarget = containerTarget;
+
+    // The shooter's rig: the spot, the figure's parent, the aim point, the camera rig.
+    GameObject* main = GameObject::Create("MainContainer");
+    main->transform().SetPosition(court::kContainerTarget + Vec3(0, 0, -5));
+    GameObject* container = GameObject::Create("Container", main);
+    GameObject* camTarget = GameObject::Create("CamTarget", container);
+    camTarget->transform().SetLocalPosition(kCamTargetLocal);
+    GameObject* camLocation = GameObject::Create("CamLocation", container);
+    camLocation->transform().SetLocalPosition({0, kCamLocationY, kCamTargetLocal.z - 2});
+    GameObject* ballTarget = GameObject::Create("BallTarget", main);
+    ballTarget->transform().SetLocalPosition({0, kAimHeight - court::kContainerTarget.y, 5});
+    GameObject* camContainer = GameObject::Create("CamContainer", container);
+    GameObject* cameraAnim = GameObject::Create("CameraAnim", camContainer);
+    clips::AddShakeClips(*cameraAnim->AddComponent<Animation>());
+    GameObject* camStart = GameObject::Create("CamStart", cameraAnim);
+
+    // The lightning of a fire basket, over the hoop.
+    GameObject* yildirim = GameObject::Create("Yildirim", camTarget);
+    yildirim->SetActive(false);
+    GameObject* flash = GameObject::Create("YildirimLight");
+    flash->transform().SetPosition(court::kRimCentre + Vec3(0, 1.2f, 0));
+    auto* flashLight = flash->AddComponent<Light>(LightType::Point, Vec3{0.7f, 0.8f, 1}, 6, 12);
+    (void)flashLight;
+    clips::AddFlashClip(*flash->AddComponent<Animation>());
+    flash->SetActive(false);
+    game->mainContainer = main;
+    game->container = container;
+    game->camTarget = camTarget;
+    game->camLocation = camLocation;
+    game->ballTarget = ballTarget;
+    game->camContainer = camContainer;
+    game->cameraAnim = cameraAnim;
+    game->yildirimAnim = yildirim;
+    game->yildirimLight = flash;
+
+    // The figure, posed for the intro; the match puts it under the container when play starts.
+    GameObject* playerRoot = GameObject::Create("PlayerRoot");
+    GameObject& player = BuildShooter(*playerRoot);
+    clips::AddShooterClips(*player.AddComponent<Animation>());
+    game->player = &player;
+    GameObject* ballStart = player.FindChild(HandPath());
+    game->ballStart = ballStart;
+    GameObject& tmpBall = BuildBallTemplate(*ballStart, *game, *basketTarget);
+    game->tmpBall = &tmpBall;
+    game->fire = BuildFire(nullptr).GetComponent<FireScript>();
+
+    // The main camera, with its intro and end shots and its follow behaviour.
+    GameObject* cam = GameObject::Create("Main Camera");
+    auto* camera = cam->AddComponent<Camera>();
+    camera->fieldOfView = 50;
+    cam->AddComponent<AudioListener>();
+    clips::AddCameraClips(*cam->AddComponent<Animation>());
+    auto* follow = cam->AddComponent<CamFollow>();
+    follow->location = camLocation;
+    follow->target = camTarget;
+    follow->start = camStart;
+    follow->back = camTarget;
+    follow->player = player.FindChild("Base HumanPelvis");
+    cam->transform().SetPosition({-4.5f, 2.0f, -6.5f});
+    cam->transform().LookAt({-0.35f, 1.1f, -1.6f});
+
+    // The swipe's trail, copied by the match when play starts.
+    GameObject* trailTemplate = GameObject::Create("TrailControllerTemplate");
+    GameObject* trailObject = GameObject::Create("SwipeTrail", trailTemplate);
+    auto* swipe = trailObject->AddComponent<TrailRenderer>();
+    swipe->time = 0.25f;
+    swipe->startWidth = 0.12f;
+    swipe->startColor = {0.6f, 0.85f, 1, 1};
+    swipe->sharedMaterial = GlowMaterial({0.5f, 0.5f, 0.5f, 0.5f});
+    auto* trail = trailTemplate->AddComponent<TrailController>();
+    trail->_trailObject = trailObject;
+    trail->_cam = camera;
+    game->_trailControllerTemplate = trailTemplate;
+
+    game->shotSound = Resources::Load<AudioClip>(sounds::kShot);
+    game->bonusSound = Resources::Load<AudioClip>(sounds::kBonus);
+    BuildHud(*game, *buttons);
+}
+}  // namespace
+
+void RegisterMatchContent() {
+    clips::RegisterRendererProperty();
+}
+
+void RegisterMatchScenes() {
+    SceneManager::Register("GameScene", 2, BuildMatchScene);
+    SceneManager::Register("Arena0", 3, BuildMatchScene);
+}
+
+}  // namespace hf::content

@@ -1,0 +1,100 @@
+#include "content/match/HudSprites.h"
+
+#include "platform/ui/Font.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace hf::content {
+namespace {
+constexpr int kCellW = 320, kCellH = 104;
+
+struct Badge {
+    const char* name;
+    const char* caption;
+    unsigned fill;  // 0xRRGGBB
+};
+constexpr Badge kBadges[] = {
+    {"FireX2", "FIRE x2", 0xE0651A},   {"FireX3", "FIRE x3", 0xE0351A},   {"FireX10", "FIRE x10", 0xC8102E},
+    {"BoostX2", "ENERGY 2", 0xD8B000}, {"BoostX3", "ENERGY 3", 0x21A34A}, {"BoostX4", "ENERGY 4", 0x1E5BD8},
+    {"BonusTime", "+5 SEC", 0x1E9E5A}, {"BonusBall", "+1 BALL", 0x2A62D0}, {"BonusX2", "BONUS x2", 0xE0A020},
+    {"BonusX4", "BONUS x4", 0xE05A20}, {"BonusX6", "BONUS x6", 0xC01848},
+};
+
+void Blend(Texture& t, int x, int y, float r, float g, float b, float a) {
+    if (x < 0 || y < 0 || x >= t.width || y >= t.height || a <= 0) return;
+    std::uint8_t* p = t.Pixel(x, y);
+    const float da = p[3] / 255.0f, oa = a + da * (1 - a);
+    auto mix = [&](std::uint8_t dst, float src) {
+        return static_cast<std::uint8_t>(std::clamp((src * a + dst / 255.0f * da * (1 - a)) / std::max(oa, 1e-6f), 0.0f, 1.0f) * 255);
+    };
+    p[0] = mix(p[0], r), p[1] = mix(p[1], g), p[2] = mix(p[2], b);
+    p[3] = static_cast<std::uint8_t>(oa * 255);
+}
+
+// A rounded, softly shaded plate with a light rim, and its caption in bold white with a shadow.
+void PaintBadge(Texture& t, int ox, int oy, const Badge& badge, GlyphCache& font) {
+    const float r = ((badge.fill >> 16) & 255) / 255.0f, g = ((badge.fill >> 8) & 255) / 255.0f, b = (badge.fill & 255) / 255.0f;
+    const float radius = 26;
+    for (int y = 0; y < kCellH; ++y)
+        for (int x = 0; x < kCellW; ++x) {
+            const float cx = std::clamp(x + 0.5f, radius + 4, kCellW - radius - 4), cy = std::clamp(y + 0.5f, radius + 4, kCellH - radius - 4);
+            const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
+            const float inside = std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
+            if (inside <= 0) continue;
+            const float rim = std::clamp(d - (radius - 5), 0.0f, 1.0f);
+            const float shade = 1.15f - 0.35f * y / kCellH;
+            Blend(t, ox + x, oy + y, std::min(1.0f, r * shade + rim * 0.5f), std::min(1.0f, g * shade + rim * 0.5f),
+                  std::min(1.0f, b * shade + rim * 0.5f), inside * 0.95f);
+        }
+    const std::string text = badge.caption;
+    float width = 0;
+    for (char c : text) width += font.Get(static_cast<unsigned char>(c)).advance;
+    const float baseline = oy + kCellH / 2.0f + (font.ascender() + font.descender()) / 2;
+    for (int pass = 0; pass < 2; ++pass) {
+        float pen = ox + (kCellW - width) / 2;
+        const int shadow = pass == 0 ? 3 : 0;
+        for (char c : text) {
+            const Glyph& gl = font.Get(static_cast<unsigned char>(c));
+            if (gl.page >= 0) {
+                const Texture& page = *font.page(gl.page);
+                const int sx = static_cast<int>(gl.u0 * page.width), sy = static_cast<int>(gl.v0 * page.height);
+                for (int row = 0; row < gl.height; ++row)
+                    for (int col = 0; col < gl.width; ++col) {
+                        const float a = page.rgba[((static_cast<std::size_t>(sy + row) * page.width) + sx + col) * 4 + 3] / 255.0f;
+                        const int px = static_cast<int>(pen) + gl.left + col + shadow;
+                        const int py = static_cast<int>(baseline) - gl.top + row + shadow;
+                        if (pass == 0) Blend(t, px, py, 0, 0, 0, a * 0.45f);
+                        else Blend(t, px, py, 1, 1, 1, a);
+                    }
+            }
+            pen += gl.advance;
+        }
+    }
+}
+
+std::shared_ptr<SpriteAtlas> Paint() {
+    auto atlas = std::make_shared<SpriteAtlas>();
+    const int columns = 2, rows = (static_cast<int>(std::size(kBadges)) + 1) / 2;
+    atlas->texture = Texture::Make("HudSprites", kCellW * columns, kCellH * rows);
+    GlyphCache& font = Fonts::Get(FontStyle::Bold, 54);
+    int i = 0;
+    for (const Badge& badge : kBadges) {
+        const int x = (i % columns) * kCellW, y = (i / columns) * kCellH;
+        PaintBadge(*atlas->texture, x, y, badge, font);
+        atlas->cells[badge.name] = {x, y, kCellW, kCellH};
+        ++i;
+    }
+    return atlas;
+}
+}  // namespace
+
+std::shared_ptr<const SpriteAtlas> HudSprites() {
+    static std::shared_ptr<const SpriteAtlas> atlas;
+    if (!atlas) atlas = Paint();
+    return atlas;
+}
+
+
+}  // namespace hf::content

@@ -1,0 +1,24 @@
+#pragma once
+// Small builders for the match's widgets: each makes one object with one widget, placed in units of
+// the virtual screen (720 high, origin at the centre).
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+
+#include <string>
+
+namespace hf::content::ui {
+
+GameObject& Node(GameObject* parent, const std::string& name, Vec2 at = {0, 0});
+Label& MakeLabel(GameObject* parent, const std::string& name, Vec2 at, const std::string& text, float size,
+                 Color color = {1, 1, 1, 1}, bool bold = false);
+Image& MakePanel(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, Color color);
+Button& MakeButton(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text,
+                   Behaviour* target, const std::string& operation, Color color = {0.13f, 0.45f, 0.85f, 0.95f});
+// A bar: a dark back, a foreground image whose fill shows the value, left to right (or bottom to top).
+Slider& MakeBar(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, Color fill, bool vertical = false);
+
+}  // namespace hf::content::ui
