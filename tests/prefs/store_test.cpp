@@ -105,6 +105,20 @@ TEST(PrefStore, TwoStoresOnOneFile) {
     EXPECT_TRUE(last == kWrites - 1 || last == 100000 + kWrites - 1);
 }
 
+// The log is folded back into the file as the game goes (off the writing thread), so it does not
+// grow with every write of a long session. Writes come in bursts with pauses, as in play.
+TEST(PrefStore, TheWriteAheadLogStaysBounded) {
+    test::TempDir dir;
+    auto store = Open(dir);
+    constexpr int kBursts = 12, kWritesPerBurst = 150;  // 7.4 MB of log if nothing folded it back
+    for (int b = 0; b < kBursts; ++b) {
+        for (int i = 0; i < kWritesPerBurst; ++i) store->SetInt(u"Scored_Basket", b * kWritesPerBurst + i);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    EXPECT_LT(fs::file_size(dir.path() / "prefs.db-wal"), 4u << 20);
+    EXPECT_EQ(store->GetInt(u"Scored_Basket"), kBursts * kWritesPerBurst - 1);
+}
+
 std::string ValidStoreBytes(const test::TempDir& dir, int entries) {
     {
         auto store = Open(dir);

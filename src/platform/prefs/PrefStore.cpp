@@ -165,6 +165,7 @@ PrefStore::OpenResult PrefStore::Open(const std::filesystem::path& file, bool re
     }
     if (const std::string error = store->Prepare(readOnly); !error.empty()) return fail(SQLITE_CORRUPT, error);
     if (!readOnly && sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY, "the file cannot be written");
+    if (!readOnly) store->StartCheckpointer();
     result.store = std::move(store);
     return result;
 }
@@ -197,7 +198,54 @@ std::string PrefStore::Prepare(bool readOnly) {
     return {};
 }
 
+void PrefStore::StartCheckpointer() {
+    RunPragma(db_, "PRAGMA wal_autocheckpoint=0");
+    sqlite3_wal_hook(db_, &PrefStore::OnCommit, this);
+    checkpointer_ = std::thread([this] {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(db, kBusyTimeoutMs);
+            RunPragma(db, "SELECT count(*) FROM sqlite_master");  // a connection learns of the log on its first read
+            std::unique_lock lock(checkpointMutex_);
+            for (;;) {
+                checkpointWanted_.wait(lock, [this] { return checkpointDue_ || stopping_; });
+                if (stopping_) break;
+                checkpointDue_ = false;
+                lock.unlock();
+                // Passive: copies what no reader still needs and never blocks a writer.
+                sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+                lock.lock();
+            }
+        }
+        sqlite3_close(db);
+    });
+}
+
+int PrefStore::OnCommit(void* self, sqlite3*, const char*, int walFrames) {
+    constexpr int kCheckpointFrames = 500;  // about 2 MB of log
+    if (walFrames >= kCheckpointFrames) {
+        auto* store = static_cast<PrefStore*>(self);
+        {
+            std::lock_guard lock(store->checkpointMutex_);
+            store->checkpointDue_ = true;
+        }
+        store->checkpointWanted_.notify_one();
+    }
+    return SQLITE_OK;
+}
+
+void PrefStore::StopCheckpointer() {
+    if (!checkpointer_.joinable()) return;
+    {
+        std::lock_guard lock(checkpointMutex_);
+        stopping_ = true;
+    }
+    checkpointWanted_.notify_one();
+    checkpointer_.join();
+}
+
 PrefStore::~PrefStore() {
+    StopCheckpointer();
     for (sqlite3_stmt* s : {get_, upsert_, delete_, deleteAll_, all_}) sqlite3_finalize(s);
     sqlite3_close(db_);  // the last connection folds the write-ahead log back into the file
 }

@@ -6,12 +6,15 @@
 //
 // Keys are sequences of 16-bit codes and are stored as their little-endian bytes, so every code
 // round-trips (text encodings would mangle lone surrogates and merge look-alike codes).
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -84,8 +87,19 @@ private:
     bool Run(sqlite3_stmt* statement, std::string_view what, std::u16string_view key);
     void Warn(std::string_view what, std::u16string_view key) const;
 
+    void StartCheckpointer();
+    void StopCheckpointer();
+    static int OnCommit(void* self, sqlite3*, const char*, int walFrames);
+
     sqlite3* db_ = nullptr;
     std::filesystem::path file_;
+    // Folding the write-ahead log back into the file syncs it to disk, which can take longer than
+    // a frame: a thread of its own does it, on a connection of its own, so that writes never wait.
+    std::thread checkpointer_;
+    std::mutex checkpointMutex_;
+    std::condition_variable checkpointWanted_;
+    bool checkpointDue_ = false;
+    bool stopping_ = false;
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
