@@ -41,11 +41,11 @@ TEST_F(SoundManagerTest, TheTemplateWiresEverySourceWithItsClip) {
     for (const Wired& w : {Wired{manager->fireSound, "FireSound", names::kFireLoop, true},
                            Wired{manager->ambiance, "Ambiance", names::kCrowd, true},
                            Wired{manager->stars, "Stars", names::kStarsLoop, true},
-                           Wired{manager->basketSound, "BasketSound", names::kCheer, false},
+                           Wired{manager->basketSound, "BasketSound", {}, false},
                            Wired{manager->basketChainSound, "BasketChainSound", names::kSwish, false}}) {
         ASSERT_TRUE(w.source) << w.child;
         EXPECT_EQ(w.source->gameObject(), manager->gameObject()->FindChild(w.child)) << "the copy's own child";
-        EXPECT_EQ(w.source->clip, Clip(w.clip)) << w.child;
+        EXPECT_EQ(w.source->clip, w.clip.empty() ? nullptr : Clip(w.clip)) << w.child;
         EXPECT_EQ(w.source->loop, w.loop) << w.child;
         EXPECT_FALSE(w.source->isPlaying()) << w.child;
     }
