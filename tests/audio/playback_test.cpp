@@ -149,5 +149,24 @@ TEST(AudioSystemChoice, NoDeviceGivesOneWarningAndTheSilentBackend) {
     fx.engine().RemoveSystem(audio.get());
 }
 
+// A windowed run on a machine with a sound device: OpenAL's null output stands in for the card.
+TEST(AudioSystemChoice, ADeviceThatOpensIsUsed) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    test::EngineFixture fx;
+    Log::Capture log;
+    auto audio = AudioSystem::ForRun(false);
+    ASSERT_FALSE(audio->isSilent()) << log.Joined();
+    EXPECT_EQ(audio->backend().name(), "openal");
+    fx.engine().AddSystem(audio.get());
+    auto* s = GameObject::Create("s")->AddComponent<AudioSource>();
+    s->clip = ToneClip(0.2f, 44100);
+    s->Play();
+    s->PlayOneShot(s->clip, 0.5f);
+    fx.Frames(20);
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_TRUE(log.Lines().empty()) << log.Joined();
+    fx.engine().RemoveSystem(audio.get());
+}
+
 }  // namespace
 }  // namespace hf

@@ -13,34 +13,47 @@ using namespace synth;
 
 namespace {
 // Noise lowpassed to a slow wobble, peak 1: the swell and fade of a crowd, the flicker of a fire.
-Buffer SlowNoise(Noise& noise, std::size_t n, float hz) {
-    Buffer b(n);
-    OnePole a(hz), c(hz);
-    // Run the filters in first, so the wobble does not start from a standstill.
-    for (int i = 0; i < kRate / 2; ++i) c.Process(a.Process(noise.White()));
-    for (float& s : b) s = c.Process(a.Process(noise.White()));
-    NormalizePeak(b, 1);
-    return b;
-}
+// A wobble this slow needs no more than a few hundred points a second: it is made at 1/32 of the
+// rate, peak 1, and read between its points.
+class Wobble {
+public:
+    Wobble(Noise& noise, std::size_t n, float hz) : points_(n / kStep + 2) {
+        const float rate = float(kRate) / kStep;
+        OnePole a(hz, rate), c(hz, rate);
+        // Run the filters in first, so the wobble does not start from a standstill.
+        for (int i = 0; i < int(rate) / 2; ++i) c.Process(a.Process(noise.White()));
+        for (float& p : points_) p = c.Process(a.Process(noise.White()));
+        NormalizePeak(points_, 1);
+    }
+    float operator[](std::size_t i) const {
+        const std::size_t k = i / kStep;
+        return points_[k] + (points_[k + 1] - points_[k]) * (float(i % kStep) / kStep);
+    }
+
+private:
+    static constexpr std::size_t kStep = 32;
+    Buffer points_;
+};
 
 // A tone of harmonics (amplitude of each partial in `partials`, fundamental first) with a linear
 // attack and release, held for `seconds`.
 void AddTone(Buffer& out, float start, float seconds, float hz, float amp, std::initializer_list<float> partials,
              float attack = 0.005f, float release = 0.03f) {
     const std::size_t first = SamplesFor(start), n = SamplesFor(seconds + release);
-    double phase = 0;
-    const double step = 2 * 3.14159265358979 * hz / kRate;
+    // Partials above the top of the band would fold back as noise: they are left out.
+    std::vector<float> kept;
+    for (float p : partials)
+        if (hz * float(kept.size() + 1) < kRate / 2.2f) kept.push_back(p);
+    // The phase as a unit phasor turned by the fixed step each sample.
+    const double step = 2 * 3.14159265358979 * hz / kRate, stepCos = std::cos(step), stepSin = std::sin(step);
+    double c = 1, sn = 0;
     for (std::size_t i = 0; i < n && first + i < out.size(); ++i) {
         const float t = static_cast<float>(i) / kRate;
         const float env = Adsr(t, attack, 0.001f, 1, seconds, release);
-        double v = 0;
-        int k = 1;
-        for (float p : partials) {
-            if (hz * k < kRate / 2.2f) v += p * std::sin(phase * k);
-            ++k;
-        }
-        out[first + i] += amp * env * static_cast<float>(v);
-        phase += step;
+        out[first + i] += amp * env * HarmonicsOf(sn, c, kept.data(), int(kept.size()));
+        const double nc = c * stepCos - sn * stepSin;
+        sn = sn * stepCos + c * stepSin;
+        c = nc;
     }
 }
 
@@ -140,7 +153,7 @@ Buffer Swish() {
     Noise noise(21);
     Buffer b = Silence(0.55f);
     Biquad band = Biquad::BandPass(3500, 0.8f), high = Biquad::HighPass(1500);
-    const Buffer flutter = SlowNoise(noise, b.size(), 40);
+    const Wobble flutter(noise, b.size(), 40);
     for (std::size_t i = 0; i < b.size(); ++i) {
         const float t = static_cast<float>(i) / kRate;
         const float env = t < 0.025f ? t / 0.025f : t < 0.06f ? 1 : std::exp(-(t - 0.06f) / 0.12f);
@@ -174,12 +187,15 @@ Buffer Crowd() {
     Buffer b = Silence(loopSeconds + fade);
     const float centres[] = {350, 550, 800, 1200, 1800, 2600};
     const float levels[] = {1.0f, 1.0f, 0.9f, 0.7f, 0.45f, 0.25f};
+    std::vector<Biquad> bands;
+    std::vector<Wobble> swells;
     for (int k = 0; k < 6; ++k) {
-        Biquad band = Biquad::BandPass(centres[k], 1.2f);
-        const Buffer swell = SlowNoise(noise, b.size(), noise.Uniform(3, 6));
-        for (std::size_t i = 0; i < b.size(); ++i)
-            b[i] += levels[k] * (0.6f + 0.4f * swell[i]) * band.Process(noise.White());
+        bands.push_back(Biquad::BandPass(centres[k], 1.2f));
+        swells.emplace_back(noise, b.size(), noise.Uniform(3, 6));
     }
+    // Sample by sample across the bands: six independent filters keep the processor busy.
+    for (std::size_t i = 0; i < b.size(); ++i)
+        for (int k = 0; k < 6; ++k) b[i] += levels[k] * (0.6f + 0.4f * swells[k][i]) * bands[k].Process(noise.White());
     OnePole r1(150), r2(150);
     Biquad high = Biquad::HighPass(90);
     for (float& s : b) s = high.Process(s + 0.8f * r2.Process(r1.Process(noise.White())));
@@ -195,28 +211,48 @@ Buffer Cheer() {
     Noise noise(32);
     Buffer b = Silence(3.2f);
     const float centres[] = {700, 1100, 1700, 2600, 3800};
+    std::vector<Biquad> bands;
+    std::vector<Wobble> swells;
     for (float c : centres) {
-        Biquad band = Biquad::BandPass(c, 1.0f);
-        const Buffer swell = SlowNoise(noise, b.size(), 5);
-        for (std::size_t i = 0; i < b.size(); ++i) {
-            const float t = static_cast<float>(i) / kRate;
-            const float env = t < 0.25f ? t / 0.25f : t < 1.0f ? 1 : std::exp(-(t - 1.0f) / 0.6f);
-            b[i] += 0.5f * env * (0.7f + 0.3f * swell[i]) * band.Process(noise.White());
-        }
+        bands.push_back(Biquad::BandPass(c, 1.0f));
+        swells.emplace_back(noise, b.size(), 5);
+    }
+    const float fall = std::exp(-1.0f / (0.6f * kRate));
+    float env = 0;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        env = t < 0.25f ? t / 0.25f : t < 1.0f ? 1 : env * fall;
+        for (std::size_t k = 0; k < bands.size(); ++k)
+            b[i] += 0.5f * env * (0.7f + 0.3f * swells[k][i]) * bands[k].Process(noise.White());
     }
     for (int v = 0; v < 8; ++v) {
         const float start = noise.Uniform(0, 0.3f), length = noise.Uniform(0.8f, 1.6f), f0 = noise.Uniform(220, 420);
         const float vibrato = noise.Uniform(4.5f, 6.0f);
         Biquad formant = Biquad::BandPass(noise.Uniform(700, 1000), 2.0f);
-        double phase = 0;
-        for (std::size_t i = SamplesFor(start); i < SamplesFor(start + length) && i < b.size(); ++i) {
+        // The voice's phase and its vibrato's as unit phasors turned a little each sample: no sin()
+        // per sample. The voice's step changes as it glides, so it is turned by the series of the
+        // small angle and set back on the unit circle now and then.
+        double vc = 1, vs = 0;
+        double wc = 1, ws = 0;
+        const double vibStep = 2 * 3.14159265358979 * vibrato / kRate, vibCos = std::cos(vibStep), vibSin = std::sin(vibStep);
+        for (std::size_t i = SamplesFor(start), k = 0; i < SamplesFor(start + length) && i < b.size(); ++i, ++k) {
             const float t = static_cast<float>(i) / kRate - start;
-            const float f = f0 * (1 + 0.15f * std::min(t / 0.4f, 1.0f)) * (1 + 0.01f * std::sin(2 * kPi * vibrato * t));
-            phase += 2 * 3.14159265358979 * f / kRate;
-            float v2 = 0;
-            for (int k = 1; k <= 6; ++k) v2 += std::sin(static_cast<float>(phase) * k) / k;
-            const float env = Adsr(t, 0.08f, 0.2f, 0.7f, length - 0.3f, 0.3f);
-            b[i] += 0.25f * env * formant.Process(v2);
+            const double f = f0 * (1 + 0.15f * std::min(t / 0.4f, 1.0f)) * (1 + 0.01 * ws);
+            const double d = 2 * 3.14159265358979 * f / kRate, d2 = d * d;
+            const double cd = 1 - d2 / 2 + d2 * d2 / 24, sd = d * (1 - d2 / 6 + d2 * d2 / 120);
+            const double nvc = vc * cd - vs * sd;
+            vs = vs * cd + vc * sd;
+            vc = nvc;
+            const double nwc = wc * vibCos - ws * vibSin;
+            ws = ws * vibCos + wc * vibSin;
+            wc = nwc;
+            if ((k & 1023) == 1023) {
+                const double r = 1 / std::sqrt(vc * vc + vs * vs);
+                vc *= r, vs *= r;
+            }
+            static constexpr float kVoice[] = {1, 1 / 2.f, 1 / 3.f, 1 / 4.f, 1 / 5.f, 1 / 6.f};
+            const float v2 = HarmonicsOf(vs, vc, kVoice, 6);
+            b[i] += 0.25f * Adsr(t, 0.08f, 0.2f, 0.7f, length - 0.3f, 0.3f) * formant.Process(v2);
         }
     }
     for (int c = 0; c < 60; ++c) {
@@ -234,7 +270,7 @@ Buffer FireLoop() {
     Noise noise(41);
     const float loopSeconds = 4, fade = 0.5f;
     Buffer b = Silence(loopSeconds + fade);
-    const Buffer flicker = SlowNoise(noise, b.size(), 3), hissWobble = SlowNoise(noise, b.size(), 6);
+    const Wobble flicker(noise, b.size(), 3), hissWobble(noise, b.size(), 6);
     OnePole r1(220), r2(220);
     Biquad hiss = Biquad::BandPass(1200, 0.7f);
     for (std::size_t i = 0; i < b.size(); ++i) {

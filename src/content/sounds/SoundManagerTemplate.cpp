@@ -26,8 +26,8 @@ void RegisterSoundManagerTemplate() {
         manager->fireSound = AddSource(root, "FireSound", kFireLoop, true);
         manager->ambiance = AddSource(root, "Ambiance", kCrowd, true);
         manager->stars = AddSource(root, "Stars", kStarsLoop, true);
-        // The basket source plays the clip each basket passes in; its own clip is the cheer.
-        manager->basketSound = AddSource(root, "BasketSound", kCheer, false);
+        // The basket source only plays the clips each basket passes in: it needs none of its own.
+        manager->basketSound = AddSource(root, "BasketSound", {}, false);
         manager->basketChainSound = AddSource(root, "BasketChainSound", kSwish, false);
     });
 }

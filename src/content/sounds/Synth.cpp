@@ -18,7 +18,8 @@ float Noise::Uniform(float lo, float hi) {
     state_ ^= state_ << 13;
     state_ ^= state_ >> 7;
     state_ ^= state_ << 17;
-    const double unit = static_cast<double>(state_ >> 11) / static_cast<double>((1ull << 53) - 1);
+    constexpr double kUnit = 1.0 / static_cast<double>((1ull << 53) - 1);
+    const double unit = static_cast<double>(state_ >> 11) * kUnit;
     return lo + static_cast<float>(unit) * (hi - lo);
 }
 
@@ -58,20 +59,23 @@ Biquad Biquad::BandPass(float hz, float q) {
     return b;
 }
 
-float Biquad::Process(float x) {
-    // Transposed direct form II: well behaved while the coefficients sweep.
-    const float y = b0_ * x + z1_;
-    z1_ = b1_ * x - a1_ * y + z2_;
-    z2_ = b2_ * x - a2_ * y;
-    return y;
-}
-
 void Biquad::Retune(const Biquad& other) {
     b0_ = other.b0_, b1_ = other.b1_, b2_ = other.b2_, a1_ = other.a1_, a2_ = other.a2_;
 }
 
-OnePole::OnePole(float hz) : a_(1 - std::exp(-2 * kPi * hz / kRate)) {}
-float OnePole::Process(float x) { return y_ += a_ * (x - y_); }
+OnePole::OnePole(float hz, float rate) : a_(1 - std::exp(-2 * kPi * hz / rate)) {}
+
+float HarmonicsOf(double sinX, double cosX, const float* partials, int count) {
+    const double c2 = 2 * cosX;
+    double prev = 0, cur = sinX, sum = 0;
+    for (int k = 0; k < count; ++k) {
+        sum += partials[k] * cur;
+        const double next = c2 * cur - prev;
+        prev = cur;
+        cur = next;
+    }
+    return static_cast<float>(sum);
+}
 
 void AddMode(Buffer& out, float start, float hz, float amp, float tau, float phase) {
     const std::size_t first = SamplesFor(start);
@@ -161,7 +165,11 @@ void MakeLoop(Buffer& b, float seconds) {
 void SoftClip(Buffer& b, float drive) {
     const float p = Peak(b);
     if (p <= 0) return;
-    for (float& s : b) s = std::tanh(drive * s / p);
+    // tanh by its Pade form, exact to 2% and a fraction of the cost; flat at 1 beyond x = 3.
+    for (float& s : b) {
+        const float x = std::clamp(drive * s / p, -3.0f, 3.0f);
+        s = x * (27 + x * x) / (27 + 9 * x * x);
+    }
     NormalizePeak(b, p);
 }
 

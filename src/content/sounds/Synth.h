@@ -31,7 +31,13 @@ public:
     static Biquad LowPass(float hz, float q = 0.7071f);
     static Biquad HighPass(float hz, float q = 0.7071f);
     static Biquad BandPass(float hz, float q);  // unity gain at the centre
-    float Process(float x);
+    float Process(float x) {
+        // Transposed direct form II: well behaved while the coefficients sweep.
+        const float y = b0_ * x + z1_;
+        z1_ = b1_ * x - a1_ * y + z2_;
+        z2_ = b2_ * x - a2_ * y;
+        return y;
+    }
     void Retune(const Biquad& other);  // new coefficients, same state (for sweeps)
 private:
     float b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
@@ -41,11 +47,15 @@ private:
 // One-pole smoothing: pink-ish and brown noise, slow random modulation.
 class OnePole {
 public:
-    explicit OnePole(float hz);
-    float Process(float x);
+    explicit OnePole(float hz, float rate = kRate);
+    float Process(float x) { return y_ += a_ * (x - y_); }
 private:
     float a_, y_ = 0;
 };
+
+// The sum over k of partials[k-1] * sin(k x), from sin x and cos x, by the recurrence
+// sin(kx) = 2 cos(x) sin((k-1)x) - sin((k-2)x): no sin() per harmonic.
+float HarmonicsOf(double sinX, double cosX, const float* partials, int count);
 
 // A damped mode: amp * e^(-t/tau) * sin(2 pi f t), added from `start` seconds on. The heart of the
 // struck sounds (rim, board, floor, chimes): a struck object rings at its modes, each dying away.
@@ -65,7 +75,7 @@ void FadeEdges(Buffer& b, float inSeconds, float outSeconds);
 // Makes a loop seamless: the last `seconds` are cross-faded (equal power) into the start and cut
 // off, so that the end runs straight into the beginning.
 void MakeLoop(Buffer& b, float seconds);
-// Gentle saturation (tanh) with the level kept: raises the loudness of dense noise without clipping.
+// Gentle saturation (tanh-like) with the level kept: raises the loudness of dense noise without clipping.
 void SoftClip(Buffer& b, float drive);
 
 }  // namespace hf::content::synth
