@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/Scenes.h"
+#include "content/art/Art.h"
 #include "platform/core/Engine.h"
 #include "platform/render/RenderSetup.h"
 
@@ -11,6 +12,7 @@ void RegisterAll() {
     if (done) return;
     done = true;
     RegisterScenes();
+    RegisterArt();
     RegisterRenderFlags();
 }
 
