@@ -210,6 +210,7 @@ void Stand(GameObject& parent, const std::string& name, Vec3 origin, float yaw, 
         auto m = Material::Make(Shading::LitCutout, "Crowd");
         m->SetMainTexture(crowd);
         m->smoothness = 0.05f;
+        m->emission = 0.3f;  // the stands catch the hall's light from every side
         // What the crowd behaviour sets at its start, so the strip looks right before it runs.
         m->mainTextureScale = {3 * c.transform().localScale().x, 0.99f};
         m->mainTextureOffset = {Hash01(static_cast<std::uint32_t>(r), static_cast<std::uint32_t>(length * 10), 77) * 10, 0};
@@ -289,8 +290,8 @@ void Hall(GameObject& root, Vec3 halfSize, std::shared_ptr<Material> walls, std:
 // ---------------------------------------------------------------------------------------------
 void IndoorHall(GameObject& root) {
     Environment env;
-    env.skyAmbient = {0.42f, 0.40f, 0.38f};
-    env.groundAmbient = {0.26f, 0.2f, 0.15f};
+    env.skyAmbient = {0.798f, 0.76f, 0.722f};
+    env.groundAmbient = {0.494f, 0.38f, 0.285f};
     env.fogColor = {0.12f, 0.1f, 0.09f};
     env.fogStart = 30, env.fogEnd = 90;
     env.skyTop = {0.1f, 0.09f, 0.08f}, env.skyHorizon = {0.16f, 0.14f, 0.12f};
@@ -326,8 +327,8 @@ void IndoorHall(GameObject& root) {
 
 void StreetCourt(GameObject& root) {
     Environment env;
-    env.skyAmbient = {0.34f, 0.3f, 0.42f};
-    env.groundAmbient = {0.22f, 0.16f, 0.14f};
+    env.skyAmbient = {0.646f, 0.57f, 0.798f};
+    env.groundAmbient = {0.418f, 0.304f, 0.266f};
     env.fogColor = {0.42f, 0.28f, 0.3f};
     env.fogStart = 25, env.fogEnd = 110;
     env.skyTop = {0.13f, 0.12f, 0.32f}, env.skyHorizon = {0.95f, 0.52f, 0.3f};
@@ -382,8 +383,8 @@ void StreetCourt(GameObject& root) {
 
 void Stadium(GameObject& root) {
     Environment env;
-    env.skyAmbient = {0.3f, 0.34f, 0.44f};
-    env.groundAmbient = {0.14f, 0.14f, 0.18f};
+    env.skyAmbient = {0.57f, 0.646f, 0.836f};
+    env.groundAmbient = {0.266f, 0.266f, 0.342f};
     env.fogColor = {0.05f, 0.06f, 0.1f};
     env.fogStart = 40, env.fogEnd = 140;
     env.skyTop = {0.01f, 0.015f, 0.04f}, env.skyHorizon = {0.07f, 0.09f, 0.16f};
@@ -422,8 +423,8 @@ void Stadium(GameObject& root) {
 
 void PracticeGym(GameObject& root) {
     Environment env;
-    env.skyAmbient = {0.45f, 0.46f, 0.48f};
-    env.groundAmbient = {0.25f, 0.24f, 0.23f};
+    env.skyAmbient = {0.855f, 0.874f, 0.912f};
+    env.groundAmbient = {0.475f, 0.456f, 0.437f};
     env.fogColor = {0.3f, 0.3f, 0.32f};
     env.skyTop = {0.3f, 0.3f, 0.32f}, env.skyHorizon = {0.35f, 0.35f, 0.36f};
     root.AddComponent<ArenaAtmosphere>()->environment = env;

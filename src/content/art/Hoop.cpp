@@ -108,6 +108,7 @@ GameObject& BuildHoop(GameObject& parent) {
     auto boardMaterial = Material::Make(Shading::Lit, "Backboard");
     boardMaterial->SetMainTexture(BoardTexture());
     boardMaterial->smoothness = 0.8f;
+    boardMaterial->emission = 0.25f;  // a lit board reads from across the court
     auto board = meshes::Box({court::kBoardWidth, court::kBoardHeight, court::kBoardThickness});
     // Only the front face shows the picture the right way round; the box's uv per face is 0..1.
     const Vec3 boardCentre{0, court::kBoardBottomY + court::kBoardHeight / 2, court::kBoardFrontZ + court::kBoardThickness / 2};
