@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/Scenes.h"
+#include "content/art/Art.h"
 #include "content/sounds/SoundSetup.h"
 #include "platform/core/Engine.h"
 #include "platform/render/RenderSetup.h"
@@ -15,6 +16,7 @@ void RegisterAll() {
     RegisterScenes();
     RegisterPrefsCommands();
     sounds::Register();
+    RegisterArt();
     RegisterRenderFlags();
 }
 

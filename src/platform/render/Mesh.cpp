@@ -105,6 +105,9 @@ std::shared_ptr<Mesh> Box(Vec3 size) {
             n = f.n;
         });
     }
+    // Seen from outside with the face's v up, the mirrored view puts -u on the right: flip both so
+    // that a picture reads the right way round, top row at the top.
+    for (Vec2& uv : m->uvs) uv = Vec2(1) - uv;
     return m;
 }
 
@@ -117,6 +120,7 @@ std::shared_ptr<Mesh> Sphere(float radius, int segments, int rings) {
         n = {std::cos(phi) * std::sin(theta), std::sin(phi), std::cos(phi) * std::cos(theta)};
         p = n * radius;
     });
+    for (Vec2& uv : m->uvs) uv = Vec2(1) - uv;  // as for the cylinder
     return m;
 }
 
@@ -130,6 +134,8 @@ std::shared_ptr<Mesh> Cone(float r0, float r1, float height, int segments, bool 
         p = {r * std::cos(a), (v - 0.5f) * height, r * std::sin(a)};
         n = glm::normalize(Vec3(std::cos(a), slope, std::sin(a)));
     });
+    // Seen from outside the mirrored view puts -u on the right; the picture's top row goes on top.
+    for (Vec2& uv : m->uvs) uv = Vec2(1) - uv;
     if (caps) {
         if (r0 > 0) Disc(*m, r0, -height / 2, segments, false);
         if (r1 > 0) Disc(*m, r1, height / 2, segments, true);
@@ -160,7 +166,8 @@ std::shared_ptr<Mesh> Plane(Vec2 size, Vec2 repeat) {
         p = {(u - 0.5f) * size.x, 0, (0.5f - v) * size.y};
         n = {0, 1, 0};
     });
-    for (Vec2& uv : m->uvs) uv = Vec2(uv.x, 1 - uv.y) * repeat;
+    // The picture's top row lies at +z, its left edge at -x.
+    for (Vec2& uv : m->uvs) uv *= repeat;
     return m;
 }
 
@@ -171,8 +178,9 @@ std::shared_ptr<Mesh> Quad(Vec2 size) {
         p = {(0.5f - u) * size.x, (v - 0.5f) * size.y, 0};
         n = {0, 0, -1};
     });
-    // Seen from -z, +x is on the right of a camera looking along +z: u grows to the right there.
-    for (Vec2& uv : m->uvs) uv.x = 1 - uv.x;
+    // Seen from -z, +x is on the right of a camera looking along +z: u grows to the right there,
+    // and the picture's top row is at the top.
+    for (Vec2& uv : m->uvs) uv = Vec2(1) - uv;
     return m;
 }
 
@@ -191,6 +199,7 @@ std::shared_ptr<Mesh> Capsule(float radius, float height, int segments, int ring
         n = {std::cos(phi) * std::cos(a), std::sin(phi), std::cos(phi) * std::sin(a)};
         p = n * radius + Vec3(0, upper ? half : -half, 0);
     });
+    for (Vec2& uv : m->uvs) uv = Vec2(1) - uv;  // as for the cylinder
     return m;
 }
 

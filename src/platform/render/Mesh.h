@@ -39,7 +39,7 @@ struct Mesh {
 namespace meshes {
 // A box centred on the origin.
 std::shared_ptr<Mesh> Box(Vec3 size);
-// A UV sphere: u runs once round the equator, v from the south pole (0) to the north pole (1).
+// A UV sphere: u runs once round the equator, v from the north pole (0) to the south pole (1).
 std::shared_ptr<Mesh> Sphere(float radius, int segments = 32, int rings = 16);
 // Upright (along y), centred on the origin, with caps.
 std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments = 24, bool caps = true);

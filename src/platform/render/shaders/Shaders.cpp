@@ -110,6 +110,8 @@ void main() {
     }
 
     vec3 colour = albedo.rgb * mix(diffuse, vec3(1.0), u_emission) + specular;
+    // A soft shoulder instead of a hard clip: bright floors keep their grain.
+    colour = vec3(1.0) - exp(-colour * 1.6);
     float fog = clamp((length(u_eye - v_world) - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0);
     colour = mix(colour, u_fogColor, fog);
     o_color = vec4(colour, albedo.a);
