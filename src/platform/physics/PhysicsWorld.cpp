@@ -53,6 +53,18 @@ btScalar CombinedRestitution(const btCollisionObject* a, const btCollisionObject
                                 PhysicMaterialCombine((b->getUserIndex() >> 4) & 15));
 }
 
+// Bullet's world without predictive contacts. A swept body is still stopped where its sweep meets a
+// collider, and the contact is solved at the next step like any other. Solved predictively, the
+// contact would lose the gap still to close from the bounce (a 10 m/s ball off the board came back
+// at about half its restitution) and would report the meeting a step early.
+class SweptDynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }
+};
+
 // The ray's nearest solid hit, and which compound child it was.
 struct ClosestSolidRay final : btCollisionWorld::ClosestRayResultCallback {
     using ClosestRayResultCallback::ClosestRayResultCallback;
@@ -74,7 +86,7 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     PairFilter filter;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    SweptDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     // Declared after the Bullet world: bodies leave it before it goes.
     std::vector<std::unique_ptr<PhysicsBody>> bodies;   // creation order
     std::vector<Collider*> unbound;                    // awake, waiting for a body
