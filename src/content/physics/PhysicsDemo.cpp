@@ -57,14 +57,14 @@ public:
     void DropBall() {
         // Spread over and around the ring: the centre falls clean, the edge rattles, the back hits
         // the board first.
-        const Vec3 at = court::kRimCentre + Vec3(random_.Range(-0.3f, 0.3f), 1.2f, random_.Range(-0.3f, 0.35f));
+        const Vec3 at = court::kRimCentre + Vec3(random_.Range(-0.2f, 0.2f), 1.2f, random_.Range(-0.2f, 0.3f));
         GameObject* ball = GameObject::Create("Ball");
         ball->transform().SetPosition(at);
         AddBallBody(*ball, Layers::NameToLayer(kBallLayer));
         ball->AddComponent<DemoBall>();
         Rigidbody& body = *ball->GetComponent<Rigidbody>();
         body.SetKinematic(false);
-        body.AddForce(Vec3(random_.Range(-0.5f, 0.5f), -1.0f, random_.Range(-0.5f, 0.8f)), ForceMode::VelocityChange);
+        body.AddForce(Vec3(random_.Range(-0.3f, 0.3f), -1.0f, random_.Range(-0.3f, 0.5f)), ForceMode::VelocityChange);
         Destroy(ball, 4.0f);
         ++tally.balls;
     }

@@ -211,6 +211,13 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>()), en
     impl_->world.getPairCache()->setOverlapFilterCallback(&impl_->filter);
     // Static bodies are refreshed by hand when they move; the rest sleep or move under Bullet.
     impl_->world.setForceUpdateAllAabbs(false);
+    btContactSolverInfo& solver = impl_->world.getSolverInfo();
+    // Penetration is always corrected apart from the velocities (by default only beyond 4 cm), so
+    // that pushing a ball out of the floor never adds to its bounce: small bounces die out.
+    solver.m_splitImpulse = true;
+    solver.m_splitImpulsePenetrationThreshold = 0;
+    // Below this closing speed a contact does not bounce: a ball settles instead of trembling.
+    solver.m_restitutionVelocityThreshold = 0.5f;
     impl_->gravity = Physics::gravity();
     impl_->world.setGravity(ToBt(impl_->gravity));
     impl_->matrixVersion = Physics::matrixVersion();
