@@ -1,10 +1,11 @@
 #include "content/Scenes.h"
 
 #include "content/SettingInitOnStart.h"
-
+#include "content/art/Art.h"
+#include "content/match/GameScene.h"
+#include "content/physics/PhysicsDemo.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "content/art/Art.h"
 
 #include <string>
 
@@ -17,6 +18,8 @@ void RegisterScenes() {
     // Each store arena with the hoop and the shooter, seen from behind the shooter (screenshots).
     for (int i = 0; i < 3; ++i)
         SceneManager::Register("ArenaPreview" + std::to_string(i + 1), -1, [i] { BuildPreviewStage(i, i == 0 ? 0 : i == 1 ? 6 : 15); });
+    SceneManager::Register("PhysicsDemo", -1, BuildPhysicsDemo);
+    RegisterMatchScenes();
 }
 
 }  // namespace hf::content

@@ -1,0 +1,136 @@
+// Contacts and trigger volumes as the ball sees them: order, once-only, impact speed, tunnelling,
+// and destruction inside a handler.
+#include "PhysicsFixture.h"
+
+#include "platform/physics/Physics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace hf {
+namespace {
+
+using test::Body;
+using test::Events;
+
+TEST(Triggers, ThroughTheRingEntersThenLeavesOnceBesideItNothing) {
+    struct Case {
+        float x;
+        std::vector<std::string> expected;
+    };
+    for (const Case& c : {Case{0.0f, {"enter:BasketTarget", "exit:BasketTarget"}}, Case{0.7f, {}}}) {
+        test::PhysicsFixture p;
+        p.Hoop();
+        GameObject* ball = p.Ball(court::kRimCentre + Vec3(c.x, 1.0f, 0));
+        p.Steps(100);
+        std::vector<std::string> basket;
+        for (const auto& l : Events(ball).lines)
+            if (l.find("BasketTarget") != std::string::npos) basket.push_back(l);
+        EXPECT_EQ(basket, c.expected) << "x = " << c.x;
+        EXPECT_LT(ball->transform().position().y, court::kTargetBottomY - court::kBallRadius) << "it fell on, x = " << c.x;
+    }
+}
+
+// Straight at the outside of the rim's tube and at the face of the board, without gravity, fast.
+TEST(Contacts, FastBallsNeverPassThroughTheRimOrTheBoard) {
+    struct Target {
+        const char* name;
+        Vec3 start;
+        Vec3 direction;
+        float farthestAlong;   // the ball's centre never gets past this, measured along `direction`
+    };
+    const float r = court::kBallRadius;
+    const Target targets[] = {
+        {"pota", court::kRimCentre + Vec3(2.0f, 0, 0), Vec3(-1, 0, 0), 2.0f - court::kRimRadius},
+        {"pano", Vec3(0.5f, 3.4f, -2.0f), Vec3(0, 0, 1), 2.0f + court::kBoardFrontZ},
+    };
+    for (const Target& t : targets)
+        for (const float speed : {5.0f, 10.0f, 20.0f, 30.0f, 40.0f}) {
+            test::PhysicsFixture p;
+            p.Hoop();
+            GameObject* ball = p.Ball(t.start);
+            Body(ball).SetUseGravity(false);
+            Body(ball).AddForce(t.direction * speed, ForceMode::VelocityChange);
+            float farthest = 0;
+            for (int i = 0; i < 40; ++i) {
+                p.Steps(1);
+                farthest = std::max(farthest, glm::dot(ball->transform().position() - t.start, t.direction));
+            }
+            EXPECT_LT(farthest, t.farthestAlong - r + 0.02f) << t.name << " at " << speed << " m/s";
+            EXPECT_EQ(Events(ball).Count(std::string("hit:") + t.name), 1) << t.name << " at " << speed << " m/s";
+            EXPECT_LT(glm::dot(Body(ball).velocity(), t.direction), 0) << t.name << " at " << speed << " m/s: it bounced back";
+        }
+}
+
+TEST(Contacts, RelativeVelocityIsTheSpeedOfImpact) {
+    for (const float height : {1.0f, 3.0f, 6.0f}) {
+        test::PhysicsFixture p;
+        p.Court();
+        GameObject* ball = p.Ball({0, height, 0});
+        p.Steps(80);
+        const auto& v = Events(ball).impactVelocities;
+        ASSERT_FALSE(v.empty()) << height;
+        const float expected = std::sqrt(2 * 9.81f * (height - court::kBallRadius));
+        EXPECT_NEAR(glm::length(v.front()), expected, 0.04f * expected) << height;
+        EXPECT_GT(v.front().y, 0) << "the floor comes up at the falling ball";
+    }
+}
+
+TEST(Contacts, FloorBounceKeepsTheDocumentedRestitutionAndTheBallFallsAsleep) {
+    test::PhysicsFixture p;
+    p.Court();
+    const float dropHeight = 2.0f;
+    GameObject* ball = p.Ball({0, dropHeight, 0});
+    float peakAfterBounce = 0;
+    bool bounced = false;
+    for (int i = 0; i < 150; ++i) {
+        p.Steps(1);
+        if (!Events(ball).impactVelocities.empty()) bounced = true;
+        if (bounced && Events(ball).impactVelocities.size() == 1) peakAfterBounce = std::max(peakAfterBounce, ball->transform().position().y);
+    }
+    // Ball and floor are both 0.8 and combine by their average: the height ratio is e².
+    const float r = court::kBallRadius;
+    const float e = std::sqrt((peakAfterBounce - r) / (dropHeight - r));
+    EXPECT_NEAR(e, 0.8f, 0.04f);
+    EXPECT_EQ(Events(ball).lines.front(), "hit:Floor");
+
+    p.Steps(500);
+    EXPECT_TRUE(Body(ball).IsSleeping());
+    EXPECT_NEAR(ball->transform().position().y, r, 0.01f);
+    Body(ball).WakeUp();
+    EXPECT_FALSE(Body(ball).IsSleeping());
+}
+
+// A handler that destroys its own object and the one it hit.
+class Wrecker : public BehaviourOf<Wrecker> {
+public:
+    static inline int calls = 0;
+    void OnCollisionEnter(const Collision& c) override {
+        ++calls;
+        Destroy(gameObject());
+        Destroy(c.gameObject.Get());
+    }
+};
+
+TEST(Contacts, DestroyingInsideAHandlerDeliversNothingMoreToEitherObject) {
+    test::PhysicsFixture p;
+    Wrecker::calls = 0;
+    GameObject* a = p.Ball({0, 0, 0});
+    GameObject* b = p.Ball({0, 0.5f, 0});
+    for (GameObject* o : {a, b}) {
+        o->AddComponent<Wrecker>();
+        Body(o).SetUseGravity(false);
+    }
+    Body(a).AddForce({0, 4, 0}, ForceMode::VelocityChange);
+    Ref<GameObject> refA = a, refB = b;
+    p.Steps(1);
+    // One long frame of many steps: the two stay until its end and must not meet again meanwhile.
+    p.Frame(0.3);
+    EXPECT_FALSE(refA);
+    EXPECT_FALSE(refB) << "b was destroyed by a's handler";
+    EXPECT_EQ(Wrecker::calls, 1) << "b was already being destroyed: no handler of it may run";
+}
+
+}  // namespace
+}  // namespace hf
