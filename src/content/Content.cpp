@@ -9,10 +9,17 @@
 #include "content/sounds/SoundSetup.h"
 #include "match/MatchRun.h"
 #include "platform/core/Engine.h"
+#include "platform/input/InputFlags.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/render/RenderSetup.h"
 #include "state/PrefsCommands.h"
 
 namespace hf::content {
+namespace {
+std::unique_ptr<InputSystem> input;
+std::unique_ptr<UiSystem> ui;
+}  // namespace
 
 void RegisterAll() {
     static bool done = false;
@@ -25,11 +32,17 @@ void RegisterAll() {
     sounds::Register();
     RegisterArt();
     RegisterRenderFlags();
+    RegisterInputFlags();
+    RegisterUi();
     RegisterMatchContent();
     matchrun::Register();
 }
 
 void InstallSystems(Engine& engine, const Options& options) {
+    input = std::make_unique<InputSystem>(InputSystem::Settings{InputFlags().script, InputFlags().recordPath, !options.headless});
+    engine.AddSystem(input.get());
+    ui = std::make_unique<UiSystem>();
+    engine.AddSystem(ui.get());
     InstallPhysics(engine);
     sounds::Install(engine, options);
     InstallRenderer(engine);
@@ -39,6 +52,10 @@ void UninstallSystems(Engine& engine) {
     UninstallRenderer(engine);
     sounds::Uninstall(engine);
     UninstallPhysics();
+    if (input) input->Finish(), engine.RemoveSystem(input.get());
+    if (ui) engine.RemoveSystem(ui.get());
+    input.reset();
+    ui.reset();
 }
 
 }  // namespace hf::content

@@ -69,7 +69,7 @@ void GameScript::LoadArena() {
 
 void GameScript::Init() {
     isTrailEnabled_ = UserPrefs::GetInt(PrefKey::Trail, 1) == 1;
-    Setting::currentBall = UserPrefs::GetInt(PrefKey::Ball, 0);
+    Setting::currentBall = Setting::StoredBall();
     ViewMode(UserPrefs::GetString(PrefKey::ViewMode, "out"));
     // The tutorial needs its overlay in the scene; a scene without one plays the match itself.
     tutorialMode = UserPrefs::GetInt(PrefKey::Tutorial, 0) == 0 && tutorialObj;
@@ -78,8 +78,7 @@ void GameScript::Init() {
         ViewMode("out");
     }
     if (Setting::currentMode == GameModes::AllStars) allstarTexture = Resources::Load<Texture>("Assets/Balls/ball_15");
-    const int chosen = Setting::ValidBall(Setting::currentBall);
-    ballTexture = Resources::Load<Texture>(Setting::storeBall[static_cast<std::size_t>(chosen)].texture());
+    ballTexture = Resources::Load<Texture>((*Setting::storeBall)[static_cast<std::size_t>(Setting::currentBall)].texture());
     tmpBall->transform().SetParent(nullptr, true);
     tmpBall->transform().SetPosition({0, 0, -20});
     if (auto* effects = tmpBall->GetComponent<Effects>()) effects->ChangeEffect(BallEffects::None);

@@ -120,7 +120,6 @@ void GameScript::ReleaseSwipe() {
         if (speedSize > kLeastPower) {
             StartCoroutine(ShootAnim(speedSize, directionSize, 0));
             if (tutorialMode) {
-                AnimPlay::Stop();
                 if (tutorialObj) tutorialObj->SetActive(false);
                 if (Time::timeScale() == 0) Time::SetTimeScale(1);
             }
