@@ -13,6 +13,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/render/RenderSetup.h"
+#include "platform/render/Renderer.h"
 #include "state/PrefsCommands.h"
 
 namespace hf::content {
@@ -46,6 +47,7 @@ void InstallSystems(Engine& engine, const Options& options) {
     InstallPhysics(engine);
     sounds::Install(engine, options);
     InstallRenderer(engine);
+    if (Renderer::Current()) Renderer::AddOverlay(ui.get());
 }
 
 void UninstallSystems(Engine& engine) {

@@ -65,7 +65,8 @@ void GameScript::GameOver() {
     CancelInvoke();
     if (Setting::multiMode) return;
     if (Security::getScore() > 0) UserPrefs::SetInt(PrefKey::Played(Setting::currentMode), 1);
-    if (extraUsed || Setting::currentMode == GameModes::AllStars) Invoke("CupControl", 0.25f);
+    // The extra offer needs its window in the scene; without one the results follow at once.
+    if (extraUsed || Setting::currentMode == GameModes::AllStars || !extraObj) Invoke("CupControl", 0.25f);
     else Invoke("ShowExtra", 0.5f);
 }
 

@@ -41,9 +41,9 @@ using namespace ui;
 // The rig's numbers, in metres: where the camera looks, where it follows the ball to, and the height
 // of the aim point (above the rim, so that a ball launched at it drops through the ring; the
 // integrator also lands a ball a little below the ideal parabola).
-constexpr Vec3 kCamTargetLocal{0, 0.9f, 3.0f};
+constexpr Vec3 kCamTargetLocal{0, 1.5f, 3.5f};
 constexpr float kCamLocationY = 0.55f;
-constexpr float kAimHeight = 3.12f;
+constexpr float kAimHeight = 3.2f;
 
 std::string HandPath() {
     std::string path;
