@@ -51,6 +51,24 @@ TEST(Bodies, ConstraintsHoldTheirAxes) {
     }
 }
 
+// The throw sets the spin while the rotation is still frozen from the hand, then frees it.
+TEST(Bodies, SpinSetJustBeforeTheRotationIsFreedCarriesOver) {
+    for (const bool freed : {true, false}) {
+        test::PhysicsFixture p;
+        GameObject* ball = p.Ball({0, 5, 0}, /*dynamic=*/false);
+        Body(ball).SetConstraints(kFreezeRotation);
+        p.Steps(2);
+        Body(ball).SetKinematic(false);
+        Body(ball).SetAngularVelocity({-50, 0, -20});
+        if (freed) Body(ball).SetConstraints(kConstraintsNone);
+        const Quat before = ball->transform().rotation();
+        p.Steps(3);
+        const float turned = glm::angle(glm::inverse(before) * ball->transform().rotation());
+        EXPECT_EQ(turned > 0.5f, freed) << (freed ? "freed" : "still frozen") << ": turned " << turned;
+        EXPECT_EQ(glm::length(Body(ball).angularVelocity()) > 40, freed);
+    }
+}
+
 TEST(Bodies, CopiesHaveBodiesOfTheirOwn) {
     test::PhysicsFixture p;
     p.Court();
@@ -111,6 +129,21 @@ TEST(Bodies, OwnersBallsPassThroughOneAnotherOwnBallsCollide) {
         p.Steps(50);
         EXPECT_EQ(still->transform().position().x > 1.1f, c.collide) << c.a << " / " << c.b;
         EXPECT_EQ(Events(still).Count("hit:Ball"), c.collide ? 1 : 0) << c.a << " / " << c.b;
+    }
+}
+
+// The rival's template ball changes layer when the rival sets up; its body must follow.
+TEST(Bodies, ALayerChangedAtRunTimeTakesEffect) {
+    for (const bool changed : {false, true}) {
+        test::PhysicsFixture p;
+        GameObject* mover = p.Ball({0, 3, 0}, true, content::kBallLayer);
+        GameObject* still = p.Ball({1, 3, 0}, true, content::kObsBallLayer);
+        for (GameObject* o : {mover, still}) Body(o).SetUseGravity(false);
+        Body(mover).SetVelocity({2, 0, 0});
+        p.Steps(5);
+        if (changed) still->SetLayer(content::kBallLayer);
+        p.Steps(45);
+        EXPECT_EQ(Events(still).Count("hit:Ball"), changed ? 1 : 0) << changed;
     }
 }
 

@@ -251,6 +251,12 @@ bool PhysicsBody::SyncFromTransform() {
     return true;
 }
 
+void PhysicsBody::HoldFrozenAxes() {
+    if (kind_ != BodyKind::Dynamic || !rigidbody_ || rigidbody_->constraints() == kConstraintsNone) return;
+    body_->setLinearVelocity(body_->getLinearVelocity() * body_->getLinearFactor());
+    body_->setAngularVelocity(body_->getAngularVelocity() * body_->getAngularFactor());
+}
+
 void PhysicsBody::WritePoseToTransform() {
     if (kind_ != BodyKind::Dynamic || !inWorld_ || !body_->isActive()) return;
     const btTransform& pose = body_->getWorldTransform();

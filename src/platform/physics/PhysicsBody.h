@@ -53,6 +53,8 @@ public:
     // Before a step: follow the transform if it moved (teleporting a dynamic body), pick up a new
     // layer or scale. Returns false when the body must be rebuilt first.
     bool SyncFromTransform();
+    // Before a step: the frozen axes of a constrained body lose any velocity they were given.
+    void HoldFrozenAxes();
     // After a step: a dynamic body writes its pose to its transform.
     void WritePoseToTransform();
 
