@@ -241,7 +241,12 @@ bool PhysicsBody::SyncFromTransform() {
             body_->activate(true);
             break;
         case BodyKind::Kinematic:
-            break;   // Bullet derives its velocity from the previous pose
+            // Bullet derives a kinematic body's velocity from its previous pose, which is how a
+            // moving hand pushes a ball. A jump of more than a metre in one step is a placement
+            // (a ball taken from its parking spot to the hand), not a motion to push anything with.
+            if ((pose.getOrigin() - body_->getInterpolationWorldTransform().getOrigin()).length2() > 1.0f)
+                body_->setInterpolationWorldTransform(pose);
+            break;
         case BodyKind::Static:
         case BodyKind::Trigger:
             world_.updateSingleAabb(body_.get());
