@@ -105,8 +105,8 @@ bool PhysicsBody::Rebuild() {
     scaleBuilt_ = t.lossyScale();
     layer_ = owner_->layer();
     ApplyMaterial();
-    kind_ = CurrentKind();
-    ApplyKinematicFlag();   // sets flags and mass, then adds to the world
+    ApplyKinematicFlag();   // kind, flags and mass
+    Enter();
     if (fresh && rigidbody_) {
         Rigidbody& rb = *rigidbody_;
         if (kind_ == BodyKind::Dynamic) {
@@ -173,9 +173,17 @@ void PhysicsBody::ApplyKinematicFlag() {
     body_->updateInertiaTensor();
     // Added again rather than flipped in place: Bullet files a body under the filter it had when it
     // was added, and a body added as kinematic and switched to dynamic would fall through the floor.
+    if (wasInWorld) Enter();
+}
+
+void PhysicsBody::Enter() {
     AddToWorld();
-    if (kind_ == BodyKind::Kinematic) body_->forceActivationState(DISABLE_DEACTIVATION);
-    else if (kind_ == BodyKind::Dynamic) body_->forceActivationState(ACTIVE_TAG), body_->activate(true);
+    if (kind_ == BodyKind::Kinematic) {
+        body_->forceActivationState(DISABLE_DEACTIVATION);
+    } else if (kind_ == BodyKind::Dynamic) {
+        body_->forceActivationState(ACTIVE_TAG);
+        body_->activate(true);
+    }
     if (rigidbody_) ApplyRigidbodySettings();
 }
 
@@ -216,9 +224,7 @@ void PhysicsBody::RemoveFromWorld() {
 void PhysicsBody::ReAdd() {
     if (!inWorld_) return;
     RemoveFromWorld();
-    AddToWorld();
-    if (kind_ == BodyKind::Dynamic) body_->activate(true);
-    if (rigidbody_) ApplyRigidbodySettings();
+    Enter();
 }
 
 bool PhysicsBody::SyncFromTransform() {

@@ -66,6 +66,7 @@ public:
     Vec3 preStepVelocity{0};
 
 private:
+    void Enter();   // into the world, awake as its kind wants, with the rigidbody's settings
     void AddToWorld();
     btCollisionShape* BuildShape();
     BodyKind CurrentKind() const;
