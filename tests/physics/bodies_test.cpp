@@ -1,6 +1,7 @@
 // Bodies: the kinematic switch, launches, constraints, copies, compounds, layers and meshes.
 #include "PhysicsFixture.h"
 
+#include "content/physics/CourtMaterials.h"
 #include "platform/core/Log.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
@@ -30,6 +31,46 @@ TEST(Bodies, KinematicBallSwitchedToDynamicFallsAndLandsOnTheFloor) {
     EXPECT_NEAR(at.y, court::kBallRadius, 0.01f) << "it must rest on the floor, not fall through it";
     EXPECT_NEAR(at.x, 1.0f, 0.05f);
     EXPECT_EQ(Events(ball).lines.front(), "hit:Floor");
+}
+
+// Every mode brings a ball of the game's mass from rest to 2 m/s: forces over a second of steps,
+// impulses at once.
+TEST(Bodies, ForceModesScaleByMassAndTimeAsNamed) {
+    struct Case {
+        ForceMode mode;
+        float amount;
+        bool everyStep;
+    };
+    const float m = content::kBallMass;
+    for (const Case& c : {Case{ForceMode::Force, 2 * m, true}, Case{ForceMode::Acceleration, 2, true},
+                          Case{ForceMode::Impulse, 2 * m, false}, Case{ForceMode::VelocityChange, 2, false}}) {
+        test::PhysicsFixture p;
+        GameObject* ball = p.Ball({0, 5, 0});
+        Body(ball).SetUseGravity(false);
+        for (int i = 0; i < 50; ++i) {
+            if (c.everyStep || i == 0) Body(ball).AddForce({c.amount, 0, 0}, c.mode);
+            p.Steps(1);
+        }
+        EXPECT_NEAR(Body(ball).velocity().x, 2.0f, 1e-3f) << static_cast<int>(c.mode);
+    }
+}
+
+TEST(Bodies, BodiesFallUnderTheWorldsGravity) {
+    struct Restore {
+        Vec3 g = Physics::gravity();
+        ~Restore() { Physics::SetGravity(g); }
+    } restore;
+    EXPECT_EQ(Physics::gravity(), Vec3(0, -9.81f, 0));
+    test::PhysicsFixture p;
+    GameObject* ball = p.Ball({0, 10, 0});
+    Physics::SetGravity({0, -4.9f, 0});
+    p.Steps(25);
+    // Semi-implicit Euler: the drop after n steps of dt is g·dt²·n(n+1)/2.
+    EXPECT_NEAR(10.0f - ball->transform().position().y, 4.9f * 0.02f * 0.02f * (25 * 26 / 2.0f), 1e-3f);
+    Physics::SetGravity({0, 0, 0});
+    const float y = ball->transform().position().y;
+    p.Steps(25);
+    EXPECT_NEAR(ball->transform().position().y, y - 25 * 0.02f * 4.9f * 0.02f * 25, 1e-3f) << "it coasts on";
 }
 
 TEST(Bodies, ConstraintsHoldTheirAxes) {
