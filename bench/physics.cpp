@@ -2,8 +2,8 @@
 // and basket volumes) with 1, 3 and 10 balls kept in flight, through the engine layer and in a bare
 // Bullet world holding the same shapes. Both worlds use the same solver settings and neither makes
 // predictive contacts, so the difference is the layer's own work: binding, transform sync, pose
-// write-back, contact tracking and event dispatch. The material values match the court's; the engine
-// run installs its combine rule, which the bare run then shares.
+// write-back, contact tracking and event dispatch. The materials match the court's, and the engine
+// run installs its combine rule, which the bare run then shares: the balls fly the same in both.
 #include "content/CourtLayout.h"
 #include "content/physics/HoopColliders.h"
 #include "content/physics/PhysicsLayers.h"
@@ -60,21 +60,26 @@ void EngineHoop(benchmark::State& state) {
     }
     engine.Frame(0);   // wakes and starts everything; no step yet
     std::int64_t step = 0;
+    double heightsAtStep1000 = 0;
     for (auto _ : state) {
         if (step % kFlightSteps == 0)
             for (int i = 0; i < ballCount; ++i) {
                 Vec3 from, v;
                 Throw(i, static_cast<int>(step / kFlightSteps), from, v);
                 balls[i]->SetPosition(from);
+                balls[i]->SetRotation(QuatIdentity());
                 balls[i]->SetVelocity(v);
                 balls[i]->SetAngularVelocity({-50, 0, -20});
             }
         world.FixedStep(kStep);
         world.DispatchEvents();
-        ++step;
+        // The same throws in both worlds: the balls' heights at one step show whether they flew alike.
+        if (++step == 1000)
+            for (Rigidbody* b : balls) heightsAtStep1000 += b->position().y;
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["events"] = static_cast<double>(world.stats().events);
+    state.counters["heights"] = heightsAtStep1000;
 }
 BENCHMARK(EngineHoop)->Arg(1)->Arg(3)->Arg(10);
 
@@ -90,15 +95,15 @@ public:
         s.m_restitutionVelocityThreshold = 0.5f;
         using namespace court;
         const float length = kCourtBackZ - kCourtFrontZ, midZ = 0.5f * (kCourtBackZ + kCourtFrontZ);
-        Static({0, kFloorY - 0.5f, midZ}, Box({2 * kCourtHalfWidth + 4, 1, length + 4}), false, 0.8f);
+        Static({0, kFloorY - 0.5f, midZ}, Box({2 * kCourtHalfWidth + 4, 1, length + 4}), false, 0.8f, 0.6f);
         auto* fence = Compound();
         fence->addChildShape(At({0, 2, kCourtBackZ + 0.05f}), Box({2 * kCourtHalfWidth, 4, 0.1f}));
         fence->addChildShape(At({0, 2, kCourtFrontZ - 0.05f}), Box({2 * kCourtHalfWidth, 4, 0.1f}));
         fence->addChildShape(At({-kCourtHalfWidth - 0.05f, 2, midZ}), Box({0.1f, 4, length}));
         fence->addChildShape(At({kCourtHalfWidth + 0.05f, 2, midZ}), Box({0.1f, 4, length}));
-        Static({0, 0, 0}, fence, false, 0.3f);
+        Static({0, 0, 0}, fence, false, 0.3f, 0.8f);
         Static({0, kBoardBottomY + 0.5f * kBoardHeight, kBoardFrontZ + 0.5f * kBoardThickness},
-               Box({kBoardWidth, kBoardHeight, kBoardThickness}), false, 0.65f);
+               Box({kBoardWidth, kBoardHeight, kBoardThickness}), false, 0.65f, 0.4f);
         auto* rim = Compound();
         for (int i = 0; i < 40; ++i) {
             const float a = 6.2831853f * static_cast<float>(i) / 40;
@@ -106,14 +111,14 @@ public:
         }
         const float bracketFrom = kRimCentre.z + kRimRadius + kRimTube;
         rim->addChildShape(At({0, -0.01f, 0.5f * (bracketFrom + kBoardFrontZ) - kRimCentre.z}), Box({0.12f, 0.03f, kBoardFrontZ - bracketFrom}));
-        Static(kRimCentre, rim, false, 0.55f);
+        Static(kRimCentre, rim, false, 0.55f, 0.5f);
         Static({0, 0.5f * (kTargetTopY + kTargetBottomY), 0}, Box({2 * kTargetRadius, kTargetTopY - kTargetBottomY, 2 * kTargetRadius}), true);
         Static({0, kRimCentre.y - 0.5f * kNetLength, 0}, Box({2 * (kRimRadius - kRimTube), kNetLength, 2 * (kRimRadius - kRimTube)}), true);
         const float postTop = kBoardBottomY + 0.5f * kBoardHeight, armFrom = kBoardFrontZ + kBoardThickness;
         auto* post = Compound();
         post->addChildShape(At({0, 0, 0}), Box({0.2f, postTop, 0.2f}));
         post->addChildShape(At({0, 0.5f * postTop - 0.2f, 0.5f * (armFrom + kPostZ - 0.1f) - kPostZ}), Box({0.12f, 0.12f, kPostZ - 0.1f - armFrom}));
-        Static({0, 0.5f * postTop, kPostZ}, post, false, 0.5f);
+        Static({0, 0.5f * postTop, kPostZ}, post, false, 0.5f, 0.5f);
     }
     ~BareWorld() {
         for (auto& b : bodies) world.removeRigidBody(b.get());
@@ -158,10 +163,11 @@ private:
         return box;
     }
     btCompoundShape* Compound() { return Own(new btCompoundShape(true)); }
-    void Static(Vec3 at, btCollisionShape* shape, bool trigger = false, float restitution = 0) {
+    void Static(Vec3 at, btCollisionShape* shape, bool trigger = false, float restitution = 0, float friction = 0.6f) {
         btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, shape);
         info.m_startWorldTransform = At(at);
         info.m_restitution = restitution;
+        info.m_friction = friction;
         auto* b = Keep(new btRigidBody(info));
         if (trigger) b->setCollisionFlags(b->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
         world.addRigidBody(b);
@@ -182,6 +188,7 @@ void BareBulletHoop(benchmark::State& state) {
     std::vector<btRigidBody*> balls;
     for (int i = 0; i < ballCount; ++i) balls.push_back(bare.Ball());
     std::int64_t step = 0;
+    double heightsAtStep1000 = 0;
     for (auto _ : state) {
         if (step % kFlightSteps == 0)
             for (int i = 0; i < ballCount; ++i) {
@@ -195,9 +202,11 @@ void BareBulletHoop(benchmark::State& state) {
                 balls[i]->activate(true);
             }
         bare.bullet().stepSimulation(kStep, 0, kStep);
-        ++step;
+        if (++step == 1000)
+            for (btRigidBody* b : balls) heightsAtStep1000 += b->getWorldTransform().getOrigin().y();
     }
     state.SetItemsProcessed(state.iterations());
+    state.counters["heights"] = heightsAtStep1000;
 }
 BENCHMARK(BareBulletHoop)->Arg(1)->Arg(3)->Arg(10);
 

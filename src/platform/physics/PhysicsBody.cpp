@@ -51,8 +51,10 @@ btCollisionShape* PhysicsBody::BuildShape() {
     const Transform& frame = owner_->transform();
     btCollisionShape* root = nullptr;
     const Collider* only = colliders_.size() == 1 ? colliders_.front() : nullptr;
-    if (only && only->gameObject() == owner_ && only->center() == Vec3(0)) {
-        // One collider at the origin: its shape is the body's, without a compound around it.
+    // One collider on the owner: its shape is the body's, without a compound around it. A body that
+    // never writes its pose back (static, trigger) can also stand at the collider's center.
+    offsetCenter_ = only && only->gameObject() == owner_ && only->center() != Vec3(0) && !rigidbody_;
+    if (only && only->gameObject() == owner_ && (only->center() == Vec3(0) || offsetCenter_)) {
         root = only->CreateShape(frame.lossyScale());
         shapes.emplace_back(root);
         compound_ = false;
@@ -98,7 +100,7 @@ bool PhysicsBody::Rebuild() {
         body_->setUserPointer(this);
     }
     const Transform& t = owner_->transform();
-    const btTransform pose = ToBt(t.position(), t.rotation());
+    const btTransform pose = PoseFrom(t);
     body_->setWorldTransform(pose);
     body_->setInterpolationWorldTransform(pose);
     poseVersion_ = t.version();
@@ -227,6 +229,11 @@ void PhysicsBody::ReAdd() {
     Enter();
 }
 
+btTransform PhysicsBody::PoseFrom(const Transform& t) const {
+    const Vec3 origin = offsetCenter_ ? t.TransformPoint(colliders_.front()->center()) : t.position();
+    return ToBt(origin, t.rotation());
+}
+
 bool PhysicsBody::SyncFromTransform() {
     if (owner_->layer() != layer_) {
         layer_ = owner_->layer();
@@ -238,7 +245,7 @@ bool PhysicsBody::SyncFromTransform() {
         dirty = true;
         return false;
     }
-    const btTransform pose = ToBt(t.position(), t.rotation());
+    const btTransform pose = PoseFrom(t);
     body_->setWorldTransform(pose);
     switch (kind_) {
         case BodyKind::Dynamic:

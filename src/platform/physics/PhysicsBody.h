@@ -15,6 +15,7 @@ namespace hf {
 class Collider;
 class GameObject;
 class Rigidbody;
+class Transform;
 
 enum class BodyKind { Static, Trigger, Kinematic, Dynamic };
 
@@ -69,6 +70,7 @@ private:
     void Enter();   // into the world, awake as its kind wants, with the rigidbody's settings
     void AddToWorld();
     btCollisionShape* BuildShape();
+    btTransform PoseFrom(const Transform& t) const;
     BodyKind CurrentKind() const;
 
     btDiscreteDynamicsWorld& world_;
@@ -82,6 +84,7 @@ private:
     std::vector<std::shared_ptr<const void>> shapeData_;
     btCollisionShape* shape_ = nullptr;
     bool compound_ = false;
+    bool offsetCenter_ = false;   // the Bullet object stands at the collider's center, not the owner's origin
     std::unique_ptr<btRigidBody> body_;
     bool inWorld_ = false;
     unsigned poseVersion_ = ~0u;
