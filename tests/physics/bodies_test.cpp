@@ -1,6 +1,7 @@
 // Bodies: the kinematic switch, launches, constraints, copies, compounds, layers and meshes.
 #include "PhysicsFixture.h"
 
+#include "content/physics/CourtMaterials.h"
 #include "platform/core/Log.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
@@ -32,6 +33,46 @@ TEST(Bodies, KinematicBallSwitchedToDynamicFallsAndLandsOnTheFloor) {
     EXPECT_EQ(Events(ball).lines.front(), "hit:Floor");
 }
 
+// Every mode brings a ball of the game's mass from rest to 2 m/s: forces over a second of steps,
+// impulses at once.
+TEST(Bodies, ForceModesScaleByMassAndTimeAsNamed) {
+    struct Case {
+        ForceMode mode;
+        float amount;
+        bool everyStep;
+    };
+    const float m = content::kBallMass;
+    for (const Case& c : {Case{ForceMode::Force, 2 * m, true}, Case{ForceMode::Acceleration, 2, true},
+                          Case{ForceMode::Impulse, 2 * m, false}, Case{ForceMode::VelocityChange, 2, false}}) {
+        test::PhysicsFixture p;
+        GameObject* ball = p.Ball({0, 5, 0});
+        Body(ball).SetUseGravity(false);
+        for (int i = 0; i < 50; ++i) {
+            if (c.everyStep || i == 0) Body(ball).AddForce({c.amount, 0, 0}, c.mode);
+            p.Steps(1);
+        }
+        EXPECT_NEAR(Body(ball).velocity().x, 2.0f, 1e-3f) << static_cast<int>(c.mode);
+    }
+}
+
+TEST(Bodies, BodiesFallUnderTheWorldsGravity) {
+    struct Restore {
+        Vec3 g = Physics::gravity();
+        ~Restore() { Physics::SetGravity(g); }
+    } restore;
+    EXPECT_EQ(Physics::gravity(), Vec3(0, -9.81f, 0));
+    test::PhysicsFixture p;
+    GameObject* ball = p.Ball({0, 10, 0});
+    Physics::SetGravity({0, -4.9f, 0});
+    p.Steps(25);
+    // Semi-implicit Euler: the drop after n steps of dt is g·dt²·n(n+1)/2.
+    EXPECT_NEAR(10.0f - ball->transform().position().y, 4.9f * 0.02f * 0.02f * (25 * 26 / 2.0f), 1e-3f);
+    Physics::SetGravity({0, 0, 0});
+    const float y = ball->transform().position().y;
+    p.Steps(25);
+    EXPECT_NEAR(ball->transform().position().y, y - 25 * 0.02f * 4.9f * 0.02f * 25, 1e-3f) << "it coasts on";
+}
+
 TEST(Bodies, ConstraintsHoldTheirAxes) {
     struct Case {
         std::uint32_t constraints;
@@ -48,6 +89,24 @@ TEST(Bodies, ConstraintsHoldTheirAxes) {
         p.Steps(10);
         EXPECT_EQ(ball->transform().position().y < 4.9f, c.falls) << c.constraints;
         EXPECT_EQ(glm::length(Body(ball).angularVelocity()) > 0.1f, c.spins) << c.constraints;
+    }
+}
+
+// The throw sets the spin while the rotation is still frozen from the hand, then frees it.
+TEST(Bodies, SpinSetJustBeforeTheRotationIsFreedCarriesOver) {
+    for (const bool freed : {true, false}) {
+        test::PhysicsFixture p;
+        GameObject* ball = p.Ball({0, 5, 0}, /*dynamic=*/false);
+        Body(ball).SetConstraints(kFreezeRotation);
+        p.Steps(2);
+        Body(ball).SetKinematic(false);
+        Body(ball).SetAngularVelocity({-50, 0, -20});
+        if (freed) Body(ball).SetConstraints(kConstraintsNone);
+        const Quat before = ball->transform().rotation();
+        p.Steps(3);
+        const float turned = glm::angle(glm::inverse(before) * ball->transform().rotation());
+        EXPECT_EQ(turned > 0.5f, freed) << (freed ? "freed" : "still frozen") << ": turned " << turned;
+        EXPECT_EQ(glm::length(Body(ball).angularVelocity()) > 40, freed);
     }
 }
 
@@ -111,6 +170,21 @@ TEST(Bodies, OwnersBallsPassThroughOneAnotherOwnBallsCollide) {
         p.Steps(50);
         EXPECT_EQ(still->transform().position().x > 1.1f, c.collide) << c.a << " / " << c.b;
         EXPECT_EQ(Events(still).Count("hit:Ball"), c.collide ? 1 : 0) << c.a << " / " << c.b;
+    }
+}
+
+// The rival's template ball changes layer when the rival sets up; its body must follow.
+TEST(Bodies, ALayerChangedAtRunTimeTakesEffect) {
+    for (const bool changed : {false, true}) {
+        test::PhysicsFixture p;
+        GameObject* mover = p.Ball({0, 3, 0}, true, content::kBallLayer);
+        GameObject* still = p.Ball({1, 3, 0}, true, content::kObsBallLayer);
+        for (GameObject* o : {mover, still}) Body(o).SetUseGravity(false);
+        Body(mover).SetVelocity({2, 0, 0});
+        p.Steps(5);
+        if (changed) still->SetLayer(content::kBallLayer);
+        p.Steps(45);
+        EXPECT_EQ(Events(still).Count("hit:Ball"), changed ? 1 : 0) << changed;
     }
 }
 

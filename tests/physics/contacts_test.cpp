@@ -3,6 +3,7 @@
 #include "PhysicsFixture.h"
 
 #include "platform/physics/Physics.h"
+#include "platform/physics/ShapeColliders.h"
 
 #include <gtest/gtest.h>
 
@@ -77,29 +78,54 @@ TEST(Contacts, RelativeVelocityIsTheSpeedOfImpact) {
     }
 }
 
+// The ball's restitution off whatever is below it, from the height of its first rebound (h1/h0 = e²).
+float FirstBounceRestitution(test::PhysicsFixture& p, GameObject* ball) {
+    const float r = court::kBallRadius;
+    const float dropHeight = ball->transform().position().y;
+    float peak = 0;
+    for (int i = 0; i < 150; ++i) {
+        p.Steps(1);
+        if (Events(ball).impactVelocities.size() == 1) peak = std::max(peak, ball->transform().position().y);
+    }
+    return std::sqrt((peak - r) / (dropHeight - r));
+}
+
 TEST(Contacts, FloorBounceKeepsTheDocumentedRestitutionAndTheBallFallsAsleep) {
     test::PhysicsFixture p;
     p.Court();
-    const float dropHeight = 2.0f;
-    GameObject* ball = p.Ball({0, dropHeight, 0});
-    float peakAfterBounce = 0;
-    bool bounced = false;
-    for (int i = 0; i < 150; ++i) {
-        p.Steps(1);
-        if (!Events(ball).impactVelocities.empty()) bounced = true;
-        if (bounced && Events(ball).impactVelocities.size() == 1) peakAfterBounce = std::max(peakAfterBounce, ball->transform().position().y);
-    }
-    // Ball and floor are both 0.8 and combine by their average: the height ratio is e².
-    const float r = court::kBallRadius;
-    const float e = std::sqrt((peakAfterBounce - r) / (dropHeight - r));
-    EXPECT_NEAR(e, 0.8f, 0.04f);
+    GameObject* ball = p.Ball({0, 2.0f, 0});
+    // Ball and floor are both 0.8 and combine by their average.
+    EXPECT_NEAR(FirstBounceRestitution(p, ball), 0.8f, 0.04f);
     EXPECT_EQ(Events(ball).lines.front(), "hit:Floor");
 
     p.Steps(500);
     EXPECT_TRUE(Body(ball).IsSleeping());
-    EXPECT_NEAR(ball->transform().position().y, r, 0.01f);
+    EXPECT_NEAR(ball->transform().position().y, court::kBallRadius, 0.01f);
     Body(ball).WakeUp();
     EXPECT_FALSE(Body(ball).IsSleeping());
+}
+
+TEST(Contacts, MaterialsCombineByTheStrongerRule) {
+    using C = PhysicMaterialCombine;
+    struct Case {
+        float ball;
+        C ballRule;
+        float floor;
+        C floorRule;
+        float expected;
+    };
+    for (const Case& c : {Case{0.8f, C::Average, 0.4f, C::Average, 0.6f}, Case{0.8f, C::Maximum, 0.0f, C::Average, 0.8f},
+                          Case{0.8f, C::Minimum, 0.4f, C::Average, 0.4f}, Case{0.9f, C::Multiply, 0.7f, C::Minimum, 0.63f},
+                          Case{0.3f, C::Average, 0.7f, C::Maximum, 0.7f}}) {
+        test::PhysicsFixture p;
+        GameObject* floor = GameObject::Create("Slab");
+        floor->transform().SetPosition({0, -0.5f, 0});
+        auto* box = floor->AddComponent<BoxCollider>(Vec3(10, 1, 10));
+        box->SetMaterial({.bounciness = c.floor, .bounceCombine = c.floorRule});
+        GameObject* ball = p.Ball({0, 2.0f, 0});
+        ball->GetComponent<SphereCollider>()->SetMaterial({.bounciness = c.ball, .bounceCombine = c.ballRule});
+        EXPECT_NEAR(FirstBounceRestitution(p, ball), c.expected, 0.04f) << c.ball << " on " << c.floor;
+    }
 }
 
 // A handler that destroys its own object and the one it hit.

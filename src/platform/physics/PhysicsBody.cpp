@@ -51,8 +51,10 @@ btCollisionShape* PhysicsBody::BuildShape() {
     const Transform& frame = owner_->transform();
     btCollisionShape* root = nullptr;
     const Collider* only = colliders_.size() == 1 ? colliders_.front() : nullptr;
-    if (only && only->gameObject() == owner_ && only->center() == Vec3(0)) {
-        // One collider at the origin: its shape is the body's, without a compound around it.
+    // One collider on the owner: its shape is the body's, without a compound around it. A body that
+    // never writes its pose back (static, trigger) can also stand at the collider's center.
+    offsetCenter_ = only && only->gameObject() == owner_ && only->center() != Vec3(0) && !rigidbody_;
+    if (only && only->gameObject() == owner_ && (only->center() == Vec3(0) || offsetCenter_)) {
         root = only->CreateShape(frame.lossyScale());
         shapes.emplace_back(root);
         compound_ = false;
@@ -98,15 +100,15 @@ bool PhysicsBody::Rebuild() {
         body_->setUserPointer(this);
     }
     const Transform& t = owner_->transform();
-    const btTransform pose = ToBt(t.position(), t.rotation());
+    const btTransform pose = PoseFrom(t);
     body_->setWorldTransform(pose);
     body_->setInterpolationWorldTransform(pose);
     poseVersion_ = t.version();
     scaleBuilt_ = t.lossyScale();
     layer_ = owner_->layer();
     ApplyMaterial();
-    kind_ = CurrentKind();
-    ApplyKinematicFlag();   // sets flags and mass, then adds to the world
+    ApplyKinematicFlag();   // kind, flags and mass
+    Enter();
     if (fresh && rigidbody_) {
         Rigidbody& rb = *rigidbody_;
         if (kind_ == BodyKind::Dynamic) {
@@ -173,9 +175,17 @@ void PhysicsBody::ApplyKinematicFlag() {
     body_->updateInertiaTensor();
     // Added again rather than flipped in place: Bullet files a body under the filter it had when it
     // was added, and a body added as kinematic and switched to dynamic would fall through the floor.
+    if (wasInWorld) Enter();
+}
+
+void PhysicsBody::Enter() {
     AddToWorld();
-    if (kind_ == BodyKind::Kinematic) body_->forceActivationState(DISABLE_DEACTIVATION);
-    else if (kind_ == BodyKind::Dynamic) body_->forceActivationState(ACTIVE_TAG), body_->activate(true);
+    if (kind_ == BodyKind::Kinematic) {
+        body_->forceActivationState(DISABLE_DEACTIVATION);
+    } else if (kind_ == BodyKind::Dynamic) {
+        body_->forceActivationState(ACTIVE_TAG);
+        body_->activate(true);
+    }
     if (rigidbody_) ApplyRigidbodySettings();
 }
 
@@ -216,9 +226,12 @@ void PhysicsBody::RemoveFromWorld() {
 void PhysicsBody::ReAdd() {
     if (!inWorld_) return;
     RemoveFromWorld();
-    AddToWorld();
-    if (kind_ == BodyKind::Dynamic) body_->activate(true);
-    if (rigidbody_) ApplyRigidbodySettings();
+    Enter();
+}
+
+btTransform PhysicsBody::PoseFrom(const Transform& t) const {
+    const Vec3 origin = offsetCenter_ ? t.TransformPoint(colliders_.front()->center()) : t.position();
+    return ToBt(origin, t.rotation());
 }
 
 bool PhysicsBody::SyncFromTransform() {
@@ -232,7 +245,7 @@ bool PhysicsBody::SyncFromTransform() {
         dirty = true;
         return false;
     }
-    const btTransform pose = ToBt(t.position(), t.rotation());
+    const btTransform pose = PoseFrom(t);
     body_->setWorldTransform(pose);
     switch (kind_) {
         case BodyKind::Dynamic:
@@ -241,7 +254,12 @@ bool PhysicsBody::SyncFromTransform() {
             body_->activate(true);
             break;
         case BodyKind::Kinematic:
-            break;   // Bullet derives its velocity from the previous pose
+            // Bullet derives a kinematic body's velocity from its previous pose, which is how a
+            // moving hand pushes a ball. A jump of more than a metre in one step is a placement
+            // (a ball taken from its parking spot to the hand), not a motion to push anything with.
+            if ((pose.getOrigin() - body_->getInterpolationWorldTransform().getOrigin()).length2() > 1.0f)
+                body_->setInterpolationWorldTransform(pose);
+            break;
         case BodyKind::Static:
         case BodyKind::Trigger:
             world_.updateSingleAabb(body_.get());
@@ -249,6 +267,12 @@ bool PhysicsBody::SyncFromTransform() {
     }
     poseVersion_ = t.version();
     return true;
+}
+
+void PhysicsBody::HoldFrozenAxes() {
+    if (kind_ != BodyKind::Dynamic || !rigidbody_ || rigidbody_->constraints() == kConstraintsNone) return;
+    body_->setLinearVelocity(body_->getLinearVelocity() * body_->getLinearFactor());
+    body_->setAngularVelocity(body_->getAngularVelocity() * body_->getAngularFactor());
 }
 
 void PhysicsBody::WritePoseToTransform() {

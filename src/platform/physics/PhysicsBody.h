@@ -15,6 +15,7 @@ namespace hf {
 class Collider;
 class GameObject;
 class Rigidbody;
+class Transform;
 
 enum class BodyKind { Static, Trigger, Kinematic, Dynamic };
 
@@ -53,6 +54,8 @@ public:
     // Before a step: follow the transform if it moved (teleporting a dynamic body), pick up a new
     // layer or scale. Returns false when the body must be rebuilt first.
     bool SyncFromTransform();
+    // Before a step: the frozen axes of a constrained body lose any velocity they were given.
+    void HoldFrozenAxes();
     // After a step: a dynamic body writes its pose to its transform.
     void WritePoseToTransform();
 
@@ -64,8 +67,10 @@ public:
     Vec3 preStepVelocity{0};
 
 private:
+    void Enter();   // into the world, awake as its kind wants, with the rigidbody's settings
     void AddToWorld();
     btCollisionShape* BuildShape();
+    btTransform PoseFrom(const Transform& t) const;
     BodyKind CurrentKind() const;
 
     btDiscreteDynamicsWorld& world_;
@@ -79,6 +84,7 @@ private:
     std::vector<std::shared_ptr<const void>> shapeData_;
     btCollisionShape* shape_ = nullptr;
     bool compound_ = false;
+    bool offsetCenter_ = false;   // the Bullet object stands at the collider's center, not the owner's origin
     std::unique_ptr<btRigidBody> body_;
     bool inWorld_ = false;
     unsigned poseVersion_ = ~0u;

@@ -286,7 +286,10 @@ void PhysicsWorld::FixedStep(float dt) {
     Impl& m = *impl_;
     m.Sync();
     for (auto& b : m.bodies)
-        if (b->inWorld() && b->rigidbody()) b->preStepVelocity = FromBt(b->bullet()->getLinearVelocity());
+        if (b->inWorld() && b->rigidbody()) {
+            b->HoldFrozenAxes();
+            b->preStepVelocity = FromBt(b->bullet()->getLinearVelocity());
+        }
     // One step of exactly dt: no substeps, no interpolation, nothing from a clock.
     m.world.stepSimulation(dt, 0, dt);
     for (auto& b : m.bodies) b->WritePoseToTransform();

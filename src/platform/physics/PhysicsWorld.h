@@ -3,7 +3,10 @@
 // new colliders and bodies, rebuilds changed ones and moves static and kinematic bodies to their
 // transforms; after it, dynamic bodies write their poses back and the contacts and trigger overlaps
 // that began or ended are collected. DispatchEvents hands them to the behaviours of both objects, in
-// the order the bodies were created, never from inside Bullet. Stepping is single-threaded and uses no
+// the order the bodies were created, never from inside Bullet. A contact's relative velocity is the
+// other body's velocity minus the receiver's, both from before the step. A body that leaves the world
+// (its object disabled or destroyed) ends its contacts and overlaps without events, and no event
+// reaches an object that is being destroyed. Stepping is single-threaded and uses no
 // clock, so the same scene stepped the same way gives bit-identical results.
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Math.h"

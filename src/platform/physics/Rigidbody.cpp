@@ -45,13 +45,9 @@ void Rigidbody::SetAngularDrag(float drag) {
 
 void Rigidbody::SetConstraints(std::uint32_t constraints) {
     constraints_ = constraints;
-    if (btRigidBody* b = Live(body_)) {
-        body_->ApplyRigidbodySettings();
-        // A freed axis starts from rest, a frozen one stops at once.
-        const btVector3 lf = b->getLinearFactor(), af = b->getAngularFactor();
-        b->setLinearVelocity(b->getLinearVelocity() * lf);
-        b->setAngularVelocity(b->getAngularVelocity() * af);
-    }
+    // Frozen axes are held at the next step, not now: a velocity set just before the axes are freed
+    // in the same frame (the spin of a throw) carries over.
+    if (body_) body_->ApplyRigidbodySettings();
 }
 
 void Rigidbody::SetContinuousCollision(bool on) {
@@ -67,7 +63,7 @@ Vec3 Rigidbody::velocity() const {
 void Rigidbody::SetVelocity(Vec3 v) {
     velocity_ = v;
     if (btRigidBody* b = Live(body_); b && !kinematic_) {
-        b->setLinearVelocity(ToBt(v) * b->getLinearFactor());
+        b->setLinearVelocity(ToBt(v));
         b->activate(true);
     }
 }
@@ -80,7 +76,7 @@ Vec3 Rigidbody::angularVelocity() const {
 void Rigidbody::SetAngularVelocity(Vec3 w) {
     angularVelocity_ = w;
     if (btRigidBody* b = Live(body_); b && !kinematic_) {
-        b->setAngularVelocity(ToBt(w) * b->getAngularFactor());
+        b->setAngularVelocity(ToBt(w));
         b->activate(true);
     }
 }

@@ -2,7 +2,9 @@
 // A body that physics moves: mass, velocities, forces, constraints and sleep. Its colliders are those
 // on its object and on the children below it (up to the next Rigidbody). A dynamic body writes its
 // pose to the transform after every step; a kinematic one is moved by its transform and pushes
-// dynamic bodies out of its way. The kinematic flag can change at any time.
+// dynamic bodies out of its way. The kinematic flag can change at any time. Colliders on children keep
+// the offset they had when the body was built (a change of scale rebuilds it). A body without any
+// collider stays out of the world.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
