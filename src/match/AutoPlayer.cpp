@@ -17,10 +17,9 @@ namespace {
 // What the player looks at: a ball resting in the shooter's hands, the intro's call to tap, the
 // results panel.
 bool BallInHands() {
-    GameObject* ball = GameObject::Find("Ball");
-    if (!ball) return false;
-    Transform* parent = ball->transform().parent();
-    return parent && parent->gameObject().Name() == "BallStart";
+    GameObject* hand = GameObject::Find("BallStart");
+    GameObject* ball = hand ? hand->FindChild("Ball") : nullptr;
+    return ball && ball->activeInHierarchy();
 }
 bool Visible(const char* name) { return GameObject::Find(name) != nullptr; }
 

@@ -171,6 +171,8 @@ void GameScript::Shoot(float size, float direction) {
     auto* body = b->GetComponent<Rigidbody>();
     if (body) {
         body->SetKinematic(false);
+        // The hand's motion is not part of the throw: the launch below is the whole velocity.
+        body->SetVelocity(Vec3(0));
         const float T = 0.8f + 0.4f * (ballDistance - 2) / 6;
         body->AddForce({(Q.x - P.x) / T, (std::abs(Q.y - P.y) + (-g) * T * T / 2) / T, (Q.z - P.z) / T}, ForceMode::VelocityChange);
         body->SetAngularVelocity({-50, 0, -20});
