@@ -32,10 +32,6 @@ void GameScript::Awake() {
 }
 
 void GameScript::Start() {
-    for (Vec3 o : {Vec3{0.23f, 4, 0}, Vec3{0, 4, 0}, Vec3{-0.23f, 4, 0}, Vec3{0, 4, -0.23f}, Vec3{0, 3.4f, -1}, Vec3{0.5f, 3.4f, -1}}) {
-        RaycastHit hit;
-        const Vec3 dir = o.y > 3.5f ? Vec3{0, -1, 0} : Vec3{0, 0, 1};
-    }
     if (!Setting::isInit) {
         Setting::Init();
         Setting::currentMode = GameModes::Arcade;
