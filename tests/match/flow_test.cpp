@@ -1,0 +1,102 @@
+// The phases of a match, the camera's moves, and the end of a game in each mode.
+#include "ball/CamFollow.h"
+#include "match/MatchFixture.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "state/Security.h"
+#include "state/Setting.h"
+
+#include <gtest/gtest.h>
+
+namespace hf::test {
+namespace {
+
+TEST(Flow, TheIntroEndsByATapOrAfterSixSeconds) {
+    {
+        MatchFixture m(GameModes::Arcade);
+        EXPECT_TRUE(m.game().gameIntro);
+        EXPECT_TRUE(m.game().introMessage->activeSelf());
+        m.Seconds(5.5f);
+        EXPECT_TRUE(m.game().gameIntro);
+        m.Seconds(1.0f);
+        EXPECT_FALSE(m.game().gameIntro) << "six seconds";
+    }
+    MatchFixture m(GameModes::Arcade);
+    m.Tap();
+    m.Frames(1);
+    EXPECT_FALSE(m.game().gameIntro) << "a tap";
+    EXPECT_FALSE(m.game().introMessage->activeSelf());
+    EXPECT_TRUE(m.game().ball);
+    EXPECT_EQ(m.game().singleLabel->text(), "05");
+}
+
+TEST(Flow, PauseFreezesTheClockAndResumes) {
+    MatchFixture m(GameModes::TimeAttack);
+    m.StartPlay();
+    m.Seconds(3.1f);
+    const float clock = Security::getTimer();
+    m.game().Pause(true);
+    EXPECT_TRUE(Setting::gamePaused);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_TRUE(m.game().gamePauseObj->activeSelf());
+    m.Seconds(5);
+    EXPECT_EQ(Security::getTimer(), clock);
+    m.game().Pause(false);
+    m.Seconds(2.05f);
+    EXPECT_EQ(Security::getTimer(), clock - 2);
+}
+
+TEST(Flow, TheCameraFollowsTheBallAndComesBackForTheNext) {
+    MatchFixture m(GameModes::Arcade);
+    m.StartPlay();
+    CamFollow* cam = Camera::main()->gameObject()->GetComponent<CamFollow>();
+    ASSERT_NE(cam, nullptr);
+    const Vec3 rest = Camera::main()->transform().position();
+    m.SwipeUp(1 / 3.0f);
+    m.Seconds(0.6f);
+    EXPECT_TRUE(cam->followingBall());
+    m.Seconds(1.0f);
+    EXPECT_GT(glm::distance(Camera::main()->transform().position(), rest), 0.3f) << "it moved along";
+    m.Seconds(1.5f);
+    EXPECT_FALSE(cam->followingBall());
+    EXPECT_EQ(Camera::main()->transform().localPosition(), Vec3(0)) << "back on its rest point with the new ball";
+}
+
+TEST(Flow, TimeAttackEndsWhenTheClockRunsOut) {
+    MatchFixture m(GameModes::TimeAttack);
+    m.StartPlay();
+    m.Seconds(61.5f);
+    EXPECT_TRUE(Setting::gameEnded);
+    m.Seconds(1);
+    EXPECT_TRUE(m.game().isGameOver);
+    EXPECT_TRUE(m.game().gameOverObj->activeSelf());
+    EXPECT_EQ(m.game().endStatistic->text(),
+              "Total Shots : [FFBB00]0[-]\nBaskets : [FFBB00]0[-]\nTotal Bonus : [FFBB00]0[-]\nSuccess Rate : [FFBB00]%0.0[-]");
+}
+
+// Once the clock has run out no new throw starts, however quickly the player swipes; a ball on its
+// way still finishes, and the next tick after it ends the game.
+TEST(Flow, NoNewThrowAfterTheClockHasRunOut) {
+    MatchFixture m(GameModes::TimeAttack);
+    m.StartPlay();
+    Security::setTimer(2);
+    m.SwipeUp(1 / 3.0f);  // a throw on its way as the clock runs out
+    for (int i = 0; i < 40 && !Setting::gameEnded; ++i) {
+        m.Seconds(0.3f);
+        if (m.game().ball && !m.game().isFlicked) m.SwipeUp(1 / 3.0f);  // a new ball: throw at once
+    }
+    EXPECT_TRUE(Setting::gameEnded);
+    EXPECT_EQ(m.game().statTotalShoot, 1);
+}
+
+TEST(Flow, SuccessRate) {
+    MatchFixture m(GameModes::Arcade);
+    GameScript& g = m.game();
+    g.statTotalShoot = 10, g.statTotalBasket = 4, g.statTotalClean = 2;
+    EXPECT_NEAR(g.SuccessRate(), 30.0f, 1e-4f);
+    g.statTotalShoot = 0, g.statTotalBasket = 0, g.statTotalClean = 0;
+    EXPECT_EQ(g.SuccessRate(), 0.0f);
+}
+
+}  // namespace
+}  // namespace hf::test

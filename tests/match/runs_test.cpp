@@ -1,0 +1,90 @@
+// Whole matches through the executable, played by the automatic player: each mode ends as it should,
+// the best score is kept only when beaten, and a run repeats exactly.
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace hf::test {
+namespace {
+
+nlohmann::json Play(const TempDir& data, const std::string& mode, const std::string& skill, std::vector<std::string> extra = {}) {
+    std::vector<std::string> args{"--headless", "--data-dir", data.str(), "--skip-tutorial", "--mode", mode, "--autoplay",
+                                  "--autoplay-skill", skill, "--until", "gameover", "--report", "-"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const GameRun run = RunGame(args);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return run.Report();
+}
+
+struct ModeCase {
+    const char* mode;
+    const char* name;
+    friend void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.mode; }
+};
+
+class WholeMatch : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(WholeMatch, EndsAndKeepsTheBestScore) {
+    const ModeCase c = GetParam();
+    TempDir data;
+    const auto good = Play(data, c.mode, "0.8");
+    EXPECT_EQ(good["mode"], c.name);
+    EXPECT_EQ(good["gameEnded"], true);
+    EXPECT_EQ(good["timedOut"], false);
+    EXPECT_EQ(good["endReason"], "gameover");
+    EXPECT_GT(good["score"].get<int>(), 0);
+    EXPECT_EQ(good["highScore"], good["score"]);
+    EXPECT_EQ(good["warnings"], 0);
+    EXPECT_GE(good["statTotalShoot"].get<int>(), 5);
+    for (const auto& t : good["throws"]) EXPECT_NE(t["outcome"], "pending") << "every ball has counted";
+    const std::string mode = c.mode;
+    if (mode == "allstars") {
+        EXPECT_EQ(good["statTotalShoot"], 25);
+    } else if (mode == "arcade") {
+        EXPECT_EQ(good["balls"], 0);
+    } else {
+        EXPECT_LE(good["timer"].get<double>(), 0);
+    }
+
+    const auto poor = Play(data, c.mode, "0");
+    EXPECT_LT(poor["score"].get<int>(), good["score"].get<int>());
+    EXPECT_EQ(poor["highScore"], good["score"]) << "a lower score leaves the best alone";
+
+    // The store keeps the best score under a scrambled key.
+    const GameRun dump = RunGame({"--data-dir", data.str(), "--dump-prefs", "--decoded"});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    const auto decoded = nlohmann::json::parse(dump.out);
+    EXPECT_EQ(decoded[std::string(c.name) + "_HighScore"], good["score"]);
+    const GameRun raw = RunGame({"--data-dir", data.str(), "--dump-prefs"});
+    EXPECT_EQ(raw.out.find("HighScore"), std::string::npos) << "no key is stored in the clear";
+}
+
+INSTANTIATE_TEST_SUITE_P(Match, WholeMatch,
+                         ::testing::Values(ModeCase{"arcade", "Arcade"}, ModeCase{"timeattack", "TimeAttack"},
+                                           ModeCase{"allstars", "AllStars"}),
+                         [](const auto& param) { return std::string(param.param.mode); });
+
+TEST(MatchRuns, SameSeedSameMatch) {
+    auto strip = [](nlohmann::json j) { j.erase("wallSeconds"); return j; };
+    TempDir a, b;
+    const auto first = Play(a, "arcade", "0.8", {"--seed", "5"});
+    const auto second = Play(b, "arcade", "0.8", {"--seed", "5"});
+    EXPECT_EQ(strip(first), strip(second));
+    TempDir c;
+    const auto other = Play(c, "arcade", "0.8", {"--seed", "6"});
+    EXPECT_NE(strip(first)["throws"], strip(other)["throws"]);
+}
+
+TEST(MatchRuns, BadModeFlags) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--headless", "--mode", "soccer"},
+                                                 std::vector<std::string>{"--headless", "--mode", "tournament"},
+                                                 std::vector<std::string>{"--headless", "--autoplay-skill", "2"},
+                                                 std::vector<std::string>{"--headless", "--until", "never"}}) {
+        const GameRun run = RunGame(args);
+        EXPECT_EQ(run.exitCode, 2) << args[2];
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+}
+
+}  // namespace
+}  // namespace hf::test
