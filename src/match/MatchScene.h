@@ -23,6 +23,11 @@ inline std::string FormatRate(float v) { return FormatNumber("{0:0.0}", v); }
 
 inline Color AsColor(Vec4 c) { return {c.x, c.y, c.z, c.w}; }
 
+// The intro's and end scene's placements are given with the hoop facing +z; this court's hoop faces
+// -z, so they are turned half a turn about the hoop.
+inline Vec3 SceneFrame(Vec3 p) { return {-p.x, p.y, -p.z}; }
+inline float SceneHeading(float degrees) { return degrees >= 180 ? degrees - 180 : degrees + 180; }
+
 // The label on the child `name` of `object`.
 inline Label* FindLabel(const Ref<GameObject>& object, const char* name) {
     GameObject* o = object.Get();

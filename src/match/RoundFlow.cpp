@@ -50,8 +50,8 @@ void GameScript::Intro(bool state, bool end, bool win) {
     if (auto* label = FindLabel(introMessage, "Label")) label->SetText("Tap the screen to continue");
     player->transform().SetParent(nullptr, true);
     if (end) {
-        player->transform().SetPosition({0.4f, 0, 1.85f});
-        player->transform().SetEulerAngles({0, 210, 0});
+        player->transform().SetPosition(SceneFrame({0.4f, 0, 1.85f}));
+        player->transform().SetEulerAngles({0, SceneHeading(210), 0});
         if (auto* a = player->GetComponent<Animation>()) {
             if (win) {
                 a->Play("pose_win");
@@ -61,8 +61,8 @@ void GameScript::Intro(bool state, bool end, bool win) {
             }
         }
     } else {
-        player->transform().SetPosition({0.35f, 0, 2.1f});
-        player->transform().SetEulerAngles({0, 185, 0});
+        player->transform().SetPosition(SceneFrame({0.35f, 0, 2.1f}));
+        player->transform().SetEulerAngles({0, SceneHeading(185), 0});
         PlayClip(player, "pose_dribble");
     }
     if (!ball || ball->transform().parent() != &ballStart->transform()) {

@@ -43,6 +43,7 @@ using namespace ui;
 // integrator also lands a ball a little below the ideal parabola).
 constexpr Vec3 kCamTargetLocal{0, 1.5f, 3.5f};
 constexpr float kCamLocationY = 0.55f;
+constexpr Vec3 kCamRest{0.25f, 0.5f, -0.8f};
 constexpr float kAimHeight = 3.2f;
 
 std::string HandPath() {
@@ -314,7 +315,10 @@ void BuildMatchScene() {
     GameObject* camContainer = GameObject::Create("CamContainer", container);
     GameObject* cameraAnim = GameObject::Create("CameraAnim", camContainer);
     clips::AddShakeClips(*cameraAnim->AddComponent<Animation>());
+    // The camera's rest point: a little above and behind the rig, so that it looks over the
+    // shooter's head at the hoop.
     GameObject* camStart = GameObject::Create("CamStart", cameraAnim);
+    camStart->transform().SetLocalPosition(kCamRest);
 
     // The lightning of a fire basket, over the hoop.
     GameObject* yildirim = GameObject::Create("Yildirim", camTarget);
