@@ -92,6 +92,26 @@ TEST(Bodies, ConstraintsHoldTheirAxes) {
     }
 }
 
+TEST(Bodies, ARigidbodyAddedOrRemovedLaterTakesOrLeavesItsColliders) {
+    test::PhysicsFixture p;
+    GameObject* o = GameObject::Create("Lump");
+    o->transform().SetPosition({0, 5, 0});
+    o->AddComponent<SphereCollider>(0.2f);
+    p.Steps(5);
+    EXPECT_EQ(o->transform().position().y, 5.0f) << "a collider alone is static";
+    o->AddComponent<Rigidbody>();
+    p.Steps(20);
+    EXPECT_LT(o->transform().position().y, 4.5f) << "with a rigidbody it falls";
+    Destroy(o->GetComponent<Rigidbody>());
+    p.Steps(1);
+    const float y = o->transform().position().y;
+    p.Steps(20);
+    EXPECT_EQ(o->transform().position().y, y) << "without it, it is static again";
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.gameObject, o);
+}
+
 // The throw sets the spin while the rotation is still frozen from the hand, then frees it.
 TEST(Bodies, SpinSetJustBeforeTheRotationIsFreedCarriesOver) {
     for (const bool freed : {true, false}) {
