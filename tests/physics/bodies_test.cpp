@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace hf {
 namespace {
 
@@ -71,6 +73,35 @@ TEST(Bodies, BodiesFallUnderTheWorldsGravity) {
     const float y = ball->transform().position().y;
     p.Steps(25);
     EXPECT_NEAR(ball->transform().position().y, y - 25 * 0.02f * 4.9f * 0.02f * 25, 1e-3f) << "it coasts on";
+}
+
+TEST(Bodies, PrimitiveShapesRestAtTheirSizeTimesTheirScale) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject&)> add;
+        Vec3 scale;
+        float restHeight;
+    };
+    const Case cases[] = {
+        {"sphere", [](GameObject& o) { o.AddComponent<SphereCollider>(0.3f); }, Vec3(1), 0.3f},
+        {"scaled sphere", [](GameObject& o) { o.AddComponent<SphereCollider>(0.3f); }, Vec3(2), 0.6f},
+        {"box", [](GameObject& o) { o.AddComponent<BoxCollider>(Vec3(1, 0.4f, 1)); }, Vec3(1), 0.2f},
+        {"tall box", [](GameObject& o) { o.AddComponent<BoxCollider>(Vec3(1, 0.4f, 1)); }, Vec3(1, 2, 1), 0.4f},
+        {"upright capsule", [](GameObject& o) { o.AddComponent<CapsuleCollider>(0.2f, 1.0f, 1); }, Vec3(1), 0.5f},
+        {"lying capsule", [](GameObject& o) { o.AddComponent<CapsuleCollider>(0.2f, 1.0f, 0); }, Vec3(1), 0.2f},
+        {"raised box", [](GameObject& o) { o.AddComponent<BoxCollider>(Vec3(1, 0.4f, 1))->SetCenter({0, 0.5f, 0}); }, Vec3(1), -0.3f},
+    };
+    for (const Case& c : cases) {
+        test::PhysicsFixture p;
+        p.Court();
+        GameObject* o = GameObject::Create("Shape");
+        o->transform().SetLocalScale(c.scale);
+        o->transform().SetPosition({0, c.restHeight + 0.05f, 0});
+        c.add(*o);
+        o->AddComponent<Rigidbody>();
+        p.Steps(60);
+        EXPECT_NEAR(o->transform().position().y, c.restHeight, 0.01f) << c.what;
+    }
 }
 
 TEST(Bodies, ConstraintsHoldTheirAxes) {

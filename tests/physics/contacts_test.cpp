@@ -20,7 +20,7 @@ TEST(Triggers, ThroughTheRingEntersThenLeavesOnceBesideItNothing) {
         float x;
         std::vector<std::string> expected;
     };
-    for (const Case& c : {Case{0.0f, {"enter:BasketTarget", "exit:BasketTarget"}}, Case{0.7f, {}}}) {
+    for (const Case& c : {Case{0.0f, {"enter:BasketTarget", "exit:BasketTarget"}}, Case{0.4f, {}}}) {
         test::PhysicsFixture p;
         p.Hoop();
         GameObject* ball = p.Ball(court::kRimCentre + Vec3(c.x, 1.0f, 0));
