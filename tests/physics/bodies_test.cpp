@@ -17,22 +17,32 @@ namespace {
 using test::Body;
 using test::Events;
 
+// Two ways a ball is let go: thrown from the hand, and released while touching the floor (the pair
+// Bullet filed when the ball was kinematic must be looked at again).
 TEST(Bodies, KinematicBallSwitchedToDynamicFallsAndLandsOnTheFloor) {
-    test::PhysicsFixture p;
-    p.Court();
-    GameObject* ball = p.Ball({0, 2.0f, 0}, /*dynamic=*/false);
-    p.Steps(10);
-    EXPECT_FLOAT_EQ(ball->transform().position().y, 2.0f) << "a kinematic ball hangs where it is put";
-    ball->transform().SetPosition({1.0f, 2.5f, -1.0f});   // carried in the hand
-    p.Steps(5);
-    Body(ball).SetKinematic(false);
-    Body(ball).AddForce({0, 3.0f, 0}, ForceMode::VelocityChange);
-    EXPECT_NEAR(Body(ball).velocity().y, 3.0f, 1e-5f) << "a velocity change is immediate and ignores the mass";
-    p.Steps(600);   // a ball of restitution 0.8 bounces for about seven seconds
-    const Vec3 at = ball->transform().position();
-    EXPECT_NEAR(at.y, court::kBallRadius, 0.01f) << "it must rest on the floor, not fall through it";
-    EXPECT_NEAR(at.x, 1.0f, 0.05f);
-    EXPECT_EQ(Events(ball).lines.front(), "hit:Floor");
+    struct Case {
+        const char* what;
+        Vec3 held;
+        float launch;
+    };
+    for (const Case& c : {Case{"thrown from the hand", {1.0f, 2.5f, -1.0f}, 3.0f}, Case{"let go on the floor", {1.0f, 0.11f, -1.0f}, 0.0f}}) {
+        test::PhysicsFixture p;
+        p.Court();
+        GameObject* ball = p.Ball({0, 2.0f, 0}, /*dynamic=*/false);
+        p.Steps(10);
+        EXPECT_FLOAT_EQ(ball->transform().position().y, 2.0f) << "a kinematic ball hangs where it is put";
+        ball->transform().SetPosition(c.held);   // carried in the hand
+        p.Steps(5);
+        Body(ball).SetKinematic(false);
+        Body(ball).AddForce({0, c.launch, 0}, ForceMode::VelocityChange);
+        EXPECT_NEAR(Body(ball).velocity().y, c.launch, 1e-5f) << "a velocity change is immediate and ignores the mass";
+        p.Steps(600);   // a ball of restitution 0.8 bounces for about seven seconds
+        const Vec3 at = ball->transform().position();
+        EXPECT_NEAR(at.y, court::kBallRadius, 0.01f) << c.what << ": it must rest on the floor, not fall through it";
+        EXPECT_NEAR(at.x, 1.0f, 0.05f) << c.what;
+        ASSERT_FALSE(Events(ball).lines.empty()) << c.what;
+        EXPECT_EQ(Events(ball).lines.front(), "hit:Floor") << c.what;
+    }
 }
 
 // Every mode brings a ball of the game's mass from rest to 2 m/s: forces over a second of steps,
