@@ -78,7 +78,7 @@ void EngineHoop(benchmark::State& state) {
             for (Rigidbody* b : balls) heightsAtStep1000 += b->position().y;
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["events"] = static_cast<double>(world.stats().events);
+    state.counters["eventsPerStep"] = static_cast<double>(world.stats().events) / static_cast<double>(state.iterations());
     state.counters["heights"] = heightsAtStep1000;
 }
 BENCHMARK(EngineHoop)->Arg(1)->Arg(3)->Arg(10);
