@@ -280,6 +280,7 @@ TEST(Bodies, RaysHitSolidsPassTriggersAndFollowMovedColliders) {
     ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit));
     EXPECT_EQ(hit.gameObject->Name(), "Floor") << "down the middle of the ring: through the basket and net volumes";
     EXPECT_NEAR(hit.distance, 10.0f, 1e-3f);
+    EXPECT_FALSE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit, 1e6f, ~1u)) << "the court is on layer 0, left out of the mask";
     ASSERT_TRUE(Physics::Raycast({0, 3.05f, -1}, {0, 0, 1}, hit));
     EXPECT_EQ(hit.gameObject->Name(), "pota");
     EXPECT_NEAR(hit.point.z, -court::kRimRadius - court::kRimTube, 2e-3f);
