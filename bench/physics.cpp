@@ -2,8 +2,8 @@
 // and basket volumes) with 1, 3 and 10 balls kept in flight, through the engine layer and in a bare
 // Bullet world holding the same shapes. Both worlds use the same solver settings and neither makes
 // predictive contacts, so the difference is the layer's own work: binding, transform sync, pose
-// write-back, contact tracking and event dispatch. The materials match the court's, and the engine
-// run installs its combine rule, which the bare run then shares: the balls fly the same in both.
+// write-back, contact tracking and event dispatch. The materials match the court's and combine by
+// the same rule (the average): the balls fly the same in both, as the "heights" counter shows.
 #include "content/CourtLayout.h"
 #include "content/physics/HoopColliders.h"
 #include "content/physics/PhysicsLayers.h"
@@ -59,6 +59,7 @@ void EngineHoop(benchmark::State& state) {
         balls.push_back(ball->GetComponent<Rigidbody>());
     }
     engine.Frame(0);   // wakes and starts everything; no step yet
+    world.Sync();      // builds the Bullet objects, as the bare world does before its loop
     std::int64_t step = 0;
     double heightsAtStep1000 = 0;
     for (auto _ : state) {
@@ -78,15 +79,22 @@ void EngineHoop(benchmark::State& state) {
             for (Rigidbody* b : balls) heightsAtStep1000 += b->position().y;
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["events"] = static_cast<double>(world.stats().events);
+    state.counters["eventsPerStep"] = static_cast<double>(world.stats().events) / static_cast<double>(state.iterations());
     state.counters["heights"] = heightsAtStep1000;
 }
 BENCHMARK(EngineHoop)->Arg(1)->Arg(3)->Arg(10);
 
 // The same scene straight in Bullet.
+btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) { return 0.5f * (a->getFriction() + b->getFriction()); }
+btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+    return 0.5f * (a->getRestitution() + b->getRestitution());
+}
+
 class BareWorld {
 public:
     BareWorld() {
+        gCalculateCombinedFrictionCallback = &AverageFriction;
+        gCalculateCombinedRestitutionCallback = &AverageRestitution;
         world.setForceUpdateAllAabbs(false);
         world.setGravity(btVector3(0, -9.81f, 0));
         btContactSolverInfo& s = world.getSolverInfo();

@@ -20,18 +20,30 @@ namespace hf::test {
 class EventLog : public BehaviourOf<EventLog> {
 public:
     std::vector<std::string> lines;           // "enter:pota", "exit:BasketTarget", "hit:Floor", "left:Floor"
+    std::vector<float> heightsAboveOther;     // per line: own height minus the other object's
     std::vector<Vec3> impactVelocities;       // relative velocity of each OnCollisionEnter
     void OnCollisionEnter(const Collision& c) override {
-        lines.push_back("hit:" + c.gameObject->Name());
+        Note("hit:", *c.gameObject);
         impactVelocities.push_back(c.relativeVelocity);
     }
-    void OnCollisionExit(const Collision& c) override { lines.push_back("left:" + c.gameObject->Name()); }
-    void OnTriggerEnter(Collider& other) override { lines.push_back("enter:" + other.gameObject()->Name()); }
-    void OnTriggerExit(Collider& other) override { lines.push_back("exit:" + other.gameObject()->Name()); }
+    void OnCollisionExit(const Collision& c) override { Note("left:", *c.gameObject); }
+    void OnTriggerEnter(Collider& other) override { Note("enter:", *other.gameObject()); }
+    void OnTriggerExit(Collider& other) override { Note("exit:", *other.gameObject()); }
     int Count(const std::string& line) const {
         int n = 0;
         for (const auto& l : lines) n += l == line;
         return n;
+    }
+    float HeightAt(const std::string& line) const {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i] == line) return heightsAboveOther[i];
+        return 0;
+    }
+
+private:
+    void Note(const char* what, const GameObject& other) {
+        lines.push_back(what + other.Name());
+        heightsAboveOther.push_back(transform().position().y - other.transform().position().y);
     }
 };
 

@@ -9,28 +9,40 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace hf {
 namespace {
 
 using test::Body;
 using test::Events;
 
+// Two ways a ball is let go: thrown from the hand, and released while touching the floor (the pair
+// Bullet filed when the ball was kinematic must be looked at again).
 TEST(Bodies, KinematicBallSwitchedToDynamicFallsAndLandsOnTheFloor) {
-    test::PhysicsFixture p;
-    p.Court();
-    GameObject* ball = p.Ball({0, 2.0f, 0}, /*dynamic=*/false);
-    p.Steps(10);
-    EXPECT_FLOAT_EQ(ball->transform().position().y, 2.0f) << "a kinematic ball hangs where it is put";
-    ball->transform().SetPosition({1.0f, 2.5f, -1.0f});   // carried in the hand
-    p.Steps(5);
-    Body(ball).SetKinematic(false);
-    Body(ball).AddForce({0, 3.0f, 0}, ForceMode::VelocityChange);
-    EXPECT_NEAR(Body(ball).velocity().y, 3.0f, 1e-5f) << "a velocity change is immediate and ignores the mass";
-    p.Steps(600);   // a ball of restitution 0.8 bounces for about seven seconds
-    const Vec3 at = ball->transform().position();
-    EXPECT_NEAR(at.y, court::kBallRadius, 0.01f) << "it must rest on the floor, not fall through it";
-    EXPECT_NEAR(at.x, 1.0f, 0.05f);
-    EXPECT_EQ(Events(ball).lines.front(), "hit:Floor");
+    struct Case {
+        const char* what;
+        Vec3 held;
+        float launch;
+    };
+    for (const Case& c : {Case{"thrown from the hand", {1.0f, 2.5f, -1.0f}, 3.0f}, Case{"let go on the floor", {1.0f, 0.11f, -1.0f}, 0.0f}}) {
+        test::PhysicsFixture p;
+        p.Court();
+        GameObject* ball = p.Ball({0, 2.0f, 0}, /*dynamic=*/false);
+        p.Steps(10);
+        EXPECT_FLOAT_EQ(ball->transform().position().y, 2.0f) << "a kinematic ball hangs where it is put";
+        ball->transform().SetPosition(c.held);   // carried in the hand
+        p.Steps(5);
+        Body(ball).SetKinematic(false);
+        Body(ball).AddForce({0, c.launch, 0}, ForceMode::VelocityChange);
+        EXPECT_NEAR(Body(ball).velocity().y, c.launch, 1e-5f) << "a velocity change is immediate and ignores the mass";
+        p.Steps(600);   // a ball of restitution 0.8 bounces for about seven seconds
+        const Vec3 at = ball->transform().position();
+        EXPECT_NEAR(at.y, court::kBallRadius, 0.01f) << c.what << ": it must rest on the floor, not fall through it";
+        EXPECT_NEAR(at.x, 1.0f, 0.05f) << c.what;
+        ASSERT_FALSE(Events(ball).lines.empty()) << c.what;
+        EXPECT_EQ(Events(ball).lines.front(), "hit:Floor") << c.what;
+    }
 }
 
 // Every mode brings a ball of the game's mass from rest to 2 m/s: forces over a second of steps,
@@ -73,6 +85,35 @@ TEST(Bodies, BodiesFallUnderTheWorldsGravity) {
     EXPECT_NEAR(ball->transform().position().y, y - 25 * 0.02f * 4.9f * 0.02f * 25, 1e-3f) << "it coasts on";
 }
 
+TEST(Bodies, PrimitiveShapesRestAtTheirSizeTimesTheirScale) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject&)> add;
+        Vec3 scale;
+        float restHeight;
+    };
+    const Case cases[] = {
+        {"sphere", [](GameObject& o) { o.AddComponent<SphereCollider>(0.3f); }, Vec3(1), 0.3f},
+        {"scaled sphere", [](GameObject& o) { o.AddComponent<SphereCollider>(0.3f); }, Vec3(2), 0.6f},
+        {"box", [](GameObject& o) { o.AddComponent<BoxCollider>(Vec3(1, 0.4f, 1)); }, Vec3(1), 0.2f},
+        {"tall box", [](GameObject& o) { o.AddComponent<BoxCollider>(Vec3(1, 0.4f, 1)); }, Vec3(1, 2, 1), 0.4f},
+        {"upright capsule", [](GameObject& o) { o.AddComponent<CapsuleCollider>(0.2f, 1.0f, 1); }, Vec3(1), 0.5f},
+        {"lying capsule", [](GameObject& o) { o.AddComponent<CapsuleCollider>(0.2f, 1.0f, 0); }, Vec3(1), 0.2f},
+        {"raised box", [](GameObject& o) { o.AddComponent<BoxCollider>(Vec3(1, 0.4f, 1))->SetCenter({0, 0.5f, 0}); }, Vec3(1), -0.3f},
+    };
+    for (const Case& c : cases) {
+        test::PhysicsFixture p;
+        p.Court();
+        GameObject* o = GameObject::Create("Shape");
+        o->transform().SetLocalScale(c.scale);
+        o->transform().SetPosition({0, c.restHeight + 0.05f, 0});
+        c.add(*o);
+        o->AddComponent<Rigidbody>();
+        p.Steps(60);
+        EXPECT_NEAR(o->transform().position().y, c.restHeight, 0.01f) << c.what;
+    }
+}
+
 TEST(Bodies, ConstraintsHoldTheirAxes) {
     struct Case {
         std::uint32_t constraints;
@@ -90,6 +131,26 @@ TEST(Bodies, ConstraintsHoldTheirAxes) {
         EXPECT_EQ(ball->transform().position().y < 4.9f, c.falls) << c.constraints;
         EXPECT_EQ(glm::length(Body(ball).angularVelocity()) > 0.1f, c.spins) << c.constraints;
     }
+}
+
+TEST(Bodies, ARigidbodyAddedOrRemovedLaterTakesOrLeavesItsColliders) {
+    test::PhysicsFixture p;
+    GameObject* o = GameObject::Create("Lump");
+    o->transform().SetPosition({0, 5, 0});
+    o->AddComponent<SphereCollider>(0.2f);
+    p.Steps(5);
+    EXPECT_EQ(o->transform().position().y, 5.0f) << "a collider alone is static";
+    o->AddComponent<Rigidbody>();
+    p.Steps(20);
+    EXPECT_LT(o->transform().position().y, 4.5f) << "with a rigidbody it falls";
+    Destroy(o->GetComponent<Rigidbody>());
+    p.Steps(1);
+    const float y = o->transform().position().y;
+    p.Steps(20);
+    EXPECT_EQ(o->transform().position().y, y) << "without it, it is static again";
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.gameObject, o);
 }
 
 // The throw sets the spin while the rotation is still frozen from the hand, then frees it.
@@ -219,6 +280,7 @@ TEST(Bodies, RaysHitSolidsPassTriggersAndFollowMovedColliders) {
     ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit));
     EXPECT_EQ(hit.gameObject->Name(), "Floor") << "down the middle of the ring: through the basket and net volumes";
     EXPECT_NEAR(hit.distance, 10.0f, 1e-3f);
+    EXPECT_FALSE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit, 1e6f, ~1u)) << "the court is on layer 0, left out of the mask";
     ASSERT_TRUE(Physics::Raycast({0, 3.05f, -1}, {0, 0, 1}, hit));
     EXPECT_EQ(hit.gameObject->Name(), "pota");
     EXPECT_NEAR(hit.point.z, -court::kRimRadius - court::kRimTube, 2e-3f);

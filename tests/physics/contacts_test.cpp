@@ -20,7 +20,7 @@ TEST(Triggers, ThroughTheRingEntersThenLeavesOnceBesideItNothing) {
         float x;
         std::vector<std::string> expected;
     };
-    for (const Case& c : {Case{0.0f, {"enter:BasketTarget", "exit:BasketTarget"}}, Case{0.7f, {}}}) {
+    for (const Case& c : {Case{0.0f, {"enter:BasketTarget", "exit:BasketTarget"}}, Case{0.4f, {}}}) {
         test::PhysicsFixture p;
         p.Hoop();
         GameObject* ball = p.Ball(court::kRimCentre + Vec3(c.x, 1.0f, 0));
@@ -29,8 +29,27 @@ TEST(Triggers, ThroughTheRingEntersThenLeavesOnceBesideItNothing) {
         for (const auto& l : Events(ball).lines)
             if (l.find("BasketTarget") != std::string::npos) basket.push_back(l);
         EXPECT_EQ(basket, c.expected) << "x = " << c.x;
+        if (basket.size() == 2) {
+            // What the ball judges a basket by: above the volume's object on entry, below it on exit.
+            EXPECT_GT(Events(ball).HeightAt("enter:BasketTarget"), 0);
+            EXPECT_LT(Events(ball).HeightAt("exit:BasketTarget"), 0);
+        }
         EXPECT_LT(ball->transform().position().y, court::kTargetBottomY - court::kBallRadius) << "it fell on, x = " << c.x;
     }
+}
+
+TEST(Triggers, TheNetSlowsABallButNeverStopsIt) {
+    auto speedBelowTheNet = [](bool withNet) {
+        test::PhysicsFixture p;
+        GameObject* hoop = p.Hoop();
+        if (!withNet) Destroy(hoop->FindChild("Net"));
+        GameObject* ball = p.Ball(court::kRimCentre + Vec3(0, 1.0f, 0));
+        for (int i = 0; i < 100 && ball->transform().position().y > 2.2f; ++i) p.Steps(1);
+        return -Body(ball).velocity().y;
+    };
+    const float free = speedBelowTheNet(false), netted = speedBelowTheNet(true);
+    EXPECT_LT(netted, 0.95f * free);
+    EXPECT_GT(netted, 0.6f * free);
 }
 
 // Straight at the outside of the rim's tube and at the face of the board, without gravity, fast.

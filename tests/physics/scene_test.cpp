@@ -2,7 +2,12 @@
 // the real executable.
 #include "PhysicsFixture.h"
 
+#include "platform/physics/Physics.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include <cstring>
 
@@ -10,6 +15,7 @@ namespace hf {
 namespace {
 
 using test::Body;
+using test::Events;
 
 // Ten throws at the hoop from spots around it, with spin, stepped for four seconds; every pose of
 // every step goes into one hash.
@@ -46,6 +52,40 @@ std::uint64_t PlayThrows() {
 }
 
 TEST(Scenes, TheSameThrowsGiveBitIdenticalTrajectories) { EXPECT_EQ(PlayThrows(), PlayThrows()); }
+
+// The throw as the game makes it: a kinematic ball in the hand made dynamic and given a velocity
+// change that would carry it through the aim point in T seconds, with the throw's spin.
+TEST(Scenes, ThrowsByTheLaunchFormulaScoreCleanOrOffTheRim) {
+    struct Case {
+        float aimHeight;
+        std::vector<std::string> touchedBeforeLeaving;
+    };
+    for (const Case& c : {Case{3.1f, {}}, Case{3.3f, {"hit:pota"}}}) {
+        test::PhysicsFixture p;
+        p.Court();
+        p.Hoop();
+        const Vec3 from{0, 2.68f, -4.2f}, aim{0, c.aimHeight, 0};
+        const float T = 1.0f, g = Physics::gravity().y;
+        GameObject* ball = p.Ball(from, /*dynamic=*/false);
+        Body(ball).SetConstraints(kFreezeRotation);
+        p.Steps(2);
+        Body(ball).SetKinematic(false);
+        Body(ball).AddForce({(aim.x - from.x) / T, (std::abs(aim.y - from.y) - g * T * T / 2) / T, (aim.z - from.z) / T},
+                            ForceMode::VelocityChange);
+        Body(ball).SetAngularVelocity({-50, 0, -20});
+        Body(ball).SetConstraints(kConstraintsNone);
+        p.Steps(100);
+        const auto& lines = Events(ball).lines;
+        const auto exit = std::find(lines.begin(), lines.end(), "exit:BasketTarget");
+        ASSERT_NE(exit, lines.end()) << "aim " << c.aimHeight;
+        EXPECT_GT(Events(ball).HeightAt("enter:BasketTarget"), 0);
+        EXPECT_LT(Events(ball).HeightAt("exit:BasketTarget"), 0);
+        std::vector<std::string> touched;
+        for (auto it = lines.begin(); it != exit; ++it)
+            if (it->rfind("hit:", 0) == 0) touched.push_back(*it);
+        EXPECT_EQ(touched, c.touchedBeforeLeaving) << "aim " << c.aimHeight;
+    }
+}
 
 TEST(Scenes, PhysicsDemoDropsBallsThroughTheHoopRepeatably) {
     auto run = [] {

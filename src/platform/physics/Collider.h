@@ -2,7 +2,9 @@
 // The shape of an object as physics sees it. A collider follows its object's transform. Colliders on
 // an object with a Rigidbody, or on its children (up to the next Rigidbody down), make one compound
 // body that moves as a whole; colliders elsewhere are static, one body per object. A trigger collider
-// is a volume of its own that reports bodies entering and leaving it and stops nothing.
+// is a volume of its own that reports bodies entering and leaving it and stops nothing; its events go
+// to the trigger's object and to the owner of the body that entered. A collider finds its body when it
+// wakes (or is enabled); moved under another Rigidbody later, it joins it when it is next enabled.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/physics/PhysicMaterial.h"

@@ -37,11 +37,11 @@ void ContactTracker::Update(btDispatcher& dispatcher, std::vector<PhysicsEvent>&
             normalTowardA = -normalTowardA;
         }
         Pair pair{a->sequence(), b->sequence(), a, b, a->ColliderAt(indexA), b->ColliderAt(indexB),
-                  FromBt(touching->getPositionWorldOnB()), normalTowardA};
+                  FromBt(touching->getPositionWorldOnB()), normalTowardA, i};
         current_.push_back(pair);
     }
     // A compound touching at several children has a manifold per child: one pair, the first found.
-    std::stable_sort(current_.begin(), current_.end());
+    std::sort(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.FoundBefore(y); });
     current_.erase(std::unique(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.SameKey(y); }),
                    current_.end());
 

@@ -41,7 +41,9 @@ private:
         PhysicsBody* hi;
         Ref<Collider> colliderLo, colliderHi;
         Vec3 point, normalTowardLo;
+        int found = 0;   // manifold order within the step: breaks ties so that sorting needs no buffer
         bool operator<(const Pair& o) const { return keyLo != o.keyLo ? keyLo < o.keyLo : keyHi < o.keyHi; }
+        bool FoundBefore(const Pair& o) const { return *this < o || (SameKey(o) && found < o.found); }
         bool SameKey(const Pair& o) const { return keyLo == o.keyLo && keyHi == o.keyHi; }
     };
     static PhysicsEvent MakeEvent(const Pair& p, bool enter);

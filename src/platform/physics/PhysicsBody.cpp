@@ -203,7 +203,8 @@ void PhysicsBody::ApplyRigidbodySettings() {
         body_->setFlags(body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
         body_->setGravity(btVector3(0, 0, 0));
     }
-    // Swept only when it moves more than half its size in a step (PLATFORM-NOTES: r/2 and 0.9 r).
+    // Swept only when it moves more than half its size in a step: slower, discrete contacts catch it.
+    // The swept sphere sits just inside the shape, so that touching a surface does not stop a sweep.
     const bool sweep = rb.continuousCollision() && kind_ == BodyKind::Dynamic && boundingRadius_ > 0;
     body_->setCcdMotionThreshold(sweep ? 0.5f * boundingRadius_ : 0.0f);
     body_->setCcdSweptSphereRadius(sweep ? 0.9f * boundingRadius_ : 0.0f);

@@ -282,6 +282,8 @@ void PhysicsWorld::Rebind(Collider& c) {
     Register(c);
 }
 
+void PhysicsWorld::Sync() { impl_->Sync(); }
+
 void PhysicsWorld::FixedStep(float dt) {
     Impl& m = *impl_;
     m.Sync();

@@ -39,6 +39,11 @@ public:
     // The world colliders and bodies register with, or nullptr.
     static PhysicsWorld* Current();
 
+    // Brings Bullet up to date with the scene now: new and changed bodies, moved transforms. Every step
+    // and every ray does this first; calling it after building a scene moves that work out of the
+    // first step.
+    void Sync();
+
     void FixedStep(float dt) override;
     void DispatchEvents() override;
 
