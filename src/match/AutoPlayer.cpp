@@ -14,14 +14,6 @@
 
 namespace hf {
 namespace {
-// What the player looks at: a ball resting in the shooter's hands, the intro's call to tap, the
-// results panel.
-bool BallInHands() {
-    GameObject* hand = GameObject::Find("BallStart");
-    GameObject* ball = hand ? hand->FindChild("Ball") : nullptr;
-    return ball && ball->activeInHierarchy();
-}
-bool Visible(const char* name) { return GameObject::Find(name) != nullptr; }
 
 // The game's power curve gives pi^2/10 (0.99) at a third of the screen whatever its shape; that
 // is the swipe that sends the ball at the hoop.
@@ -51,6 +43,19 @@ void AutoPlayer::PlanSwipe() {
     step_ = 0;
 }
 
+// What the player looks at: a ball resting in the shooter's hands, the intro's call to tap, the
+// results and pause panels. Found once per scene and kept.
+bool AutoPlayer::Visible(Ref<GameObject>& cached, const char* name) {
+    if (!cached) cached = GameObject::FindIncludingInactive(name);
+    return cached && cached->activeInHierarchy();
+}
+
+bool AutoPlayer::BallInHands() {
+    if (!Visible(hand_, "BallStart")) return false;
+    GameObject* ball = hand_->FindChild("Ball");
+    return ball && ball->activeInHierarchy();
+}
+
 void AutoPlayer::PollInput() {
     const float now = Time::realtimeSinceStartup();
     auto touch = [](InputEvent::Type type, Vec2 at) {
@@ -61,7 +66,7 @@ void AutoPlayer::PollInput() {
     };
     switch (state_) {
         case State::Waiting: {
-            if (Visible("IntroMessage")) {
+            if (Visible(intro_, "IntroMessage")) {
                 if (introTapAt_ < 0) introTapAt_ = now + 0.8f + 0.4f * random_.Value();
                 if (now >= introTapAt_) {
                     const Vec2 centre{Screen::width() * 0.5f, Screen::height() * 0.5f};
@@ -72,7 +77,7 @@ void AutoPlayer::PollInput() {
                 }
                 return;
             }
-            const bool ready = BallInHands() && !Visible("GameOver") && !Visible("GamePause");
+            const bool ready = BallInHands() && !Visible(results_, "GameOver") && !Visible(pause_, "GamePause");
             if (!ready) {
                 ballSeen_ = false;
                 return;

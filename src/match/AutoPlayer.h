@@ -4,12 +4,15 @@
 // of about a third of the screen (where the game's power curve gives a throw at the hoop), with human
 // noise in length and drift that grows as the skill falls. It never reads or writes the match's state.
 #include "platform/core/EngineSystem.h"
+#include "platform/core/Object.h"
 #include "platform/core/Random.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace hf {
+
+class GameObject;
 
 class AutoPlayer final : public EngineSystem {
 public:
@@ -19,6 +22,8 @@ public:
 private:
     enum class State { Waiting, Swiping, Lifting };
     void PlanSwipe();
+    bool Visible(Ref<GameObject>& cached, const char* name);
+    bool BallInHands();
     float Gaussian();
 
     float skill_;
@@ -30,6 +35,7 @@ private:
     std::vector<Vec2> path_;
     std::size_t step_ = 0;
     bool ballSeen_ = false;
+    Ref<GameObject> intro_, hand_, results_, pause_;
 };
 
 }  // namespace hf
