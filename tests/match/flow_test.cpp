@@ -59,7 +59,8 @@ TEST(Flow, TheCameraFollowsTheBallAndComesBackForTheNext) {
     EXPECT_GT(glm::distance(Camera::main()->transform().position(), rest), 0.3f) << "it moved along";
     m.Seconds(1.5f);
     EXPECT_FALSE(cam->followingBall());
-    EXPECT_EQ(Camera::main()->transform().localPosition(), Vec3(0)) << "back on its rest point with the new ball";
+    EXPECT_EQ(Camera::main()->transform().localPosition(), cam->start->transform().localPosition())
+        << "back on its rest point with the new ball";
 }
 
 TEST(Flow, TimeAttackEndsWhenTheClockRunsOut) {
