@@ -200,6 +200,9 @@ Buffer Crowd() {
     Biquad high = Biquad::HighPass(90);
     for (float& s : b) s = high.Process(s + 0.8f * r2.Process(r1.Process(noise.White())));
     SoftClip(b, 1.5f);
+    // Voices through a hall arrive dark: the hiss above them (and what the saturation added) goes.
+    Biquad dark1 = Biquad::LowPass(3500), dark2 = Biquad::LowPass(3500);
+    for (float& s : b) s = dark2.Process(dark1.Process(s));
     MakeLoop(b, fade);
     NormalizePeak(b, 0.8f);
     return b;
