@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/Scenes.h"
+#include "content/sounds/SoundSetup.h"
 #include "platform/core/Engine.h"
 
 namespace hf::content {
@@ -10,9 +11,10 @@ void RegisterAll() {
     if (done) return;
     done = true;
     RegisterScenes();
+    sounds::Register();
 }
 
-void InstallSystems(Engine&, const Options&) {}
-void UninstallSystems(Engine&) {}
+void InstallSystems(Engine& engine, const Options& options) { sounds::Install(engine, options); }
+void UninstallSystems(Engine& engine) { sounds::Uninstall(engine); }
 
 }  // namespace hf::content
