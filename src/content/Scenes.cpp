@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/physics/PhysicsDemo.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 
@@ -8,6 +9,7 @@ namespace hf::content {
 void RegisterScenes() {
     // Build index 0 is where a run starts. Until the boot scene exists it is an empty stage.
     SceneManager::Register("Empty", 0, [] { GameObject::Create("Stage"); });
+    SceneManager::Register("PhysicsDemo", -1, BuildPhysicsDemo);
 }
 
 }  // namespace hf::content
