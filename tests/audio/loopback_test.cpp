@@ -4,6 +4,7 @@
 #include "content/Content.h"
 #include "content/sounds/SoundManagerTemplate.h"
 #include "content/sounds/SoundNames.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/OpenALBackend.h"
 #include "platform/core/GameObject.h"
@@ -97,6 +98,33 @@ TEST_F(LoopbackTest, AClipEndsAndStopSilencesAtOnce) {
     Play(5);
     s->Stop();
     EXPECT_LT(Level(Play(4)), 1e-6);
+}
+
+// A spatial source is heard from where it is, seen from the listener on the camera.
+TEST_F(LoopbackTest, ASpatialSourceIsHeardOnItsSideOfTheListener) {
+    ASSERT_TRUE(device);
+    GameObject* camera = GameObject::Create("Camera");
+    camera->AddComponent<AudioListener>();
+    auto* s = GameObject::Create("speaker")->AddComponent<AudioSource>();
+    s->spatial = true;
+    s->clip = Sine(440, 2.0f);
+    s->loop = true;
+    s->gameObject()->transform().SetPosition({3, 0, 0});  // to the right of a camera looking down +z
+    s->Play();
+    auto sides = [&] {
+        double left = 0, right = 0;
+        for (int f = 0; f < 10; ++f) {
+            fx.Frames(1);
+            const auto stereo = device->Render(kFrameSamples);
+            for (std::size_t i = 0; i < stereo.size(); i += 2) left += stereo[i] * stereo[i], right += stereo[i + 1] * stereo[i + 1];
+        }
+        return std::pair{left, right};
+    };
+    const auto [left, right] = sides();
+    EXPECT_GT(right, 4 * left);
+    camera->transform().SetEulerAngles({0, 180, 0});  // turned round: now it is on the left
+    const auto [left2, right2] = sides();
+    EXPECT_GT(left2, 4 * right2);
 }
 
 // The whole chain: the sound manager from its template plays a synthesised clip on the device.

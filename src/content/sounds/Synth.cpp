@@ -173,4 +173,43 @@ void SoftClip(Buffer& b, float drive) {
     NormalizePeak(b, p);
 }
 
+void AddTone(Buffer& out, float start, float seconds, float hz, float amp, std::initializer_list<float> partials,
+             float attack, float release) {
+    const std::size_t first = SamplesFor(start), n = SamplesFor(seconds + release);
+    // Partials above the top of the band would fold back as noise: they are left out.
+    std::vector<float> kept;
+    for (float p : partials)
+        if (hz * float(kept.size() + 1) < kRate / 2.2f) kept.push_back(p);
+    // The phase as a unit phasor turned by the fixed step each sample.
+    const double step = 2 * 3.14159265358979 * hz / kRate, stepCos = std::cos(step), stepSin = std::sin(step);
+    double c = 1, sn = 0;
+    for (std::size_t i = 0; i < n && first + i < out.size(); ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float env = Adsr(t, attack, 0.001f, 1, seconds, release);
+        out[first + i] += amp * env * HarmonicsOf(sn, c, kept.data(), int(kept.size()));
+        const double nc = c * stepCos - sn * stepSin;
+        sn = sn * stepCos + c * stepSin;
+        c = nc;
+    }
+}
+
+void AddBell(Buffer& out, float start, float hz, float amp, float tau) {
+    AddMode(out, start, hz, amp, tau);
+    AddMode(out, start, hz * 2.0f, amp * 0.35f, tau * 0.45f);
+    AddMode(out, start, hz * 3.01f, amp * 0.12f, tau * 0.25f);
+}
+
+void AddBurst(Buffer& out, Noise& noise, float start, Biquad filter, float amp, float tau) {
+    const std::size_t first = SamplesFor(start), n = SamplesFor(tau * 7);
+    for (std::size_t i = 0; i < n && first + i < out.size(); ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        out[first + i] += amp * std::exp(-t / tau) * filter.Process(noise.White());
+    }
+}
+
+void Finish(Buffer& b, float peak) {
+    FadeEdges(b, 0.001f, 0.02f);
+    NormalizePeak(b, peak);
+}
+
 }  // namespace hf::content::synth

@@ -3,6 +3,7 @@
 // envelopes, all on mono float buffers at one sample rate. Every sound draws from its own seeded
 // generator, so a sound is the same sample for sample on every run and every machine.
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace hf::content::synth {
@@ -77,5 +78,39 @@ void FadeEdges(Buffer& b, float inSeconds, float outSeconds);
 void MakeLoop(Buffer& b, float seconds);
 // Gentle saturation (tanh-like) with the level kept: raises the loudness of dense noise without clipping.
 void SoftClip(Buffer& b, float drive);
+
+// A tone of harmonics (amplitude of each partial in `partials`, fundamental first) with a linear
+// attack and release, held for `seconds`.
+void AddTone(Buffer& out, float start, float seconds, float hz, float amp, std::initializer_list<float> partials,
+             float attack = 0.005f, float release = 0.03f);
+// A small bell: a few nearly harmonic partials, the higher dying sooner.
+void AddBell(Buffer& out, float start, float hz, float amp, float tau);
+// A short burst of filtered noise: a slap of rubber, a clap, a click.
+void AddBurst(Buffer& out, Noise& noise, float start, Biquad filter, float amp, float tau);
+// The last touch of a one-off sound: click-free ends and its level.
+void Finish(Buffer& b, float peak);
+
+// Noise lowpassed to a slow wobble, peak 1: the swell and fade of a crowd, the flicker of a fire.
+// So slow a wobble needs no more than a few hundred points a second: it is made at 1/32 of the rate
+// and read between its points.
+class Wobble {
+public:
+    Wobble(Noise& noise, std::size_t n, float hz) : points_(n / kStep + 2) {
+        const float rate = float(kRate) / kStep;
+        OnePole a(hz, rate), c(hz, rate);
+        // Run the filters in first, so the wobble does not start from a standstill.
+        for (int i = 0; i < int(rate) / 2; ++i) c.Process(a.Process(noise.White()));
+        for (float& p : points_) p = c.Process(a.Process(noise.White()));
+        NormalizePeak(points_, 1);
+    }
+    float operator[](std::size_t i) const {
+        const std::size_t k = i / kStep;
+        return points_[k] + (points_[k + 1] - points_[k]) * (float(i % kStep) / kStep);
+    }
+
+private:
+    static constexpr std::size_t kStep = 32;
+    Buffer points_;
+};
 
 }  // namespace hf::content::synth

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <dlfcn.h>
 
 namespace hf {
 namespace {
@@ -26,6 +28,33 @@ ALint StateOf(unsigned source) {
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     return state;
 }
+
+// Probing for a device on a machine without one makes OpenAL Soft and the ALSA library it loads
+// print a screenful of their own errors; the game says it once, in its own words. OpenAL's log stays
+// as the user set it, if they did; ALSA's printer is silenced only while the probe runs.
+class QuietDeviceProbe {
+public:
+    QuietDeviceProbe() {
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        alsa_ = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+        if (!alsa_) alsa_ = dlopen("libasound.so.2", RTLD_LAZY);
+        if (alsa_) setHandler_ = reinterpret_cast<SetHandler>(dlsym(alsa_, "snd_lib_error_set_handler"));
+        if (setHandler_) setHandler_(&Ignore);
+    }
+    ~QuietDeviceProbe() {
+        if (setHandler_) setHandler_(nullptr);  // ALSA's own printer again
+        if (alsa_) dlclose(alsa_);
+    }
+    QuietDeviceProbe(const QuietDeviceProbe&) = delete;
+    QuietDeviceProbe& operator=(const QuietDeviceProbe&) = delete;
+
+private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+    void* alsa_ = nullptr;
+    SetHandler setHandler_ = nullptr;
+};
 
 std::string AlcErrorText(ALCdevice* device) {
     const ALCenum e = alcGetError(device);
@@ -43,7 +72,11 @@ struct OpenALBackend::Impl {
 OpenALBackend::OpenALBackend() : impl_(std::make_unique<Impl>()) {}
 
 std::unique_ptr<OpenALBackend> OpenALBackend::OpenDevice(const char* deviceName, std::string& error) {
-    ALCdevice* device = alcOpenDevice(deviceName);
+    ALCdevice* device = nullptr;
+    {
+        QuietDeviceProbe quiet;
+        device = alcOpenDevice(deviceName);
+    }
     if (!device) {
         error = deviceName ? fmt::format("cannot open the sound device \"{}\"", deviceName) : "cannot open the default sound device";
         return nullptr;
