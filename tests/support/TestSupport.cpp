@@ -69,6 +69,9 @@ GameRun RunGame(const std::vector<std::string>& args, const std::vector<std::str
     argv.push_back(nullptr);
     std::vector<std::string> envStore;
     for (char** e = environ; *e; ++e) envStore.emplace_back(*e);
+    // A test machine has no sound device: the game's windowed runs get OpenAL's null output, so
+    // that a missing device is not the warning a test sees (a test may still choose otherwise).
+    envStore.emplace_back("ALSOFT_DRIVERS=null");
     for (const auto& e : extraEnv) envStore.push_back(e);
     std::vector<char*> envp;
     for (auto& e : envStore) envp.push_back(e.data());
