@@ -68,11 +68,12 @@ GameRun RunGame(const std::vector<std::string>& args, const std::vector<std::str
     for (auto& a : argStore) argv.push_back(a.data());
     argv.push_back(nullptr);
     std::vector<std::string> envStore;
-    for (char** e = environ; *e; ++e) envStore.emplace_back(*e);
-    // A test machine has no sound device: the game's windowed runs get OpenAL's null output, so
-    // that a missing device is not the warning a test sees (a test may still choose otherwise).
-    envStore.emplace_back("ALSOFT_DRIVERS=null");
+    // The first of two entries of a name is the one a program reads: the test's own choices come
+    // first. A test machine has no sound device: the game's windowed runs get OpenAL's null output,
+    // so that a missing device is not the warning a test sees.
     for (const auto& e : extraEnv) envStore.push_back(e);
+    envStore.emplace_back("ALSOFT_DRIVERS=null");
+    for (char** e = environ; *e; ++e) envStore.emplace_back(*e);
     std::vector<char*> envp;
     for (auto& e : envStore) envp.push_back(e.data());
     envp.push_back(nullptr);
