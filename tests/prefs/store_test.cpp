@@ -135,11 +135,14 @@ TEST(PrefStore, AnUnsoundFileIsMovedAsideAndANewStoreStarts) {
     ASSERT_GT(valid.size(), 16384u);
     std::string flipped = valid;
     for (std::size_t i = 4096; i < flipped.size(); i += 7) flipped[i] = static_cast<char>(~flipped[i]);
+    std::string newerFormat = valid;
+    newerFormat[18] = 3;  // a read version this SQLite does not know (found by the start-up fuzzer)
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"garbage", "this is not a database, only some text\n"},
         {"truncated", valid.substr(0, valid.size() / 2)},
         {"pages overwritten", flipped},
-        {"a wrong header", std::string("SQLite format 3") + std::string(100, '\x7f')}};
+        {"a wrong header", std::string("SQLite format 3") + std::string(100, '\x7f')},
+        {"a newer file format", newerFormat}};
     for (const auto& [what, bytes] : cases) {
         test::TempDir dir;
         WriteFile(dir.path() / "prefs.db", bytes);

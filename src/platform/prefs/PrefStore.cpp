@@ -63,20 +63,23 @@ PragmaResult RunPragma(sqlite3* db, const char* sql) {
 }
 
 // Whether an error says the file itself is unsound (and may be moved aside), rather than that the
-// place cannot be used right now.
+// place cannot be used right now: only the environment's errors (the folder, the disk, memory,
+// another process holding a lock) leave the file where it is.
 bool FileIsAtFault(int rc, const std::filesystem::path& file) {
     switch (rc & 0xFF) {
-        case SQLITE_NOTADB:
-        case SQLITE_CORRUPT:
-            return true;
-        case SQLITE_CANTOPEN:
-        case SQLITE_READONLY:
-        case SQLITE_PERM: {
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_NOMEM:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_INTERRUPT:
+        case SQLITE_NOLFS:
+        case SQLITE_PROTOCOL:
+            return false;
+        default: {
             std::error_code ec;
             return std::filesystem::exists(file, ec);
         }
-        default:
-            return false;
     }
 }
 }  // namespace
