@@ -271,7 +271,16 @@ bool PrefStore::Run(sqlite3_stmt* statement, std::string_view what, std::u16stri
     return ok;
 }
 
-bool PrefStore::HasKey(std::u16string_view key) const { return Get(key).has_value(); }
+bool PrefStore::HasKey(std::u16string_view key) const {
+    if (!get_) return false;
+    const std::string bytes = KeyBytes(key);
+    sqlite3_bind_blob(get_, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(get_);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) Warn("read", key);
+    sqlite3_reset(get_);
+    sqlite3_clear_bindings(get_);
+    return rc == SQLITE_ROW;
+}
 
 std::optional<PrefValue> PrefStore::Get(std::u16string_view key) const {
     if (!get_) return std::nullopt;
