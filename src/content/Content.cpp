@@ -6,6 +6,7 @@
 #include "content/physics/PhysicsSystem.h"
 #include "content/sounds/SoundSetup.h"
 #include "platform/core/Engine.h"
+#include "state/PrefsCommands.h"
 
 namespace hf::content {
 
@@ -16,6 +17,7 @@ void RegisterAll() {
     DeclarePhysicsLayers();
     RegisterPhysicsDemoReport();
     RegisterScenes();
+    RegisterPrefsCommands();
     sounds::Register();
 }
 

@@ -102,6 +102,7 @@ int Application::Main(int argc, const char* const* argv) {
         return parsed.exitCode;
     }
     Options o = *parsed.options;
+    Log::ResetCounts();  // before the commands, so that their warnings (a store moved aside) count
     for (auto& [owner, command] : Commands())
         if (auto status = command(o)) return *status;
 
@@ -125,7 +126,6 @@ int Application::Main(int argc, const char* const* argv) {
     if (o.headless) Screen::SetSize(o.width, o.height);
     const std::uint64_t seed = o.seed ? *o.seed : (o.headless ? 1 : ClockSeed());
     Random::Game().Seed(seed);
-    Log::ResetCounts();
     quitRequested = endRequested = false;
 
     int status = 0;

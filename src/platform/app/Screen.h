@@ -9,11 +9,17 @@ public:
     static void SetSize(int w, int h) { width_ = w, height_ = h; }
     static float dpi() { return dpi_; }
     static void SetDpi(float d) { dpi_ = d; }
+    // How long the screen may stay idle before it sleeps, in seconds; kNeverSleep keeps it awake.
+    static constexpr int kNeverSleep = -1;
+    static constexpr int kSystemSleep = -2;  // the device's own setting
+    static int sleepTimeout() { return sleepTimeout_; }
+    static void SetSleepTimeout(int seconds) { sleepTimeout_ = seconds; }
 
 private:
     static inline int width_ = 1280;
     static inline int height_ = 720;
     static inline float dpi_ = 96;
+    static inline int sleepTimeout_ = kSystemSleep;
 };
 
 }  // namespace hf

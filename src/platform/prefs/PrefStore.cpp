@@ -1,0 +1,378 @@
+#include "platform/prefs/PrefStore.h"
+
+#include "platform/core/Log.h"
+#include "platform/prefs/JsonText.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+
+namespace hf {
+namespace {
+// Long enough to ride out another copy of the game committing, short enough that a stuck lock
+// costs one visible hitch rather than a frozen game.
+constexpr int kBusyTimeoutMs = 1000;
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    " key BLOB PRIMARY KEY NOT NULL,"
+    " value NOT NULL CHECK (typeof(value) IN ('integer', 'real', 'text'))"
+    ") WITHOUT ROWID";
+
+std::string KeyBytes(std::u16string_view key) {
+    std::string bytes;
+    bytes.resize(key.size() * 2);
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        bytes[2 * i] = static_cast<char>(key[i] & 0xFF);
+        bytes[2 * i + 1] = static_cast<char>(key[i] >> 8);
+    }
+    return bytes;
+}
+
+std::u16string KeyFromBytes(const void* data, int size) {
+    const auto* b = static_cast<const unsigned char*>(data);
+    std::u16string key;
+    for (int i = 0; i + 1 < size; i += 2) key += static_cast<char16_t>(b[i] | (b[i + 1] << 8));
+    return key;
+}
+
+// Runs one statement that returns at most one text row (a pragma); the row's text, or an error.
+struct PragmaResult {
+    int rc = SQLITE_OK;
+    std::string text;
+};
+PragmaResult RunPragma(sqlite3* db, const char* sql) {
+    PragmaResult r;
+    sqlite3_stmt* s = nullptr;
+    r.rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+    if (r.rc == SQLITE_OK) {
+        r.rc = sqlite3_step(s);
+        if (r.rc == SQLITE_ROW) {
+            if (const auto* t = sqlite3_column_text(s, 0)) r.text = reinterpret_cast<const char*>(t);
+            r.rc = SQLITE_OK;
+        } else if (r.rc == SQLITE_DONE) {
+            r.rc = SQLITE_OK;
+        }
+    }
+    if (r.rc != SQLITE_OK) r.text = sqlite3_errmsg(db);
+    sqlite3_finalize(s);
+    return r;
+}
+
+// Whether an error says the file itself is unsound (and may be moved aside), rather than that the
+// place cannot be used right now: only the environment's errors (the folder, the disk, memory,
+// another process holding a lock) leave the file where it is.
+bool FileIsAtFault(int rc, const std::filesystem::path& file) {
+    switch (rc & 0xFF) {
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_NOMEM:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_INTERRUPT:
+        case SQLITE_NOLFS:
+        case SQLITE_PROTOCOL:
+            return false;
+        default: {
+            std::error_code ec;
+            return std::filesystem::exists(file, ec);
+        }
+    }
+}
+}  // namespace
+
+PrefType TypeOf(const PrefValue& value) { return static_cast<PrefType>(value.index()); }
+
+const char* TypeName(PrefType type) {
+    switch (type) {
+        case PrefType::Int: return "int";
+        case PrefType::Float: return "float";
+        case PrefType::Text: return "text";
+    }
+    return "?";
+}
+
+PrefStore::OpenResult PrefStore::OpenFile(const std::filesystem::path& file) { return Open(file, false); }
+
+PrefStore::OpenResult PrefStore::OpenFileReadOnly(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return {};
+    return Open(file, true);
+}
+
+namespace {
+// A file URI for sqlite3_open_v2: every byte outside the unreserved set and "/" percent-encoded.
+std::string FileUri(const std::filesystem::path& file, const char* query) {
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') uri += static_cast<char>(c);
+        else uri += fmt::format("%{:02X}", c);
+    }
+    return uri + query;
+}
+}  // namespace
+
+std::unique_ptr<PrefStore> PrefStore::InMemory() {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::unique_ptr<PrefStore> store(new PrefStore(db, {}));
+    if (const std::string error = store->Prepare(false); !error.empty())
+        Log::Error("the in-memory preference store cannot be made: {}", error);
+    return store;
+}
+
+PrefStore::OpenResult PrefStore::Open(const std::filesystem::path& file, bool readOnly) {
+    OpenResult result;
+    int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
+    std::string name = file.string();
+    std::error_code ec;
+    if (readOnly && !std::filesystem::exists(name + "-wal", ec)) {
+        // No write-ahead log: the file alone is the whole store and no copy of the game has it open.
+        // Reading it as immutable leaves no log or index files behind.
+        name = FileUri(file, "?immutable=1");
+        flags |= SQLITE_OPEN_URI;
+    }
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        result.failure = FileIsAtFault(rc, file) ? Failure::Broken : Failure::Unusable;
+        result.reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close(db);
+        return result;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    std::unique_ptr<PrefStore> store(new PrefStore(db, file));
+
+    auto fail = [&](int code, std::string reason) {
+        result.failure = FileIsAtFault(code, file) ? Failure::Broken : Failure::Unusable;
+        result.reason = std::move(reason);
+        return std::move(result);
+    };
+    if (!readOnly) {
+        const auto wal = RunPragma(db, "PRAGMA journal_mode=WAL");
+        if (wal.rc != SQLITE_OK) return fail(wal.rc, wal.text);
+        if (wal.text != "wal") return fail(SQLITE_CANTOPEN, "the store cannot keep a write-ahead log (journal mode \"" + wal.text + "\")");
+        // A commit reaches the operating system before it returns, so it survives the game being
+        // killed; only a power cut can lose the last commits, and it never tears the file.
+        if (const auto s = RunPragma(db, "PRAGMA synchronous=NORMAL"); s.rc != SQLITE_OK) return fail(s.rc, s.text);
+    }
+    auto check = RunPragma(db, "PRAGMA integrity_check(1)");
+    if (check.rc != SQLITE_OK) return fail(check.rc, check.text);
+    if (check.text != "ok") {
+        std::replace(check.text.begin(), check.text.end(), '\n', ' ');  // the log line stays one line
+        return fail(SQLITE_CORRUPT, "the integrity check fails: " + check.text);
+    }
+    if (const std::string error = store->Prepare(readOnly); !error.empty()) return fail(SQLITE_CORRUPT, error);
+    if (!readOnly && sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY, "the file cannot be written");
+    if (!readOnly) store->StartCheckpointer();
+    result.store = std::move(store);
+    return result;
+}
+
+std::string PrefStore::Prepare(bool readOnly) {
+    if (!readOnly) {
+        char* message = nullptr;
+        if (sqlite3_exec(db_, kSchema, nullptr, nullptr, &message) != SQLITE_OK) {
+            std::string error = message ? message : sqlite3_errmsg(db_);
+            sqlite3_free(message);
+            return error;
+        }
+    } else {
+        // An inspected file that never held a preference has no table: it reads as empty.
+        const auto table = RunPragma(db_, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+        if (table.rc != SQLITE_OK) return table.text;
+        if (table.text.empty()) return {};
+    }
+    auto prepare = [&](const char* sql, sqlite3_stmt** s) {
+        return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, s, nullptr) == SQLITE_OK;
+    };
+    if (!prepare("SELECT value FROM prefs WHERE key = ?1", &get_) ||
+        !prepare("SELECT key, value FROM prefs ORDER BY key", &all_))
+        return fmt::format("the table of preferences is not as expected: {}", sqlite3_errmsg(db_));
+    if (readOnly) return {};
+    if (!prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value", &upsert_) ||
+        !prepare("DELETE FROM prefs WHERE key = ?1", &delete_) ||
+        !prepare("DELETE FROM prefs", &deleteAll_))
+        return fmt::format("the table of preferences is not as expected: {}", sqlite3_errmsg(db_));
+    return {};
+}
+
+void PrefStore::StartCheckpointer() {
+    RunPragma(db_, "PRAGMA wal_autocheckpoint=0");
+    sqlite3_wal_hook(db_, &PrefStore::OnCommit, this);
+    checkpointer_ = std::thread([this] {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(db, kBusyTimeoutMs);
+            RunPragma(db, "SELECT count(*) FROM sqlite_master");  // a connection learns of the log on its first read
+            std::unique_lock lock(checkpointMutex_);
+            for (;;) {
+                checkpointWanted_.wait(lock, [this] { return checkpointDue_ || stopping_; });
+                if (stopping_) break;
+                checkpointDue_ = false;
+                lock.unlock();
+                // Passive: copies what no reader still needs and never blocks a writer.
+                sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+                lock.lock();
+            }
+        }
+        sqlite3_close(db);
+    });
+}
+
+int PrefStore::OnCommit(void* self, sqlite3*, const char*, int walFrames) {
+    constexpr int kCheckpointFrames = 500;  // about 2 MB of log
+    if (walFrames >= kCheckpointFrames) {
+        auto* store = static_cast<PrefStore*>(self);
+        {
+            std::lock_guard lock(store->checkpointMutex_);
+            store->checkpointDue_ = true;
+        }
+        store->checkpointWanted_.notify_one();
+    }
+    return SQLITE_OK;
+}
+
+void PrefStore::StopCheckpointer() {
+    if (!checkpointer_.joinable()) return;
+    {
+        std::lock_guard lock(checkpointMutex_);
+        stopping_ = true;
+    }
+    checkpointWanted_.notify_one();
+    checkpointer_.join();
+}
+
+PrefStore::~PrefStore() {
+    StopCheckpointer();
+    for (sqlite3_stmt* s : {get_, upsert_, delete_, deleteAll_, all_}) sqlite3_finalize(s);
+    sqlite3_close(db_);  // the last connection folds the write-ahead log back into the file
+}
+
+void PrefStore::Warn(std::string_view what, std::u16string_view key) const {
+    Log::Warning("preference store {}: cannot {} {}: {}", persistent() ? file_.string() : std::string("(in memory)"), what,
+                 json_text::Quote(key), sqlite3_errmsg(db_));
+}
+
+bool PrefStore::Run(sqlite3_stmt* statement, std::string_view what, std::u16string_view key) {
+    if (!statement) {
+        Log::Warning("preference store {}: cannot {} {}: the store is open for reading only", file_.string(), what, json_text::Quote(key));
+        return false;
+    }
+    const int rc = sqlite3_step(statement);
+    const bool ok = rc == SQLITE_DONE;
+    if (!ok) Warn(what, key);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return ok;
+}
+
+bool PrefStore::HasKey(std::u16string_view key) const {
+    if (!get_) return false;
+    const std::string bytes = KeyBytes(key);
+    sqlite3_bind_blob(get_, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(get_);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) Warn("read", key);
+    sqlite3_reset(get_);
+    sqlite3_clear_bindings(get_);
+    return rc == SQLITE_ROW;
+}
+
+std::optional<PrefValue> PrefStore::Get(std::u16string_view key) const {
+    if (!get_) return std::nullopt;
+    const std::string bytes = KeyBytes(key);
+    sqlite3_bind_blob(get_, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+    std::optional<PrefValue> value;
+    const int rc = sqlite3_step(get_);
+    if (rc == SQLITE_ROW) {
+        switch (sqlite3_column_type(get_, 0)) {
+            case SQLITE_INTEGER: {
+                const sqlite3_int64 v = sqlite3_column_int64(get_, 0);
+                if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max())
+                    value = PrefValue{static_cast<std::int32_t>(v)};
+                else
+                    Log::Warning("preference store {}: {} holds {}, wider than 32 bits; it reads as absent", file_.string(), json_text::Quote(key), v);
+                break;
+            }
+            case SQLITE_FLOAT: value = PrefValue{static_cast<float>(sqlite3_column_double(get_, 0))}; break;
+            default: {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(get_, 0));
+                value = PrefValue{std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(get_, 0)))};
+                break;
+            }
+        }
+    } else if (rc != SQLITE_DONE) {
+        Warn("read", key);
+    }
+    sqlite3_reset(get_);
+    sqlite3_clear_bindings(get_);
+    return value;
+}
+
+std::optional<std::int32_t> PrefStore::GetInt(std::u16string_view key) const {
+    auto v = Get(key);
+    if (v && std::holds_alternative<std::int32_t>(*v)) return std::get<std::int32_t>(*v);
+    return std::nullopt;
+}
+
+std::optional<float> PrefStore::GetFloat(std::u16string_view key) const {
+    auto v = Get(key);
+    if (v && std::holds_alternative<float>(*v)) return std::get<float>(*v);
+    return std::nullopt;
+}
+
+std::optional<std::string> PrefStore::GetString(std::u16string_view key) const {
+    auto v = Get(key);
+    if (v && std::holds_alternative<std::string>(*v)) return std::get<std::string>(std::move(*v));
+    return std::nullopt;
+}
+
+bool PrefStore::Set(std::u16string_view key, const PrefValue& value) {
+    if (!upsert_) return Run(nullptr, "write", key);
+    const std::string bytes = KeyBytes(key);
+    sqlite3_bind_blob(upsert_, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+    if (const auto* i = std::get_if<std::int32_t>(&value)) sqlite3_bind_int(upsert_, 2, *i);
+    else if (const auto* f = std::get_if<float>(&value)) sqlite3_bind_double(upsert_, 2, *f);  // NaN binds as NULL and is refused
+    else {
+        const auto& s = std::get<std::string>(value);
+        sqlite3_bind_text(upsert_, 2, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+    }
+    return Run(upsert_, "write", key);
+}
+
+bool PrefStore::DeleteKey(std::u16string_view key) {
+    if (!delete_) return Run(nullptr, "delete", key);
+    const std::string bytes = KeyBytes(key);
+    sqlite3_bind_blob(delete_, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+    return Run(delete_, "delete", key);
+}
+
+bool PrefStore::DeleteAll() { return Run(deleteAll_, "delete", u"every entry"); }
+
+std::vector<StoredEntry> PrefStore::Entries() const {
+    std::vector<StoredEntry> entries;
+    if (!all_) return entries;
+    int rc = 0;
+    while ((rc = sqlite3_step(all_)) == SQLITE_ROW) {
+        StoredEntry e;
+        e.key = KeyFromBytes(sqlite3_column_blob(all_, 0), sqlite3_column_bytes(all_, 0));
+        switch (sqlite3_column_type(all_, 1)) {
+            case SQLITE_INTEGER: e.value = static_cast<std::int64_t>(sqlite3_column_int64(all_, 1)); break;
+            case SQLITE_FLOAT: e.value = sqlite3_column_double(all_, 1); break;
+            default: {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(all_, 1));
+                e.value = std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(all_, 1)));
+            }
+        }
+        entries.push_back(std::move(e));
+    }
+    if (rc != SQLITE_DONE) Warn("list", u"the entries");
+    sqlite3_reset(all_);
+    return entries;
+}
+
+}  // namespace hf

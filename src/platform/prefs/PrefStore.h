@@ -1,0 +1,110 @@
+#pragma once
+// The platform's persistent key-value store: integer, float and text values by key, on an SQLite
+// database in WAL mode. Every write is its own atomic commit, so a write that has returned survives
+// the process being killed at any later moment. Nothing is cached: two stores on one file (two copies
+// of the game) always read what was written last.
+//
+// Keys are sequences of 16-bit codes and are stored as their little-endian bytes, so every code
+// round-trips (text encodings would mangle lone surrogates and merge look-alike codes).
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace hf {
+
+enum class PrefType { Int, Float, Text };
+using PrefValue = std::variant<std::int32_t, float, std::string>;
+PrefType TypeOf(const PrefValue& value);
+const char* TypeName(PrefType type);  // "int", "float", "text"
+
+// A value exactly as the file holds it (an edited file may hold an integer wider than 32 bits).
+using StoredValue = std::variant<std::int64_t, double, std::string>;
+struct StoredEntry {
+    std::u16string key;
+    StoredValue value;
+};
+
+class PrefStore {
+public:
+    // Why opening a file failed: the file is not a sound store (it may be moved aside), or the
+    // place cannot be used at all (folder missing or read-only, disk full, locked for too long).
+    enum class Failure { None, Broken, Unusable };
+    struct OpenResult {
+        std::unique_ptr<PrefStore> store;
+        Failure failure = Failure::None;
+        std::string reason;  // one line, for the log or the command line
+    };
+
+    // Opens or creates `file` for reading and writing and checks it (WAL mode, integrity, schema).
+    static OpenResult OpenFile(const std::filesystem::path& file);
+    // Opens an existing file without writing anything to it (inspection); no store when it is missing.
+    static OpenResult OpenFileReadOnly(const std::filesystem::path& file);
+    // A store that lives as long as the process: nothing is kept.
+    static std::unique_ptr<PrefStore> InMemory();
+
+    ~PrefStore();
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
+
+    bool HasKey(std::u16string_view key) const;
+    // The value under `key`; nullopt when there is none (or it is an integer wider than 32 bits).
+    std::optional<PrefValue> Get(std::u16string_view key) const;
+    std::optional<std::int32_t> GetInt(std::u16string_view key) const;
+    std::optional<float> GetFloat(std::u16string_view key) const;
+    std::optional<std::string> GetString(std::u16string_view key) const;
+
+    // Each write is one commit. False, with a warning logged, when it could not be made.
+    bool Set(std::u16string_view key, const PrefValue& value);
+    bool SetInt(std::u16string_view key, std::int32_t value) { return Set(key, PrefValue{value}); }
+    bool SetFloat(std::u16string_view key, float value) { return Set(key, PrefValue{value}); }
+    bool SetString(std::u16string_view key, std::string value) { return Set(key, PrefValue{std::move(value)}); }
+    bool DeleteKey(std::u16string_view key);
+    bool DeleteAll();
+
+    // Every entry as stored, in key order.
+    std::vector<StoredEntry> Entries() const;
+
+    bool persistent() const { return !file_.empty(); }
+    const std::filesystem::path& file() const { return file_; }
+    // The connection, for benchmarks that compare against bare SQLite on the same file.
+    sqlite3* connection() const { return db_; }
+
+private:
+    PrefStore(sqlite3* db, std::filesystem::path file) : db_(db), file_(std::move(file)) {}
+    static OpenResult Open(const std::filesystem::path& file, bool readOnly);
+    std::string Prepare(bool readOnly);
+    bool Run(sqlite3_stmt* statement, std::string_view what, std::u16string_view key);
+    void Warn(std::string_view what, std::u16string_view key) const;
+
+    void StartCheckpointer();
+    void StopCheckpointer();
+    static int OnCommit(void* self, sqlite3*, const char*, int walFrames);
+
+    sqlite3* db_ = nullptr;
+    std::filesystem::path file_;
+    // Folding the write-ahead log back into the file syncs it to disk, which can take longer than
+    // a frame: a thread of its own does it, on a connection of its own, so that writes never wait.
+    std::thread checkpointer_;
+    std::mutex checkpointMutex_;
+    std::condition_variable checkpointWanted_;
+    bool checkpointDue_ = false;
+    bool stopping_ = false;
+    sqlite3_stmt* get_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* deleteAll_ = nullptr;
+    sqlite3_stmt* all_ = nullptr;
+};
+
+}  // namespace hf

@@ -1,0 +1,103 @@
+#include "state/UserPrefs.h"
+
+#include "platform/core/Log.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/prefs/Utf.h"
+#include "state/Security.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+
+namespace hf {
+namespace {
+static_assert(UserPrefs::kScrambleKey.size() == 30);
+
+template <class T> const char* KindName();
+template <> const char* KindName<std::int32_t>() { return "an integer"; }
+template <> const char* KindName<float>() { return "a float"; }
+template <> const char* KindName<std::string>() { return "a text"; }
+
+std::string Shown(std::int32_t v) { return std::to_string(v); }
+std::string Shown(float v) { return fmt::format("{}", v); }
+std::string Shown(const std::string& v) { return fmt::format("\"{}\"", v); }
+
+// Reading: the scrambled entry, else a legacy entry (moved to the scrambled form), else the default.
+template <class T, class Decode, class Write>
+T Read(std::string_view key, T def, Decode decode, Write write) {
+    PrefStore& store = Prefs::Store();
+    if (auto stored = store.Get(UserPrefs::secKey(key))) {
+        if (const auto* text = std::get_if<std::string>(&*stored))
+            if (std::optional<T> value = decode(*text)) return std::move(*value);
+        Log::Warning("preference \"{}\" does not read as {}; using {} and leaving the stored value as it is", key, KindName<T>(), Shown(def));
+        return def;
+    }
+    const std::u16string plain = utf::ToUtf16(key);
+    if (auto legacy = store.Get(plain)) {
+        if (auto* value = std::get_if<T>(&*legacy)) {
+            // The plain entry goes only once its value is safely under the scrambled key.
+            if (write(*value)) store.DeleteKey(plain);
+            return std::move(*value);
+        }
+        Log::Warning("old preference \"{}\" is not {}; using {} and leaving it as it is", key, KindName<T>(), Shown(def));
+        return def;
+    }
+    return def;
+}
+}  // namespace
+
+std::u16string UserPrefs::secKey(std::string_view key) {
+    const std::u16string codes = utf::ToUtf16(key);
+    std::u16string out;
+    out.reserve(codes.size());
+    std::size_t j = 0;
+    for (char16_t c : codes) {
+        out += static_cast<char16_t>((static_cast<unsigned>(c) + kScrambleKey[j]) % 255);
+        j = j + 1 == kScrambleKey.size() ? 0 : j + 1;
+    }
+    return out;
+}
+
+std::u16string UserPrefs::unsecKey(std::u16string_view encKey) {
+    std::u16string out;
+    out.reserve(encKey.size());
+    std::size_t j = 0;
+    for (char16_t c : encKey) {
+        const int d = static_cast<int>(c) - static_cast<int>(kScrambleKey[j]);
+        out += static_cast<char16_t>(d > 0 ? d % 255 : d + 255);
+        j = j + 1 == kScrambleKey.size() ? 0 : j + 1;
+    }
+    return out;
+}
+
+void UserPrefs::SetInt(std::string_view key, std::int32_t val) { Prefs::Store().SetString(secKey(key), Security::secInt(val)); }
+void UserPrefs::SetFloat(std::string_view key, float val) { Prefs::Store().SetString(secKey(key), Security::secFloat(val)); }
+void UserPrefs::SetString(std::string_view key, std::string_view val) { Prefs::Store().SetString(secKey(key), Security::secString(val)); }
+
+std::int32_t UserPrefs::GetInt(std::string_view key, std::int32_t def) {
+    return Read<std::int32_t>(key, def, Security::tryUnSecInt,
+                              [&](std::int32_t v) { return Prefs::Store().SetString(secKey(key), Security::secInt(v)); });
+}
+
+float UserPrefs::GetFloat(std::string_view key, float def) {
+    return Read<float>(key, def, Security::tryUnSecFloat,
+                       [&](float v) { return Prefs::Store().SetString(secKey(key), Security::secFloat(v)); });
+}
+
+std::string UserPrefs::GetString(std::string_view key, std::string_view def) {
+    return Read<std::string>(key, std::string(def), Security::tryUnSecString,
+                             [&](const std::string& v) { return Prefs::Store().SetString(secKey(key), Security::secString(v)); });
+}
+
+void UserPrefs::DeleteKey(std::string_view key) {
+    PrefStore& store = Prefs::Store();
+    const std::u16string scrambled = secKey(key);
+    if (store.HasKey(scrambled)) store.DeleteKey(scrambled);
+    else store.DeleteKey(utf::ToUtf16(key));
+}
+
+void UserPrefs::DeleteAll() { Prefs::Store().DeleteAll(); }
+
+bool UserPrefs::HasKey(std::string_view key) { return Prefs::Store().HasKey(secKey(key)); }
+
+}  // namespace hf
