@@ -73,6 +73,9 @@ GameRun RunGame(const std::vector<std::string>& args, const std::vector<std::str
     // so that a missing device is not the warning a test sees.
     for (const auto& e : extraEnv) envStore.push_back(e);
     envStore.emplace_back("ALSOFT_DRIVERS=null");
+    // A run without --data-dir keeps its progress in the default folder: a throwaway one here,
+    // never the real user's.
+    envStore.emplace_back("XDG_DATA_HOME=" + (dir.path() / "data").string());
     for (char** e = environ; *e; ++e) envStore.emplace_back(*e);
     std::vector<char*> envp;
     for (auto& e : envStore) envp.push_back(e.data());
