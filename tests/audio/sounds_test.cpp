@@ -146,6 +146,7 @@ TEST(Sounds, EachIsPresentAudibleUnclippedTimedAndLikeItsName) {
         const Samples& s = clip->samples();
         EXPECT_EQ(clip->frequency(), kRate);
         EXPECT_NEAR(clip->length(), c.seconds, 0.01);
+        EXPECT_EQ(names::MakeSound(c.path).size(), clip->sampleCount()) << "the length known up front is what is made";
         const float peak = *std::max_element(s.begin(), s.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
         EXPECT_LT(std::abs(peak), 0.9f) << "headroom below full scale";
         EXPECT_GT(std::abs(peak), 0.2f);
@@ -164,6 +165,18 @@ TEST(Sounds, EachIsPresentAudibleUnclippedTimedAndLikeItsName) {
         }
         c.character(s);
     }
+}
+
+// A clip is made only when its samples are asked for: a silent run never pays for synthesis.
+TEST(Sounds, AreMadeOnlyWhenHeard) {
+    content::RegisterAll();
+    Resources::ClearCache();
+    const auto clip = Resources::Load<AudioClip>(names::kCrowd);
+    ASSERT_TRUE(clip);
+    EXPECT_FALSE(clip->made());
+    EXPECT_NEAR(clip->length(), 8.0, 1e-3);
+    EXPECT_EQ(clip->samples().size(), clip->sampleCount());
+    EXPECT_TRUE(clip->made());
 }
 
 TEST(Sounds, AreTheSameEveryTime) {

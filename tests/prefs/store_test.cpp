@@ -110,12 +110,14 @@ TEST(PrefStore, TwoStoresOnOneFile) {
 TEST(PrefStore, TheWriteAheadLogStaysBounded) {
     test::TempDir dir;
     auto store = Open(dir);
-    constexpr int kBursts = 12, kWritesPerBurst = 150;  // 7.4 MB of log if nothing folded it back
+    // 6.2 MB of log if nothing folded it back. The fold starts after about 500 writes; done within
+    // either of the two pauses that follow, the log starts over before it passes 1100 pages.
+    constexpr int kBursts = 6, kWritesPerBurst = 250;
     for (int b = 0; b < kBursts; ++b) {
         for (int i = 0; i < kWritesPerBurst; ++i) store->SetInt(u"Scored_Basket", b * kWritesPerBurst + i);
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    EXPECT_LT(fs::file_size(dir.path() / "prefs.db-wal"), 4u << 20);
+    EXPECT_LT(fs::file_size(dir.path() / "prefs.db-wal"), 4608u << 10);
     EXPECT_EQ(store->GetInt(u"Scored_Basket"), kBursts * kWritesPerBurst - 1);
 }
 
@@ -135,11 +137,14 @@ TEST(PrefStore, AnUnsoundFileIsMovedAsideAndANewStoreStarts) {
     ASSERT_GT(valid.size(), 16384u);
     std::string flipped = valid;
     for (std::size_t i = 4096; i < flipped.size(); i += 7) flipped[i] = static_cast<char>(~flipped[i]);
+    std::string newerFormat = valid;
+    newerFormat[18] = 3;  // a read version this SQLite does not know (found by the start-up fuzzer)
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"garbage", "this is not a database, only some text\n"},
         {"truncated", valid.substr(0, valid.size() / 2)},
         {"pages overwritten", flipped},
-        {"a wrong header", std::string("SQLite format 3") + std::string(100, '\x7f')}};
+        {"a wrong header", std::string("SQLite format 3") + std::string(100, '\x7f')},
+        {"a newer file format", newerFormat}};
     for (const auto& [what, bytes] : cases) {
         test::TempDir dir;
         WriteFile(dir.path() / "prefs.db", bytes);

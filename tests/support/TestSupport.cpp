@@ -68,8 +68,15 @@ GameRun RunGame(const std::vector<std::string>& args, const std::vector<std::str
     for (auto& a : argStore) argv.push_back(a.data());
     argv.push_back(nullptr);
     std::vector<std::string> envStore;
-    for (char** e = environ; *e; ++e) envStore.emplace_back(*e);
+    // The first of two entries of a name is the one a program reads: the test's own choices come
+    // first. A test machine has no sound device: the game's windowed runs get OpenAL's null output,
+    // so that a missing device is not the warning a test sees.
     for (const auto& e : extraEnv) envStore.push_back(e);
+    envStore.emplace_back("ALSOFT_DRIVERS=null");
+    // A run without --data-dir keeps its progress in the default folder: a throwaway one here,
+    // never the real user's.
+    envStore.emplace_back("XDG_DATA_HOME=" + (dir.path() / "data").string());
+    for (char** e = environ; *e; ++e) envStore.emplace_back(*e);
     std::vector<char*> envp;
     for (auto& e : envStore) envp.push_back(e.data());
     envp.push_back(nullptr);

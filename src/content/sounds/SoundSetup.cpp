@@ -6,13 +6,35 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 
+#include "content/sounds/SoundNames.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Resources.h"
+
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace hf::content::sounds {
 namespace {
 std::unique_ptr<AudioSystem>& Installed() {
     static std::unique_ptr<AudioSystem> audio;
     return audio;
+}
+
+// With a device, every clip is synthesised on a thread of its own at start-up, so that no sound
+// waits to be made the first time it is heard.
+std::thread& Warmer() {
+    static std::thread warmer;
+    return warmer;
+}
+
+void WarmUp() {
+    std::vector<std::shared_ptr<AudioClip>> clips;
+    for (std::string_view path : kAll) clips.push_back(Resources::Load<AudioClip>(path));
+    Warmer() = std::thread([clips = std::move(clips)] {
+        for (const auto& clip : clips)
+            if (clip) clip->samples();
+    });
 }
 }  // namespace
 
@@ -26,9 +48,11 @@ void Install(Engine& engine, const Options& options) {
     Uninstall(engine);
     Installed() = AudioSystem::ForRun(options.headless);
     engine.AddSystem(Installed().get());
+    if (!options.headless) WarmUp();
 }
 
 void Uninstall(Engine& engine) {
+    if (Warmer().joinable()) Warmer().join();
     if (!Installed()) return;
     engine.RemoveSystem(Installed().get());
     Installed().reset();

@@ -63,20 +63,23 @@ PragmaResult RunPragma(sqlite3* db, const char* sql) {
 }
 
 // Whether an error says the file itself is unsound (and may be moved aside), rather than that the
-// place cannot be used right now.
+// place cannot be used right now: only the environment's errors (the folder, the disk, memory,
+// another process holding a lock) leave the file where it is.
 bool FileIsAtFault(int rc, const std::filesystem::path& file) {
     switch (rc & 0xFF) {
-        case SQLITE_NOTADB:
-        case SQLITE_CORRUPT:
-            return true;
-        case SQLITE_CANTOPEN:
-        case SQLITE_READONLY:
-        case SQLITE_PERM: {
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_NOMEM:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_INTERRUPT:
+        case SQLITE_NOLFS:
+        case SQLITE_PROTOCOL:
+            return false;
+        default: {
             std::error_code ec;
             return std::filesystem::exists(file, ec);
         }
-        default:
-            return false;
     }
 }
 }  // namespace
@@ -268,7 +271,16 @@ bool PrefStore::Run(sqlite3_stmt* statement, std::string_view what, std::u16stri
     return ok;
 }
 
-bool PrefStore::HasKey(std::u16string_view key) const { return Get(key).has_value(); }
+bool PrefStore::HasKey(std::u16string_view key) const {
+    if (!get_) return false;
+    const std::string bytes = KeyBytes(key);
+    sqlite3_bind_blob(get_, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(get_);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) Warn("read", key);
+    sqlite3_reset(get_);
+    sqlite3_clear_bindings(get_);
+    return rc == SQLITE_ROW;
+}
 
 std::optional<PrefValue> PrefStore::Get(std::u16string_view key) const {
     if (!get_) return std::nullopt;
