@@ -4,6 +4,10 @@
 #include "platform/app/Screen.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/input/InputScript.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace hf {
 
@@ -17,9 +21,13 @@ InputSystem::InputSystem(Settings settings) : window_(settings.window) {
     }
     if (window_) InstallSdlInput();
     KeyboardShot::current_ = &shot_;
+    Application::AddReportWriter("input", [this](nlohmann::json& report) {
+        report["input"] = {{"events", events_}, {"digest", fmt::format("{:016x}", digest_)}};
+    });
 }
 
 InputSystem::~InputSystem() {
+    Application::RemoveReportWriter("input");
     Finish();
     if (window_) RemoveSdlInput();
     if (KeyboardShot::current_ == &shot_) KeyboardShot::current_ = nullptr;
@@ -27,7 +35,12 @@ InputSystem::~InputSystem() {
 
 void InputSystem::PollInput() {
     if (player_) player_->Step(Time::frameCount(), Time::realtimePrecise());
-    Input::BeginFrame(Time::unscaledDeltaTime(), [this](const InputEvent& e) { recorder_.Record(Time::frameCount(), e); });
+    Input::BeginFrame(Time::unscaledDeltaTime(), [this](const InputEvent& e) {
+        recorder_.Record(Time::frameCount(), e);
+        ++events_;
+        // FNV-1a over the event as a recording would write it: what the game saw, and when.
+        for (char c : FormatEventLine(Time::frameCount(), e)) digest_ = (digest_ ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    });
     shot_.Step(Time::unscaledDeltaTime(), Screen::width(), Screen::height());
 }
 
