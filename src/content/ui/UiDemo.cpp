@@ -147,7 +147,6 @@ void BuildUiDemo() {
     star->atlas = DemoAtlas();
     star->SetSprite("star");
     star->MakePixelPerfect();
-    star->size *= 1.5f;
     star->depth = 6;
     GameObject* bar = Child(pulse, "Bar", {0, -60});
     AddImage(bar, {220, 18}, {0.2f, 0.9f, 0.4f, 1}, 6);
