@@ -23,7 +23,10 @@ UiSystem* current = nullptr;
 UiSystem::UiSystem() {
     current = this;
     ScriptPlayer::SetTapResolver([](std::string_view name) { return WidgetCentre(name); });
-    Application::AddReportWriter("ui", [this](nlohmann::json& report) { report["buttonClicks"] = clicks_; });
+    Application::AddReportWriter("ui", [this](nlohmann::json& report) { 
+        report["buttonClicks"] = clicks_;
+        report["language"] = Localization::language();
+    });
 }
 
 UiSystem::~UiSystem() {
