@@ -6,6 +6,7 @@
 #include "platform/ui/Widget.h"
 
 #include <string>
+#include <vector>
 
 namespace hf {
 
@@ -36,8 +37,22 @@ private:
         float width = 0, height = 0, lineHeight = 0, ascender = 0;
     };
     int PixelSize() const;
-    Measured Measure(GlyphCache& font) const;
+    // The parsed and measured text, kept until the text or the size it is drawn at changes: a HUD
+    // redraws the same labels every frame.
+    const Measured& Layout(GlyphCache& font) const;
     void Refresh() const;
+    struct LayoutCache {
+        std::string text;
+        const GlyphCache* font = nullptr;
+        int pixelSize = 0;
+        FontStyle style = FontStyle::Regular;
+        float lineSpacing = 0;
+        bool colorTags = true;
+        Color color;
+        std::vector<std::vector<std::pair<std::u32string, std::uint32_t>>> lines;  // runs: code points, packed colour
+        Measured measured;
+    };
+    mutable LayoutCache cache_;
 
     std::string text_;
     std::string key_;
