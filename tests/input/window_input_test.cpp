@@ -64,7 +64,8 @@ TEST(WindowInput, AClickPressesTheButtonUnderItAndEscapeIsBack) {
     const std::string record = (dir.path() / "rec.jsonl").string();
     test::GameRun run;
     std::thread game([&] {
-        run = test::RunGame({"--scene", "UiDemo", "--frames", "150", "--record", record, "--report", "-", "--data-dir", dir.str()},
+        // Ended by closing below; the frame cap only bounds a run that never gets the signal.
+        run = test::RunGame({"--scene", "UiDemo", "--frames", "1800", "--record", record, "--report", "-", "--data-dir", dir.str()},
                             {"DISPLAY=" + x.display(), "SDL_VIDEODRIVER=x11"});
     });
     // Wait for the window, then click the centre of PlayButton1: x 180, 550 from the top.
@@ -74,6 +75,15 @@ TEST(WindowInput, AClickPressesTheButtonUnderItAndEscapeIsBack) {
         if (Xdotool(x.display(), "search --onlyvisible --name Hoopfire") != 0) continue;
         sent = Xdotool(x.display(), "search --name Hoopfire mousemove --window %1 180 550 click 1") == 0 &&
                Xdotool(x.display(), "search --name Hoopfire key --window %1 Escape") == 0;
+    }
+    // Then close the game as a window manager would: SDL turns SIGTERM into a quit, and the run ends
+    // with its report. The pid is the game's own, from its window.
+    if (FILE* p = popen(("DISPLAY=" + x.display() + " timeout 5 xdotool search --name Hoopfire getwindowpid %1 2>/dev/null").c_str(), "r")) {
+        char buf[32] = {};
+        const bool got = std::fgets(buf, sizeof buf, p) != nullptr;
+        pclose(p);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // a few frames to take the events in
+        if (got && std::atoi(buf) > 0) kill(static_cast<pid_t>(std::atoi(buf)), SIGTERM);
     }
     game.join();
     ASSERT_TRUE(sent);

@@ -27,6 +27,26 @@ FT_Library Library() {
     return lib;
 }
 
+// One face per style, shared by every size (each cache sets its size before it asks for a glyph).
+FT_Face Face(FontStyle style) {
+    static FT_Face faces[2] = {nullptr, nullptr};
+    static bool tried[2] = {false, false};
+    const int i = style == FontStyle::Bold ? 1 : 0;
+    if (!tried[i]) {
+        tried[i] = true;
+        FT_Library lib = Library();
+        if (!lib || FT_New_Face(lib, Fonts::Path(style), 0, &faces[i]) != 0) {
+            faces[i] = nullptr;
+            Log::Error("cannot load the font \"{}\": labels draw no text", Fonts::Path(style));
+        }
+    }
+    return faces[i];
+}
+
+// Sizes a label is drawn at: a window size and a few font sizes. A window dragged through many
+// sizes would pile up atlases; past this many the unused ones go.
+constexpr std::size_t kMaxCaches = 24;
+
 std::map<std::pair<int, int>, std::unique_ptr<GlyphCache>>& Caches() {
     static std::map<std::pair<int, int>, std::unique_ptr<GlyphCache>> c;
     return c;
@@ -41,22 +61,20 @@ const char* Fonts::Path(FontStyle style) {
 
 GlyphCache& Fonts::Get(FontStyle style, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 4, 256);
-    auto& slot = Caches()[{static_cast<int>(style), pixelSize}];
-    if (!slot) slot = std::make_unique<GlyphCache>(style, pixelSize);
+    auto& caches = Caches();
+    const std::pair<int, int> key{static_cast<int>(style), pixelSize};
+    if (auto it = caches.find(key); it != caches.end()) return *it->second;
+    if (caches.size() >= kMaxCaches) caches.clear();
+    auto& slot = caches[key];
+    slot = std::make_unique<GlyphCache>(style, pixelSize);
     return *slot;
 }
 
 void Fonts::Clear() { Caches().clear(); }
 
 GlyphCache::GlyphCache(FontStyle style, int pixelSize) : style_(style), pixelSize_(pixelSize) {
-    FT_Library lib = Library();
-    FT_Face face = nullptr;
-    if (!lib || FT_New_Face(lib, Fonts::Path(style), 0, &face) != 0) {
-        static bool told = false;
-        if (!told) Log::Error("cannot load the font \"{}\": labels draw no text", Fonts::Path(style));
-        told = true;
-        return;
-    }
+    FT_Face face = Face(style);
+    if (!face) return;
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
     face_ = face;
     ascender_ = static_cast<float>(face->size->metrics.ascender) / 64.0f;
@@ -64,9 +82,7 @@ GlyphCache::GlyphCache(FontStyle style, int pixelSize) : style_(style), pixelSiz
     lineHeight_ = static_cast<float>(face->size->metrics.height) / 64.0f;
 }
 
-GlyphCache::~GlyphCache() {
-    if (face_) FT_Done_Face(static_cast<FT_Face>(face_));
-}
+GlyphCache::~GlyphCache() = default;
 
 bool GlyphCache::Place(int w, int h, int& x, int& y) {
     if (w + 2 * kPadding > kPageSize || h + 2 * kPadding > kPageSize) return false;
@@ -95,6 +111,7 @@ const Glyph& GlyphCache::Get(char32_t cp) {
     if (auto it = glyphs_.find(cp); it != glyphs_.end()) return it->second;
     Glyph g;
     auto* face = static_cast<FT_Face>(face_);
+    if (face) FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize_));
     if (face && FT_Load_Char(face, cp, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) == 0) {
         const FT_Bitmap& bm = face->glyph->bitmap;
         g.advance = static_cast<float>(face->glyph->advance.x) / 64.0f;
@@ -123,6 +140,7 @@ const Glyph& GlyphCache::Get(char32_t cp) {
 float GlyphCache::Kerning(char32_t left, char32_t right) {
     auto* face = static_cast<FT_Face>(face_);
     if (!face || !FT_HAS_KERNING(face)) return 0;
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize_));
     FT_Vector k{};
     FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right), FT_KERNING_DEFAULT, &k);
     return static_cast<float>(k.x) / 64.0f;

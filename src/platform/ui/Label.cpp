@@ -30,7 +30,9 @@ void Label::SetKey(std::string key) {
     Refresh();
 }
 
-int Label::PixelSize() const { return static_cast<int>(std::lround(fontSize * pixelScale().y)); }
+// Glyphs come at the size the label has on this window; the transform's own scale (a pop-up tween)
+// stretches them rather than asking for a new size every frame.
+int Label::PixelSize() const { return static_cast<int>(std::lround(fontSize * UiScreen::pixelsPerUnit())); }
 
 const Label::Measured& Label::Layout(GlyphCache& font) const {
     const std::string& t = text();
@@ -72,9 +74,8 @@ Vec2 Label::LayoutSize() const {
     if (px <= 0) return {0, 0};
     GlyphCache& font = Fonts::Get(style, px);
     const Measured& m = Layout(font);
-    // Back to units: the printed block at this label's scale.
-    const Vec2 s = pixelScale();
-    return {s.x > 0 ? m.width / s.x : 0, s.y > 0 ? m.height / s.y : 0};
+    const float p = UiScreen::pixelsPerUnit();
+    return {m.width / p, m.height / p};
 }
 
 void Label::Draw(OverlayBuilder& out) const {
@@ -84,29 +85,35 @@ void Label::Draw(OverlayBuilder& out) const {
     if (!font.loaded()) return;
     const Measured& m = Layout(font);
     const Rect r = ScreenRect();
-    // Whole pixels: a glyph drawn between pixels would be blurred by the texture filter.
-    const float left = std::round(r.x);
-    float baseline = std::round(r.y + r.height) - m.ascender;
+    if (r.width <= 0 && m.width > 0) return;  // scaled to nothing
+    const Vec2 s = pixelScale() / UiScreen::pixelsPerUnit();
+    // At its own size, whole pixels: a glyph drawn between pixels would be blurred by the filter.
+    const bool exact = std::fabs(s.x - 1) < 1e-3f && std::fabs(s.y - 1) < 1e-3f;
+    auto snap = [exact](float v) { return exact ? std::round(v) : v; };
+    const float left = snap(r.x);
+    const float top = snap(r.y + r.height);
+    float baseline = m.ascender;  // below the top, in glyph pixels
     const auto& lines = cache_.lines;
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const float lineWidth = m.lineWidths[l];
-        float pen = left + (align == TextAlign::Left ? 0 : align == TextAlign::Center ? std::round((m.width - lineWidth) / 2) : m.width - lineWidth);
+        float pen = align == TextAlign::Left ? 0 : align == TextAlign::Center ? std::round((m.width - lineWidth) / 2) : m.width - lineWidth;
         char32_t prev = 0;
         for (const auto& [codePoints, packed] : lines[l]) {
             for (char32_t c : codePoints) {
                 if (prev) pen += font.Kerning(prev, c);
                 const Glyph& g = font.Get(c);
                 if (g.page >= 0) {
-                    const float x = std::round(pen) + static_cast<float>(g.left);
-                    const float top = baseline + static_cast<float>(g.top);
-                    out.Quad({x, top - static_cast<float>(g.height), static_cast<float>(g.width), static_cast<float>(g.height)},
+                    const float gx = std::round(pen) + static_cast<float>(g.left);
+                    const float gy = baseline - static_cast<float>(g.top);  // glyph top, down from the block's top
+                    out.Quad({left + gx * s.x, top - (gy + static_cast<float>(g.height)) * s.y, static_cast<float>(g.width) * s.x,
+                              static_cast<float>(g.height) * s.y},
                              {g.u0, g.v0, g.u1, g.v1}, packed, font.page(g.page));
                 }
                 pen += g.advance;
                 prev = c;
             }
         }
-        baseline -= m.lineHeight;
+        baseline += m.lineHeight;
     }
 }
 

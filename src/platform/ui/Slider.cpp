@@ -24,7 +24,6 @@ void Slider::DragTo(Vec2 point) {
 
 void Slider::OnEnable() {
     ComponentOf<Slider, Widget>::OnEnable();
-    raycastTarget = interactive;
     if (Image* f = foreground.Get()) f->fillAmount = value_;
 }
 

@@ -18,7 +18,13 @@
 namespace hf {
 namespace {
 UiSystem* current = nullptr;
+
+bool TakesTaps(const Widget& w) {
+    if (w.raycastTarget) return true;
+    const auto* s = dynamic_cast<const Slider*>(&w);
+    return s && s->interactive;
 }
+}  // namespace
 
 UiSystem::UiSystem() {
     current = this;
@@ -50,7 +56,7 @@ std::vector<Widget*> UiSystem::DrawOrder() {
 Widget* UiSystem::HitTest(Vec2 pixel) {
     const auto order = DrawOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it)
-        if ((*it)->raycastTarget && (*it)->ScreenRect().Contains(pixel)) return *it;
+        if (TakesTaps(**it) && (*it)->ScreenRect().Contains(pixel)) return *it;
     return nullptr;
 }
 
