@@ -60,6 +60,8 @@ int Xdotool(const std::string& display, const std::string& args) {
 TEST(WindowInput, AClickPressesTheButtonUnderItAndEscapeIsBack) {
     VirtualDisplay x;
     if (x.display().empty()) GTEST_SKIP() << "no Xvfb or xdotool";
+    // The server may take a moment to accept clients on a busy machine.
+    for (int i = 0; i < 40 && Xdotool(x.display(), "getmouselocation") != 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     test::TempDir dir;
     const std::string record = (dir.path() / "rec.jsonl").string();
     test::GameRun run;
@@ -73,6 +75,8 @@ TEST(WindowInput, AClickPressesTheButtonUnderItAndEscapeIsBack) {
     for (int i = 0; i < 100 && !sent; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         if (Xdotool(x.display(), "search --onlyvisible --name Hoopfire") != 0) continue;
+        // Mapped is not yet placed: SDL centres the window just after. Click once it has settled.
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
         sent = Xdotool(x.display(), "search --name Hoopfire mousemove --window %1 180 550 click 1") == 0 &&
                Xdotool(x.display(), "search --name Hoopfire key --window %1 Escape") == 0;
     }
@@ -86,7 +90,7 @@ TEST(WindowInput, AClickPressesTheButtonUnderItAndEscapeIsBack) {
         if (got && std::atoi(buf) > 0) kill(static_cast<pid_t>(std::atoi(buf)), SIGTERM);
     }
     game.join();
-    ASSERT_TRUE(sent);
+    ASSERT_TRUE(sent) << "the game said: " << run.err;
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.Report()["buttonClicks"], 1);
     InputScript rec;

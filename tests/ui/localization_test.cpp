@@ -7,20 +7,29 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <regex>
+#include <cctype>
 
 namespace hf {
 namespace {
 
 // The parts of a text that must survive translation: colour tags and placeholders, in order.
 std::vector<std::string> Markers(const std::string& text) {
-    static const std::regex marker(R"(\[[0-9A-Fa-f]{6}\]|\[-\]|%\d)");
     std::vector<std::string> out;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), marker); it != std::sregex_iterator(); ++it) out.push_back(it->str());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 3, "[-]") == 0) {
+            out.push_back("[-]");
+        } else if (text[i] == '[' && i + 7 < text.size() && text[i + 7] == ']' &&
+                   text.substr(i + 1, 6).find_first_not_of("0123456789abcdefABCDEF") == std::string::npos) {
+            out.push_back(text.substr(i, 8));
+        } else if (text[i] == '%' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
+            out.push_back(text.substr(i, 2));
+        }
+    }
     return out;
 }
 
 TEST(Localization, EveryLanguageHasEveryKeyWithItsTagsAndPlaceholders) {
+    EXPECT_EQ(Markers("[FF0000]LEVEL %1[-] [12345] [zzzzzz]"), (std::vector<std::string>{"[FF0000]", "%1", "[-]"}));
     const auto english = content::EnglishTexts();
     std::set<std::string> keys;
     for (const auto& e : english) EXPECT_TRUE(keys.insert(e.key).second) << "twice: " << e.key;
