@@ -74,12 +74,26 @@ TEST(UiDemo, GreetingsComeFromEachLanguagesCatalogue) {
 TEST(UiDemo, TapsByNameRunTheBoundOperationWithItsArgument) {
     test::UiScene scene("UiDemo", Script(R"({"frame": 5, "tap": "PlayButton2"}
 {"frame": 20, "tap": "PlayButton3"})"));
+    std::vector<std::string> sounds;
+    Button::SetClickSound([&](Button& b) { sounds.push_back(b.gameObject()->Name()); });
     scene.Frames(10);
     EXPECT_EQ(Controller().lastPressed, 2);
     EXPECT_EQ(StripMarkup(GameObject::Find("Pressed")->GetComponent<Label>()->text()), "Pressed: 02");
     scene.Frames(15);
     EXPECT_EQ(Controller().lastPressed, 3);
     EXPECT_EQ(scene.ui.buttonClicks(), 2);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"PlayButton2", "PlayButton3"}));
+    Button::SetClickSound({});
+}
+
+TEST(UiDemo, TheClipDrivesWidgetColourFillAndAlpha) {
+    test::UiScene scene("UiDemo");
+    scene.Frames(36);  // the clip runs from the first frame: 36/60 s = 0.6 s, its middle keys
+    EXPECT_NEAR(GameObject::Find("Pulse/Bar")->GetComponent<Image>()->fillAmount, 0.5f, 0.01f);
+    EXPECT_NEAR(GameObject::Find("Pulse/Caption")->GetComponent<Label>()->alpha(), 1.0f, 0.01f);
+    const Color star = GameObject::Find("Pulse/Star")->GetComponent<Sprite>()->color;
+    EXPECT_NEAR(star.b, 0.2f, 0.01f);
+    EXPECT_NEAR(GameObject::Find("Pulse/Star")->transform().localScale().x, 1.35f, 0.01f);
 }
 
 TEST(UiDemo, APressThatLeavesTheButtonOrLandsOnADisabledOneDoesNothing) {
