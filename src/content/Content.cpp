@@ -12,8 +12,16 @@
 
 namespace hf::content {
 namespace {
-std::unique_ptr<InputSystem> input;
-std::unique_ptr<UiSystem> ui;
+// Made on first use, after the systems they will hold register with the application's statics:
+// should a run end without UninstallSystems, these go first at exit and find those still there.
+std::unique_ptr<InputSystem>& Input() {
+    static std::unique_ptr<InputSystem> p;
+    return p;
+}
+std::unique_ptr<UiSystem>& Ui() {
+    static std::unique_ptr<UiSystem> p;
+    return p;
+}
 }  // namespace
 
 void RegisterAll() {
@@ -33,20 +41,22 @@ void InstallSystems(Engine& engine, const Options& options) {
     settings.script = InputFlags().script;
     settings.recordPath = InputFlags().recordPath;
     settings.window = !options.headless;
-    input = std::make_unique<InputSystem>(std::move(settings));
+    auto input = std::make_unique<InputSystem>(std::move(settings));
+    auto ui = std::make_unique<UiSystem>();
     engine.AddSystem(input.get());
-    ui = std::make_unique<UiSystem>();
     engine.AddSystem(ui.get());
+    Input() = std::move(input);
+    Ui() = std::move(ui);
 }
 
 void UninstallSystems(Engine& engine) {
-    if (ui) engine.RemoveSystem(ui.get());
-    if (input) {
-        input->Finish();
-        engine.RemoveSystem(input.get());
+    if (Ui()) engine.RemoveSystem(Ui().get());
+    if (Input()) {
+        Input()->Finish();
+        engine.RemoveSystem(Input().get());
     }
-    ui.reset();
-    input.reset();
+    Ui().reset();
+    Input().reset();
 }
 
 }  // namespace hf::content
