@@ -9,14 +9,14 @@
 namespace hf {
 namespace {
 
-std::string FormatOne(double v, std::string_view spec) {
-    if (spec.empty()) {
+std::string FormatOne(double v, std::string_view pattern) {
+    if (pattern.empty()) {
         if (v == std::floor(v) && std::fabs(v) < 1e15) return fmt::format("{}", static_cast<std::int64_t>(v));
         return fmt::format("{}", v);
     }
-    const auto point = spec.find('.');
-    const std::string_view intPart = spec.substr(0, point);
-    const std::string_view fracPart = point == std::string_view::npos ? std::string_view{} : spec.substr(point + 1);
+    const auto point = pattern.find('.');
+    const std::string_view intPart = pattern.substr(0, point);
+    const std::string_view fracPart = point == std::string_view::npos ? std::string_view{} : pattern.substr(point + 1);
     int minInt = 0;
     for (char c : intPart) minInt += c == '0' ? 1 : 0;
     int fixed = 0, optional = 0;
