@@ -36,6 +36,10 @@ TEST(InputScript, BadLinesNameTheirLineAndTheFault) {
         {"{\"seed\": 3, \"frame\": 1}", "line 1: the header line"},
         {"{\"frame\": 3, \"end\": false}", "line 1: \"end\" must be true"},
         {"[1, 2]", "line 1: not a JSON object"},
+        {"{\"at\": 1, \"dt\": 0.016}", "line 1: \"dt\" must be"},
+        {"{\"frame\": 2, \"dt\": 0}", "line 1: \"dt\" must be"},
+        {"{\"frame\": 2, \"dt\": 0.01}\n{\"frame\": 2, \"dt\": 0.01}", "line 2: frame times must come in increasing frames"},
+        {"{\"seed\": 1, \"screen\": [0, 720]}", "line 1: \"screen\" must be"},
     };
     for (const auto& c : cases) {
         InputScript s;

@@ -1,5 +1,6 @@
 // Real window-system input: a mouse click and the Escape key sent to the game's window under Xvfb
-// arrive as a touch in pixels (origin bottom-left) that presses the button there, and as the Back key.
+// arrive as a touch in pixels (origin bottom-left) that presses the button there, and as the Back key;
+// the run's recording replays headless to the same report.
 #include "platform/input/InputScript.h"
 #include "support/TestSupport.h"
 
@@ -108,6 +109,16 @@ TEST(WindowInput, AClickPressesTheButtonUnderItAndEscapeIsBack) {
     }
     EXPECT_TRUE(pressed);
     EXPECT_TRUE(back);
+    EXPECT_GT(rec.frameTimes.size(), 10u) << "a windowed recording keeps each frame's length";
+
+    // The player's bug report: the windowed run, replayed headless, gives the same report.
+    const auto replay = test::RunGame({"--headless", "--scene", "UiDemo", "--input", record, "--report", "-", "--data-dir", dir.str()});
+    ASSERT_EQ(replay.exitCode, 0) << replay.err;
+    auto strip = [](nlohmann::json j) {
+        j.erase("wallSeconds");
+        return j;
+    };
+    EXPECT_EQ(strip(replay.Report()), strip(run.Report()));
 }
 
 }  // namespace

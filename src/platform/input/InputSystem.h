@@ -39,6 +39,7 @@ private:
     KeyboardShot shot_;
     bool window_ = false;
     bool finished_ = false;
+    bool replaysFrameTimes_ = false;
     std::int64_t events_ = 0;
     std::uint64_t digest_ = 14695981039346656037ull;
 };
