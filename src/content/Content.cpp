@@ -5,10 +5,29 @@
 #include "content/physics/PhysicsLayers.h"
 #include "content/physics/PhysicsSystem.h"
 #include "content/sounds/SoundSetup.h"
+#include "content/texts/Texts.h"
 #include "platform/core/Engine.h"
+#include "platform/input/InputFlags.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/UiSystem.h"
 #include "state/PrefsCommands.h"
 
+#include <memory>
+
 namespace hf::content {
+namespace {
+// Made on first use, after the systems they will hold register with the application's statics:
+// should a run end without UninstallSystems, these go first at exit and find those still there.
+std::unique_ptr<InputSystem>& Input() {
+    static std::unique_ptr<InputSystem> p;
+    return p;
+}
+std::unique_ptr<UiSystem>& Ui() {
+    static std::unique_ptr<UiSystem> p;
+    return p;
+}
+}  // namespace
 
 void RegisterAll() {
     static bool done = false;
@@ -16,12 +35,27 @@ void RegisterAll() {
     done = true;
     DeclarePhysicsLayers();
     RegisterPhysicsDemoReport();
+    RegisterTexts();
+    RegisterInputFlags();
+    RegisterUi();
     RegisterScenes();
     RegisterPrefsCommands();
     sounds::Register();
 }
 
 void InstallSystems(Engine& engine, const Options& options) {
+    ApplyLanguageChoice();
+    // Input first in the frame, then the UI that reads it; then physics, sound.
+    InputSystem::Settings settings;
+    settings.script = InputFlags().script;
+    settings.recordPath = InputFlags().recordPath;
+    settings.window = !options.headless;
+    auto input = std::make_unique<InputSystem>(std::move(settings));
+    auto ui = std::make_unique<UiSystem>();
+    engine.AddSystem(input.get());
+    engine.AddSystem(ui.get());
+    Input() = std::move(input);
+    Ui() = std::move(ui);
     InstallPhysics(engine);
     sounds::Install(engine, options);
 }
@@ -29,6 +63,13 @@ void InstallSystems(Engine& engine, const Options& options) {
 void UninstallSystems(Engine& engine) {
     sounds::Uninstall(engine);
     UninstallPhysics();
+    if (Ui()) engine.RemoveSystem(Ui().get());
+    if (Input()) {
+        Input()->Finish();
+        engine.RemoveSystem(Input().get());
+    }
+    Ui().reset();
+    Input().reset();
 }
 
 }  // namespace hf::content

@@ -4,6 +4,7 @@
 #include "content/physics/PhysicsDemo.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "content/ui/UiDemo.h"
 
 namespace hf::content {
 
@@ -12,6 +13,7 @@ void RegisterScenes() {
     // reads the settings on its first frame.
     SceneManager::Register("Empty", 0, [] { GameObject::Create("Stage")->AddComponent<SettingInitOnStart>(); });
     SceneManager::Register("PhysicsDemo", -1, BuildPhysicsDemo);
+    RegisterUiDemoScene();
 }
 
 }  // namespace hf::content

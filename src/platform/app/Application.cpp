@@ -124,7 +124,8 @@ int Application::Main(int argc, const char* const* argv) {
     headless_ = o.headless;
     options_ = o;
     if (o.headless) Screen::SetSize(o.width, o.height);
-    const std::uint64_t seed = o.seed ? *o.seed : (o.headless ? 1 : ClockSeed());
+    const std::uint64_t seed = o.seed ? *o.seed : defaultSeed_ ? *defaultSeed_ : (o.headless ? 1 : ClockSeed());
+    seed_ = seed;
     Random::Game().Seed(seed);
     quitRequested = endRequested = false;
 
@@ -153,11 +154,15 @@ int Application::Main(int argc, const char* const* argv) {
                 break;
             }
             if (o.headless) {
-                engine.Frame(kHeadlessFrame);
+                lastFrameSeconds_ = kHeadlessFrame;
+                if (frameTimeSource_)
+                    if (auto t = frameTimeSource_(Time::frameCount() + 1)) lastFrameSeconds_ = *t;
+                engine.Frame(lastFrameSeconds_);
             } else {
                 const auto now = std::chrono::steady_clock::now();
                 const double dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
                 last = now;
+                lastFrameSeconds_ = dt;
                 engine.Frame(dt);
                 if (window->closeRequested()) quitRequested = true;
                 if (targetFrameRate_ > 0) {

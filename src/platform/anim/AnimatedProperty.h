@@ -1,0 +1,32 @@
+#pragma once
+// The properties a clip track can drive, by name. Each has up to four float components, a setter and
+// a getter on the target object. The transform's "position", "rotation" (local Euler degrees),
+// "scale" and the "active" flag are built in; other modules add theirs (the UI its widget colour,
+// alpha, slider value and fill; the renderer its material colours "_Color" and "_TintColor").
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace hf {
+
+class GameObject;
+
+using PropertyValue = std::array<float, 4>;
+
+struct AnimatedProperty {
+    std::string name;
+    int components = 1;
+    bool stepped = false;  // never interpolated (a flag): a key holds until the next one
+    std::function<void(GameObject&, const PropertyValue&)> set;
+    // False when the object has nothing to drive (a colour track on an object without a widget).
+    std::function<bool(GameObject&, PropertyValue&)> get;
+};
+
+class AnimatedProperties {
+public:
+    static void Register(AnimatedProperty property);  // replaces one of the same name
+    static const AnimatedProperty* Find(std::string_view name);
+};
+
+}  // namespace hf

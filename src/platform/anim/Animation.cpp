@@ -1,0 +1,285 @@
+#include "platform/anim/Animation.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hf {
+
+float AnimationState::normalizedTime() const {
+    const float l = length();
+    return l > 0 ? time / l : 0;
+}
+
+void AnimationState::SetNormalizedTime(float t) { time = t * length(); }
+
+WrapMode AnimationState::effectiveWrapMode() const {
+    return wrapMode != WrapMode::Default ? wrapMode : clip_->wrapMode() == WrapMode::Default ? WrapMode::Once : clip_->wrapMode();
+}
+
+Animation::Animation(const Animation& other)
+    : BehaviourOf<Animation>(other),
+      playAutomatically(other.playAutomatically),
+      useRealTime(other.useRealTime),
+      states_(other.states_),
+      defaultClip_(other.defaultClip_),
+      queue_(other.queue_) {}  // the copy resolves its own track targets
+
+void Animation::AddClip(std::shared_ptr<const AnimationClip> clip, std::string name) {
+    if (!clip) return;
+    if (name.empty()) name = clip->name();
+    if (defaultClip_.empty()) defaultClip_ = name;
+    AnimationState s;
+    s.name_ = name;
+    s.clip_ = std::move(clip);
+    for (auto& existing : states_)
+        if (existing.name_ == name) {
+            existing = std::move(s);
+            targets_.clear();
+            return;
+        }
+    states_.push_back(std::move(s));
+    targets_.clear();
+}
+
+AnimationState* Animation::State(std::string_view name) {
+    for (auto& s : states_)
+        if (s.name_ == name) return &s;
+    return nullptr;
+}
+
+AnimationState& Animation::operator[](std::string_view name) {
+    if (AnimationState* s = State(name)) return *s;
+    Log::Error("animation on \"{}\" has no clip \"{}\"", gameObject() ? gameObject()->Name() : "?", name);
+    static AnimationState empty;
+    static const auto nothing = std::make_shared<const AnimationClip>("");
+    empty = AnimationState{};
+    empty.clip_ = nothing;
+    return empty;
+}
+
+float Animation::GetClipLength(std::string_view name) const {
+    for (const auto& s : states_)
+        if (s.name_ == name) return s.length();
+    return 0;
+}
+
+bool Animation::Play() { return Play(defaultClip_); }
+
+bool Animation::Play(std::string_view name) {
+    AnimationState* target = State(name);
+    if (!target) {
+        Log::Error("animation on \"{}\" has no clip \"{}\" to play", gameObject() ? gameObject()->Name() : "?", name);
+        return false;
+    }
+    queue_.clear();
+    for (auto& s : states_)
+        if (&s != target) s.enabled = false, s.weight = 0, s.fadeTarget_ = 0;
+    if (!target->enabled) target->time = 0, target->lastSampled_ = 0;
+    target->enabled = true;
+    target->weight = target->fadeTarget_ = 1;
+    target->fadeRate_ = 0;
+    return true;
+}
+
+void Animation::CrossFade(std::string_view name, float fadeSeconds) {
+    AnimationState* target = State(name);
+    if (!target) {
+        Log::Error("animation on \"{}\" has no clip \"{}\" to cross-fade to", gameObject() ? gameObject()->Name() : "?", name);
+        return;
+    }
+    if (fadeSeconds <= 0) {
+        Play(name);
+        return;
+    }
+    const float rate = 1 / fadeSeconds;
+    for (auto& s : states_) {
+        if (&s == target || !s.enabled) continue;
+        s.fadeTarget_ = 0;
+        s.fadeRate_ = rate;
+    }
+    if (!target->enabled) {
+        target->time = target->lastSampled_ = 0;
+        target->weight = 0;
+    }
+    target->enabled = true;
+    target->fadeTarget_ = 1;
+    target->fadeRate_ = rate;
+}
+
+void Animation::CrossFadeQueued(std::string_view name, float fadeSeconds) {
+    if (!State(name)) {
+        Log::Error("animation on \"{}\" has no clip \"{}\" to queue", gameObject() ? gameObject()->Name() : "?", name);
+        return;
+    }
+    queue_.push_back({std::string(name), fadeSeconds});
+    StartQueuedIfDue({});
+}
+
+void Animation::Stop() {
+    queue_.clear();
+    for (auto& s : states_) s.enabled = false, s.weight = 0, s.time = 0, s.fadeTarget_ = 0;
+}
+
+void Animation::Stop(std::string_view name) {
+    if (AnimationState* s = State(name)) s->enabled = false, s->weight = 0, s->time = 0, s->fadeTarget_ = 0;
+}
+
+void Animation::Rewind(std::string_view name) {
+    if (AnimationState* s = State(name)) s->time = s->lastSampled_ = 0;
+}
+
+bool Animation::isPlaying() const {
+    return std::any_of(states_.begin(), states_.end(), [](const AnimationState& s) { return s.enabled; });
+}
+
+bool Animation::IsPlaying(std::string_view name) const {
+    for (const auto& s : states_)
+        if (s.name_ == name) return s.enabled;
+    return false;
+}
+
+void Animation::Start() {
+    if (playAutomatically && !defaultClip_.empty() && !isPlaying()) Play();
+}
+
+void Animation::LateUpdate() {
+    Advance(useRealTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
+
+void Animation::Sample() { Apply(); }
+
+void Animation::FireEvents(const AnimationState& s, float from, float to) {
+    const auto& events = s.clip().events();
+    if (events.empty() || to <= from || !gameObject()) return;
+    const float length = s.length();
+    const WrapMode mode = s.effectiveWrapMode();
+    const bool cycles = (mode == WrapMode::Loop || mode == WrapMode::PingPong) && length > 0;
+    // Events in (from, to], cycle by cycle for a looping clip.
+    auto fire = [&](float a, float b) {
+        for (const auto& e : events)
+            if (e.time > a && e.time <= b)
+                for (Behaviour* target : gameObject()->GetComponents<Behaviour>())
+                    if (target->Operations().Find(e.operation)) {
+                        target->CallOperation(e.operation, e.arg);
+                        break;
+                    }
+    };
+    if (!cycles) {
+        fire(from == 0 ? -1.0f : from, std::min(to, length));
+        return;
+    }
+    for (float cycle = std::floor(from / length) * length; cycle < to; cycle += length)
+        fire(from - cycle == 0 && cycle == 0 ? -1.0f : from - cycle, to - cycle);
+}
+
+void Animation::StartQueuedIfDue(const std::vector<bool>& finishedCycle) {
+    while (!queue_.empty()) {
+        bool othersDone = true;
+        for (std::size_t i = 0; i < states_.size(); ++i) {
+            const AnimationState& s = states_[i];
+            if (!s.enabled || s.fadeTarget_ <= 0) continue;  // off, or already on its way out
+            const WrapMode mode = s.effectiveWrapMode();
+            const bool looping = mode == WrapMode::Loop || mode == WrapMode::PingPong;
+            const bool done = looping ? (i < finishedCycle.size() && finishedCycle[i]) : s.time >= s.length();
+            othersDone = othersDone && done;
+        }
+        if (!othersDone) return;
+        const Queued q = queue_.front();
+        queue_.pop_front();
+        AnimationState* target = State(q.name);
+        if (target) target->enabled = false;  // queued again after itself: it starts over
+        CrossFade(q.name, q.fade);
+        if (!queue_.empty()) return;  // the next one waits for this one
+    }
+}
+
+void Animation::Advance(float dt) {
+    std::vector<bool> finishedCycle(states_.size(), false);
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        AnimationState& s = states_[i];
+        if (!s.enabled) continue;
+        const float before = s.time;
+        s.time += dt * s.speed;
+        const float length = s.length();
+        if (length > 0 && std::floor(s.time / length) > std::floor(before / length)) finishedCycle[i] = true;
+        FireEvents(s, before, s.time);
+        if (s.fadeRate_ > 0) {
+            const float step = s.fadeRate_ * dt;
+            s.weight = s.weight < s.fadeTarget_ ? std::min(s.fadeTarget_, s.weight + step) : std::max(s.fadeTarget_, s.weight - step);
+        } else {
+            s.weight = s.fadeTarget_;
+        }
+    }
+    StartQueuedIfDue(finishedCycle);
+    Apply();
+    for (auto& s : states_) {
+        if (!s.enabled) continue;
+        if (s.fadeTarget_ <= 0 && s.weight <= 0) s.enabled = false;  // faded out
+        else if (s.effectiveWrapMode() == WrapMode::Once && s.fadeTarget_ > 0 && s.time >= s.length()) {
+            // Played to the end: the last pose stays, the state stops.
+            s.enabled = false;
+            s.weight = 0;
+            s.time = 0;
+        }
+    }
+}
+
+GameObject* Animation::Target(const AnimationState& s, std::size_t track) {
+    const std::size_t si = static_cast<std::size_t>(&s - states_.data());
+    if (targets_.size() != states_.size()) targets_.assign(states_.size(), {});
+    auto& list = targets_[si];
+    const auto& tracks = s.clip().tracks();
+    if (list.size() != tracks.size()) list.assign(tracks.size(), Ref<GameObject>{});
+    if (GameObject* o = list[track].Get()) return o;
+    GameObject* o = tracks[track].path.empty() ? gameObject() : gameObject()->FindChild(tracks[track].path);
+    list[track] = o;
+    return o;
+}
+
+void Animation::Apply() {
+    if (!gameObject()) return;
+    struct Blend {
+        GameObject* object;
+        const AnimatedProperty* property;
+        PropertyValue sum{};
+        float weight = 0;
+        float heaviest = -1;
+    };
+    std::vector<Blend> blends;
+    for (auto& s : states_) {
+        if (!s.enabled || s.weight <= 0) continue;
+        const float t = AnimationClip::WrapTime(s.effectiveWrapMode(), s.time, s.length());
+        s.lastSampled_ = t;
+        const auto& tracks = s.clip().tracks();
+        for (std::size_t k = 0; k < tracks.size(); ++k) {
+            GameObject* o = Target(s, k);
+            const AnimatedProperty* p = AnimatedProperties::Find(tracks[k].property);
+            if (!o || !p) continue;
+            const PropertyValue v = tracks[k].Evaluate(t);
+            auto it = std::find_if(blends.begin(), blends.end(), [&](const Blend& b) { return b.object == o && b.property == p; });
+            if (it == blends.end()) {
+                blends.push_back({o, p});
+                it = blends.end() - 1;
+            }
+            if (p->stepped) {
+                if (s.weight > it->heaviest) it->heaviest = s.weight, it->sum = v;
+                it->weight = 1;
+            } else {
+                for (int c = 0; c < 4; ++c) it->sum[c] += v[c] * s.weight;
+                it->weight += s.weight;
+            }
+        }
+    }
+    for (auto& b : blends) {
+        PropertyValue v = b.sum;
+        if (!b.property->stepped)
+            for (float& c : v) c /= b.weight;
+        b.property->set(*b.object, v);
+    }
+}
+
+}  // namespace hf

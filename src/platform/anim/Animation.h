@@ -1,0 +1,93 @@
+#pragma once
+// The animation player on an object: named clips, each with a state (time, speed, weight, wrap mode).
+// Play switches to one clip; CrossFade blends into it over a time; CrossFadeQueued waits until what
+// plays now has finished (a looping clip: the end of its current cycle) and then cross-fades. The
+// pose is applied in LateUpdate, after the game's Update has chosen what to play. A player runs on
+// game time, or on real time (`useRealTime`) so that it goes on while the time scale is 0.
+#include "platform/anim/AnimationClip.h"
+#include "platform/core/Behaviour.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hf {
+
+class AnimationState {
+public:
+    const std::string& name() const { return name_; }
+    const AnimationClip& clip() const { return *clip_; }
+    float length() const { return clip_->length(); }
+
+    float time = 0;    // seconds since the state started; past length() for a clip that loops
+    float speed = 1;
+    float weight = 0;
+    bool enabled = false;
+    WrapMode wrapMode = WrapMode::Default;
+
+    float normalizedTime() const;           // time ÷ length
+    void SetNormalizedTime(float t);
+    WrapMode effectiveWrapMode() const;
+
+private:
+    friend class Animation;
+    std::string name_;
+    std::shared_ptr<const AnimationClip> clip_;
+    float fadeTarget_ = 0;
+    float fadeRate_ = 0;  // weight per second; 0: jump
+    float lastSampled_ = 0;
+};
+
+class Animation : public BehaviourOf<Animation> {
+public:
+    Animation() = default;
+    Animation(const Animation& other);
+
+    // The first clip added becomes the default clip unless one is named.
+    void AddClip(std::shared_ptr<const AnimationClip> clip, std::string name = {});
+    void SetDefaultClip(std::string name) { defaultClip_ = std::move(name); }
+    const std::string& defaultClip() const { return defaultClip_; }
+    bool playAutomatically = true;
+    bool useRealTime = false;
+
+    bool Play();                    // the default clip
+    bool Play(std::string_view name);
+    void CrossFade(std::string_view name, float fadeSeconds = 0.3f);
+    void CrossFadeQueued(std::string_view name, float fadeSeconds = 0.3f);
+    void Stop();
+    void Stop(std::string_view name);
+    void Rewind(std::string_view name);
+    // Applies the pose of the enabled states at their current times, now.
+    void Sample();
+
+    bool isPlaying() const;
+    bool IsPlaying(std::string_view name) const;
+    AnimationState* State(std::string_view name);
+    // `anim["clip"].normalizedTime()`; a missing clip is an error and reads as an empty state.
+    AnimationState& operator[](std::string_view name);
+    float GetClipLength(std::string_view name) const;
+    std::size_t clipCount() const { return states_.size(); }
+
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    struct Queued {
+        std::string name;
+        float fade;
+    };
+    void Advance(float dt);
+    void Apply();
+    void FireEvents(const AnimationState& s, float from, float to);
+    void StartQueuedIfDue(const std::vector<bool>& finishedCycle);
+    GameObject* Target(const AnimationState& s, std::size_t track);
+
+    std::vector<AnimationState> states_;
+    std::string defaultClip_;
+    std::deque<Queued> queue_;
+    // Track targets resolved once per state and track (paths are looked up again if one goes away).
+    std::vector<std::vector<Ref<GameObject>>> targets_;
+};
+
+}  // namespace hf

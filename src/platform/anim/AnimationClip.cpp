@@ -1,0 +1,84 @@
+#include "platform/anim/AnimationClip.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hf {
+
+PropertyValue AnimationTrack::Evaluate(float t) const {
+    if (keys.empty()) return {};
+    if (t <= keys.front().time) return keys.front().value;
+    if (t >= keys.back().time) return keys.back().value;
+    const auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
+    const Keyframe& b = *next;
+    const Keyframe& a = *(next - 1);
+    if (interpolation == Interpolation::Step) return a.value;
+    const float span = b.time - a.time;
+    float u = span > 0 ? (t - a.time) / span : 1;
+    PropertyValue out{};
+    if (interpolation == Interpolation::Linear) {
+        for (int i = 0; i < 4; ++i) out[i] = a.value[i] + (b.value[i] - a.value[i]) * u;
+        return out;
+    }
+    // Smooth: a cubic through the keys with Catmull-Rom slopes (flat at the ends), so a curve through
+    // several keys has no corners.
+    const std::size_t ia = static_cast<std::size_t>(next - keys.begin()) - 1;
+    auto slope = [&](std::size_t k, int c) {
+        if (k == 0 || k + 1 >= keys.size()) return 0.0f;
+        const float dt = keys[k + 1].time - keys[k - 1].time;
+        return dt > 0 ? (keys[k + 1].value[c] - keys[k - 1].value[c]) / dt : 0.0f;
+    };
+    const float u2 = u * u, u3 = u2 * u;
+    for (int c = 0; c < 4; ++c) {
+        const float m0 = slope(ia, c) * span, m1 = slope(ia + 1, c) * span;
+        out[c] = (2 * u3 - 3 * u2 + 1) * a.value[c] + (u3 - 2 * u2 + u) * m0 + (-2 * u3 + 3 * u2) * b.value[c] + (u3 - u2) * m1;
+    }
+    return out;
+}
+
+float AnimationClip::length() const {
+    if (length_ >= 0) return length_;
+    float l = 0;
+    for (const auto& t : tracks_)
+        if (!t.keys.empty()) l = std::max(l, t.keys.back().time);
+    for (const auto& e : events_) l = std::max(l, e.time);
+    return l;
+}
+
+AnimationClip& AnimationClip::Key(std::string_view path, std::string_view property, float time, PropertyValue value,
+                                  Interpolation interpolation) {
+    auto it = std::find_if(tracks_.begin(), tracks_.end(), [&](const AnimationTrack& t) { return t.path == path && t.property == property; });
+    if (it == tracks_.end()) {
+        tracks_.push_back({std::string(path), std::string(property), interpolation, {}});
+        it = tracks_.end() - 1;
+    }
+    auto& keys = it->keys;
+    keys.insert(std::upper_bound(keys.begin(), keys.end(), time, [](float x, const Keyframe& k) { return x < k.time; }),
+                Keyframe{time, value});
+    return *this;
+}
+
+AnimationClip& AnimationClip::Event(float time, std::string operation, OperationArg arg) {
+    events_.push_back({time, std::move(operation), std::move(arg)});
+    std::stable_sort(events_.begin(), events_.end(), [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
+    return *this;
+}
+
+float AnimationClip::WrapTime(WrapMode mode, float time, float length) {
+    if (length <= 0) return 0;
+    switch (mode) {
+    case WrapMode::Loop: {
+        const float t = std::fmod(time, length);
+        return t < 0 ? t + length : t;
+    }
+    case WrapMode::PingPong: {
+        float t = std::fmod(time, 2 * length);
+        if (t < 0) t += 2 * length;
+        return t <= length ? t : 2 * length - t;
+    }
+    default:
+        return std::clamp(time, 0.0f, length);
+    }
+}
+
+}  // namespace hf

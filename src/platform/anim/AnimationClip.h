@@ -1,0 +1,73 @@
+#pragma once
+// A clip: keyframed tracks, each driving one named property of the object at a child path ("" is
+// the player's own object, "window/bar" a descendant), and events that call an operation by name on
+// the player's object when the clip passes their time. Clips are made by the content and shared.
+#include "platform/anim/AnimatedProperty.h"
+#include "platform/core/Operations.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hf {
+
+enum class WrapMode {
+    Default,       // on a state: use the clip's
+    Once,          // stops at the end
+    Loop,
+    PingPong,
+    ClampForever,  // holds the last pose and keeps playing
+};
+
+enum class Interpolation { Linear, Smooth, Step };
+
+struct Keyframe {
+    float time = 0;
+    PropertyValue value{};
+};
+
+struct AnimationTrack {
+    std::string path;
+    std::string property;
+    Interpolation interpolation = Interpolation::Linear;
+    std::vector<Keyframe> keys;  // sorted by time
+    PropertyValue Evaluate(float time) const;
+};
+
+struct ClipEvent {
+    float time = 0;
+    std::string operation;
+    OperationArg arg;
+};
+
+class AnimationClip {
+public:
+    explicit AnimationClip(std::string name, WrapMode wrap = WrapMode::Once) : name_(std::move(name)), wrapMode_(wrap) {}
+
+    const std::string& name() const { return name_; }
+    WrapMode wrapMode() const { return wrapMode_; }
+    void SetWrapMode(WrapMode w) { wrapMode_ = w; }
+    // The last key or event time, or the length set explicitly (a clip may rest after its keys).
+    float length() const;
+    void SetLength(float seconds) { length_ = seconds; }
+
+    // Adds a key (kept in time order) to the track for this path and property, making the track.
+    AnimationClip& Key(std::string_view path, std::string_view property, float time, PropertyValue value,
+                       Interpolation interpolation = Interpolation::Linear);
+    AnimationClip& Event(float time, std::string operation, OperationArg arg = {});
+
+    const std::vector<AnimationTrack>& tracks() const { return tracks_; }
+    const std::vector<ClipEvent>& events() const { return events_; }
+
+    // Where a state's running time falls in the clip under this wrap mode.
+    static float WrapTime(WrapMode mode, float time, float length);
+
+private:
+    std::string name_;
+    WrapMode wrapMode_;
+    float length_ = -1;
+    std::vector<AnimationTrack> tracks_;
+    std::vector<ClipEvent> events_;
+};
+
+}  // namespace hf

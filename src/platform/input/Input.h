@@ -1,0 +1,82 @@
+#pragma once
+// What the game reads of the player's hands: touches (a mouse drag is one touch too), the primary
+// button, and keys. Positions are screen pixels with the origin at the bottom-left corner, y up.
+//
+// Everything reaches this state as InputEvents through Inject: the window's events, a script
+// (--input), a recording being replayed, the keyboard shot, a later automatic player. The game cannot
+// tell them apart. Events take effect at the start of the next frame; a touch changes phase at most
+// once a frame (so a press and a release injected together are seen on two frames, never merged).
+#include "platform/core/Math.h"
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace hf {
+
+enum class KeyCode {
+    None,
+    Back,       // Escape on a keyboard, the Back button of a phone or a gamepad
+    Space,
+    Return,
+    Left,
+    Right,
+    Up,
+    Down,
+    GamepadA,   // the gamepad's south face button
+    Count
+};
+std::string_view KeyName(KeyCode key);
+std::optional<KeyCode> KeyFromName(std::string_view name);
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position{0};
+    Vec2 deltaPosition{0};  // since the previous frame
+    float deltaTime = 0;    // seconds since the touch last changed
+    TouchPhase phase = TouchPhase::Began;
+};
+
+struct InputEvent {
+    enum class Type { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, StickX };
+    Type type = Type::TouchDown;
+    int id = 0;              // touch: 0 is the primary pointer (the mouse, or the first finger)
+    Vec2 position{0};        // touch: pixels, origin bottom-left
+    KeyCode key = KeyCode::None;
+    float value = 0;         // StickX: -1 (left) to 1 (right)
+    // Made by the engine out of other events (the keyboard shot's swipe): a recording leaves it out,
+    // since replaying the events it came from makes it again.
+    bool synthetic = false;
+};
+
+class Input {
+public:
+    static int touchCount();
+    static Touch GetTouch(int index);   // index < touchCount(), in the order the touches began
+
+    // Button 0 is the primary pointer (touch 0): held, pressed this frame, released this frame.
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static Vec2 mousePosition();        // where the pointer was last seen, pressed or not
+
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+    static float stickX();
+
+    // The one way in. Queued; applied at the start of the next frame.
+    static void Inject(const InputEvent& event);
+    // Hover position of a pointer that is not pressed (the window's mouse motion); never recorded.
+    static void SetPointerPosition(Vec2 position);
+
+    // Called once a frame by the input system: ends last frame's touches, then applies the queue.
+    // `applied` sees every event as it takes effect (the recorder).
+    static void BeginFrame(float deltaSeconds, const std::function<void(const InputEvent&)>& applied = {});
+    // Forgets all state and every queued event (a new run, a test).
+    static void Reset();
+};
+
+}  // namespace hf

@@ -1,0 +1,274 @@
+#include "platform/input/InputScript.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+namespace hf {
+namespace {
+
+using nlohmann::json;
+
+// Shortest text that reads back as the same float, so a recording replays bit for bit.
+std::string Num(float v) {
+    return fmt::format("{}", v);
+}
+
+bool ReadNumber(const json& j, const char* field, float& out, std::string& error) {
+    if (!j.contains(field)) {
+        error = fmt::format("\"{}\" is missing", field);
+        return false;
+    }
+    if (!j[field].is_number()) {
+        error = fmt::format("\"{}\" must be a number", field);
+        return false;
+    }
+    out = j[field].get<float>();
+    return true;
+}
+
+bool ReadPoint(const json& j, const char* field, Vec2& out, std::string& error) {
+    if (!j.contains(field) || !j[field].is_array() || j[field].size() != 2 || !j[field][0].is_number() ||
+        !j[field][1].is_number()) {
+        error = fmt::format("\"{}\" must be [x, y]", field);
+        return false;
+    }
+    out = {j[field][0].get<float>(), j[field][1].get<float>()};
+    return true;
+}
+
+bool ReadId(const json& j, int& id, std::string& error) {
+    if (!j.contains("id")) return true;
+    if (!j["id"].is_number_integer() || j["id"].get<int>() < 0 || j["id"].get<int>() > 9) {
+        error = "\"id\" must be a whole number from 0 to 9";
+        return false;
+    }
+    id = j["id"].get<int>();
+    return true;
+}
+
+bool ParseLine(const json& j, ScriptAction& a, InputScript& script, std::string& error) {
+    if (!j.is_object()) {
+        error = "not a JSON object";
+        return false;
+    }
+    static const char* known[] = {"frame", "at", "touch", "id", "x", "y", "key", "state", "swipe", "tap",
+                                  "stick", "end", "seed", "screen", "dt"};
+    for (const auto& [field, value] : j.items()) {
+        bool ok = false;
+        for (const char* k : known) ok = ok || field == k;
+        if (!ok) {
+            error = fmt::format("unknown field \"{}\"", field);
+            return false;
+        }
+    }
+    if (j.contains("seed")) {
+        if (!j["seed"].is_number_unsigned()) {
+            error = "\"seed\" must be a whole number of 0 or more";
+            return false;
+        }
+        if (j.contains("frame") || j.contains("at")) {
+            error = "the header line with \"seed\" has no time";
+            return false;
+        }
+        script.seed = j["seed"].get<std::uint64_t>();
+        if (j.contains("screen")) {
+            Vec2 size{0};
+            if (!ReadPoint(j, "screen", size, error)) return false;
+            if (size.x < 1 || size.y < 1) {
+                error = "\"screen\" must be at least [1, 1]";
+                return false;
+            }
+            script.screen = size;
+        }
+        return true;
+    }
+    if (j.contains("frame") == j.contains("at")) {
+        error = "give the time as one of \"frame\" or \"at\"";
+        return false;
+    }
+    if (j.contains("frame")) {
+        if (!j["frame"].is_number_integer() || j["frame"].get<std::int64_t>() < 0) {
+            error = "\"frame\" must be a whole number of 0 or more";
+            return false;
+        }
+        a.frame = j["frame"].get<std::int64_t>();
+    } else {
+        if (!j["at"].is_number() || j["at"].get<double>() < 0) {
+            error = "\"at\" must be a number of seconds, 0 or more";
+            return false;
+        }
+        a.at = j["at"].get<double>();
+    }
+    int kinds = 0;
+    for (const char* k : {"touch", "key", "swipe", "tap", "stick", "end", "dt"}) kinds += j.contains(k) ? 1 : 0;
+    if (kinds != 1) {
+        error = "say what happens with one of \"touch\", \"key\", \"swipe\", \"tap\", \"stick\", \"end\" or \"dt\"";
+        return false;
+    }
+    if (j.contains("dt")) {
+        if (!a.frame || !j["dt"].is_number() || j["dt"].get<double>() <= 0 || j["dt"].get<double>() > 1) {
+            error = "\"dt\" must be a frame's length in seconds (above 0, at most 1) on a line with \"frame\"";
+            return false;
+        }
+        if (!script.frameTimes.empty() && script.frameTimes.back().first >= *a.frame) {
+            error = "frame times must come in increasing frames";
+            return false;
+        }
+        script.frameTimes.emplace_back(*a.frame, j["dt"].get<double>());
+        a.kind = ScriptAction::Kind::End;  // not played: the caller drops it
+        a.line = -1;
+        return true;
+    }
+    if (j.contains("touch")) {
+        const std::string phase = j["touch"].is_string() ? j["touch"].get<std::string>() : "";
+        using T = InputEvent::Type;
+        a.kind = ScriptAction::Kind::Event;
+        if (phase == "down") a.event.type = T::TouchDown;
+        else if (phase == "move") a.event.type = T::TouchMove;
+        else if (phase == "up") a.event.type = T::TouchUp;
+        else if (phase == "cancel") a.event.type = T::TouchCancel;
+        else {
+            error = "\"touch\" must be \"down\", \"move\", \"up\" or \"cancel\"";
+            return false;
+        }
+        return ReadId(j, a.event.id, error) && ReadNumber(j, "x", a.event.position.x, error) &&
+               ReadNumber(j, "y", a.event.position.y, error);
+    }
+    if (j.contains("key")) {
+        const auto key = j["key"].is_string() ? KeyFromName(j["key"].get<std::string>()) : std::nullopt;
+        if (!key) {
+            error = "\"key\" must name a key (Back, Space, Return, Left, Right, Up, Down, GamepadA)";
+            return false;
+        }
+        if (!j.contains("state")) {
+            a.kind = ScriptAction::Kind::KeyPress;
+            a.key = *key;
+            return true;
+        }
+        const std::string state = j["state"].is_string() ? j["state"].get<std::string>() : "";
+        if (state != "down" && state != "up") {
+            error = "\"state\" must be \"down\" or \"up\"";
+            return false;
+        }
+        a.kind = ScriptAction::Kind::Event;
+        a.event.type = state == "down" ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+        a.event.key = *key;
+        return true;
+    }
+    if (j.contains("swipe")) {
+        const json& s = j["swipe"];
+        a.kind = ScriptAction::Kind::Swipe;
+        if (!s.is_object()) {
+            error = "\"swipe\" must be {\"from\": [x, y], \"to\": [x, y], \"seconds\": s}";
+            return false;
+        }
+        float seconds = 0;
+        if (!ReadPoint(s, "from", a.from, error) || !ReadPoint(s, "to", a.to, error) ||
+            !ReadNumber(s, "seconds", seconds, error))
+            return false;
+        if (seconds <= 0) {
+            error = "\"seconds\" of a swipe must be above 0";
+            return false;
+        }
+        a.seconds = seconds;
+        return ReadId(j, a.id, error);
+    }
+    if (j.contains("tap")) {
+        if (!j["tap"].is_string() || j["tap"].get<std::string>().empty()) {
+            error = "\"tap\" must name an object";
+            return false;
+        }
+        a.kind = ScriptAction::Kind::Tap;
+        a.target = j["tap"].get<std::string>();
+        return ReadId(j, a.id, error);
+    }
+    if (j.contains("stick")) {
+        a.kind = ScriptAction::Kind::Event;
+        a.event.type = InputEvent::Type::StickX;
+        return ReadNumber(j, "stick", a.event.value, error);
+    }
+    if (j["end"] != true) {
+        error = "\"end\" must be true";
+        return false;
+    }
+    a.kind = ScriptAction::Kind::End;
+    return true;
+}
+
+}  // namespace
+
+bool ParseInputScript(std::string_view text, InputScript& out, std::string& error) {
+    out = {};
+    std::istringstream in{std::string(text)};
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const auto first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        const json j = json::parse(line, nullptr, false);
+        std::string why;
+        ScriptAction a;
+        a.line = number;
+        if (j.is_discarded()) why = "not valid JSON";
+        else if (ParseLine(j, a, out, why) && !j.contains("seed") && !j.contains("dt")) out.actions.push_back(std::move(a));
+        if (!why.empty()) {
+            error = fmt::format("line {}: {}", number, why);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool LoadInputScript(const std::string& path, InputScript& out, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = fmt::format("cannot read \"{}\"", path);
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string why;
+    if (!ParseInputScript(text.str(), out, why)) {
+        error = fmt::format("{}: {}", path, why);
+        return false;
+    }
+    return true;
+}
+
+std::string FormatEventLine(std::int64_t frame, const InputEvent& e) {
+    using T = InputEvent::Type;
+    switch (e.type) {
+    case T::TouchDown:
+    case T::TouchMove:
+    case T::TouchUp:
+    case T::TouchCancel: {
+        const char* phase = e.type == T::TouchDown ? "down" : e.type == T::TouchMove ? "move" : e.type == T::TouchUp ? "up" : "cancel";
+        return fmt::format(R"({{"frame": {}, "touch": "{}", "id": {}, "x": {}, "y": {}}})", frame, phase, e.id,
+                           Num(e.position.x), Num(e.position.y));
+    }
+    case T::KeyDown:
+    case T::KeyUp:
+        return fmt::format(R"({{"frame": {}, "key": "{}", "state": "{}"}})", frame, KeyName(e.key),
+                           e.type == T::KeyDown ? "down" : "up");
+    case T::StickX:
+        return fmt::format(R"({{"frame": {}, "stick": {}}})", frame, Num(e.value));
+    }
+    return {};
+}
+
+std::string FormatHeaderLine(std::uint64_t seed, int screenWidth, int screenHeight) {
+    return fmt::format(R"({{"seed": {}, "screen": [{}, {}]}})", seed, screenWidth, screenHeight);
+}
+
+std::string FormatFrameTimeLine(std::int64_t frame, double seconds) {
+    return fmt::format(R"({{"frame": {}, "dt": {}}})", frame, seconds);  // shortest text that reads back exactly
+}
+
+std::string FormatEndLine(std::int64_t frame) { return fmt::format(R"({{"frame": {}, "end": true}})", frame); }
+
+}  // namespace hf

@@ -1,0 +1,57 @@
+#pragma once
+// Input scripts and recordings: one JSON object a line. A line is timed by "frame" (the frame it
+// takes effect in; what recordings write) or "at" (seconds of real time since start-up; handier to
+// write by hand). Lines play in file order. Blank lines and lines starting with '#' are skipped.
+//
+//   {"seed": 7, "screen": [1280, 720]}                          header of a recording (no time)
+//   {"frame": 12, "touch": "down", "id": 0, "x": 640, "y": 200} also "move", "up", "cancel"
+//   {"frame": 30, "key": "Space", "state": "down"}             "down" or "up"; without "state": a press
+//   {"at": 1.5, "swipe": {"from": [640, 100], "to": [700, 600], "seconds": 0.25}}
+//   {"at": 2, "tap": "ArcadeButton"}                           the on-screen centre of that widget
+//   {"frame": 40, "stick": -0.5}                               gamepad stick, -1 left to 1 right
+//   {"frame": 600, "end": true}                                the run ends after this frame
+//   {"frame": 7, "dt": 0.0171}                                 how long frame 7 lasted (recordings of
+//                                                              windowed runs: a headless replay takes it)
+#include "platform/input/Input.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hf {
+
+struct ScriptAction {
+    enum class Kind { Event, KeyPress, Swipe, Tap, End };
+    Kind kind = Kind::Event;
+    int line = 0;
+    std::optional<std::int64_t> frame;
+    std::optional<double> at;
+    InputEvent event;        // Event
+    KeyCode key = KeyCode::None;  // KeyPress
+    Vec2 from{0}, to{0};     // Swipe
+    double seconds = 0;
+    int id = 0;              // Swipe, Tap
+    std::string target;      // Tap: object name or path
+};
+
+struct InputScript {
+    std::optional<std::uint64_t> seed;
+    std::optional<Vec2> screen;  // the recorded run's screen in pixels
+    std::vector<ScriptAction> actions;
+    std::vector<std::pair<std::int64_t, double>> frameTimes;  // in frame order
+};
+
+// False, with `error` naming the line ("line 4: ..."), when a line does not parse.
+bool ParseInputScript(std::string_view text, InputScript& out, std::string& error);
+// The same for a file; `error` names the file and the line.
+bool LoadInputScript(const std::string& path, InputScript& out, std::string& error);
+
+// One recording line for an event applied in `frame`.
+std::string FormatEventLine(std::int64_t frame, const InputEvent& event);
+std::string FormatHeaderLine(std::uint64_t seed, int screenWidth, int screenHeight);
+std::string FormatEndLine(std::int64_t frame);
+std::string FormatFrameTimeLine(std::int64_t frame, double seconds);
+
+}  // namespace hf

@@ -1,0 +1,51 @@
+#pragma once
+// Feeds Input once a frame, first thing: a script's due lines, the window's events (through an SDL
+// event watch, installed only when there is a window), then the queue, the recorder and the keyboard
+// shot. Headless runs use the same path with no window.
+#include "platform/core/EngineSystem.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/input/KeyboardShot.h"
+#include "platform/input/ScriptPlayer.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace hf {
+
+class InputSystem final : public EngineSystem {
+public:
+    struct Settings {
+        std::optional<InputScript> script;  // --input
+        std::string recordPath;             // --record
+        bool window = false;                // listen to SDL's events
+    };
+    explicit InputSystem(Settings settings);
+    ~InputSystem() override;
+
+    void PollInput() override;
+    // Writes the end line of a recording (called when the run ends).
+    void Finish();
+
+    const KeyboardShot& keyboardShot() const { return shot_; }
+    // Every event applied so far (synthetic ones too) and a digest of them with their frames: two
+    // runs that saw the same input at the same frames have the same digest.
+    std::int64_t eventCount() const { return events_; }
+    std::uint64_t digest() const { return digest_; }
+
+private:
+    std::unique_ptr<ScriptPlayer> player_;
+    InputRecorder recorder_;
+    KeyboardShot shot_;
+    bool window_ = false;
+    bool finished_ = false;
+    bool replaysFrameTimes_ = false;
+    std::int64_t events_ = 0;
+    std::uint64_t digest_ = 14695981039346656037ull;
+};
+
+// The SDL side (SdlInput.cpp): turns window events into InputEvents.
+void InstallSdlInput();
+void RemoveSdlInput();
+
+}  // namespace hf

@@ -1,0 +1,67 @@
+#include "platform/input/KeyboardShot.h"
+
+#include "platform/input/Input.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hf {
+namespace {
+bool ChargeKey(bool (*test)(KeyCode)) {
+    return test(KeyCode::Space) || test(KeyCode::Return) || test(KeyCode::GamepadA);
+}
+
+void Inject(InputEvent::Type type, Vec2 p) {
+    InputEvent e;
+    e.type = type;
+    e.id = 0;
+    e.position = p;
+    e.synthetic = true;
+    Input::Inject(e);
+}
+}  // namespace
+
+const KeyboardShot* KeyboardShot::Current() { return current_; }
+
+void KeyboardShot::Step(float dt, int screenWidth, int screenHeight) {
+    if (swipeFrames_ > 0) {
+        // The swipe in flight moves a step each frame and lifts at the end.
+        ++swipeFrame_;
+        const float t = std::min(1.0f, static_cast<float>(swipeFrame_) / static_cast<float>(swipeFrames_));
+        Inject(InputEvent::Type::TouchMove, from_ + (to_ - from_) * t);
+        if (swipeFrame_ >= swipeFrames_) {
+            Inject(InputEvent::Type::TouchUp, to_);
+            swipeFrames_ = 0;
+        }
+        return;
+    }
+    const bool pointerBusy = Input::GetMouseButton(0);
+    if (!charging_) {
+        if (!pointerBusy && ChargeKey(&Input::GetKeyDown)) {
+            charging_ = true;
+            power_ = 0;
+            direction_ = 0;
+        }
+        return;
+    }
+    power_ = std::min(1.0f, power_ + dt / kChargeSeconds);
+    const float steer = (Input::GetKey(KeyCode::Right) ? 1.0f : 0.0f) - (Input::GetKey(KeyCode::Left) ? 1.0f : 0.0f);
+    if (steer != 0) direction_ = std::clamp(direction_ + steer * dt / kChargeSeconds, -1.0f, 1.0f);
+    else if (std::fabs(Input::stickX()) > 0.15f) direction_ = Input::stickX();
+    if (!ChargeKey(&Input::GetKey)) Release(screenWidth, screenHeight);
+}
+
+void KeyboardShot::Release(int screenWidth, int screenHeight) {
+    charging_ = false;
+    if (power_ <= 0) return;
+    const float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);
+    // A full meter is a swipe over 80% of the screen's height, as a firm flick of the thumb; full
+    // steering drifts it a third of the screen's width.
+    from_ = {w * 0.5f, h * 0.1f};
+    to_ = from_ + Vec2{direction_ * w / 3.0f, power_ * h * 0.8f};
+    swipeFrames_ = std::max(2, static_cast<int>(std::lround(kSwipeSeconds * 60)));
+    swipeFrame_ = 0;
+    Inject(InputEvent::Type::TouchDown, from_);
+}
+
+}  // namespace hf
