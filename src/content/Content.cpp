@@ -7,19 +7,31 @@
 #include "content/physics/PhysicsLayers.h"
 #include "content/physics/PhysicsSystem.h"
 #include "content/sounds/SoundSetup.h"
+#include "content/texts/Texts.h"
 #include "match/MatchRun.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputFlags.h"
 #include "platform/input/InputSystem.h"
-#include "platform/ui/UiSystem.h"
 #include "platform/render/RenderSetup.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/UiSystem.h"
 #include "state/PrefsCommands.h"
+
+#include <memory>
 
 namespace hf::content {
 namespace {
-std::unique_ptr<InputSystem> input;
-std::unique_ptr<UiSystem> ui;
+// Made on first use, after the systems they will hold register with the application's statics:
+// should a run end without UninstallSystems, these go first at exit and find those still there.
+std::unique_ptr<InputSystem>& Input() {
+    static std::unique_ptr<InputSystem> p;
+    return p;
+}
+std::unique_ptr<UiSystem>& Ui() {
+    static std::unique_ptr<UiSystem> p;
+    return p;
+}
 }  // namespace
 
 void RegisterAll() {
@@ -28,36 +40,50 @@ void RegisterAll() {
     done = true;
     DeclarePhysicsLayers();
     RegisterPhysicsDemoReport();
+    RegisterTexts();
+    RegisterInputFlags();
+    RegisterUi();
     RegisterScenes();
     RegisterPrefsCommands();
     sounds::Register();
     RegisterArt();
     RegisterRenderFlags();
-    RegisterInputFlags();
-    RegisterUi();
     RegisterMatchContent();
     matchrun::Register();
 }
 
 void InstallSystems(Engine& engine, const Options& options) {
-    input = std::make_unique<InputSystem>(InputSystem::Settings{InputFlags().script, InputFlags().recordPath, !options.headless});
+    ApplyLanguageChoice();
+    // Input first in the frame, then the UI that reads it; then physics, sound and the renderer,
+    // which draws the UI over the scene.
+    InputSystem::Settings settings;
+    settings.script = InputFlags().script;
+    settings.recordPath = InputFlags().recordPath;
+    settings.window = !options.headless;
+    auto input = std::make_unique<InputSystem>(std::move(settings));
+    auto ui = std::make_unique<UiSystem>();
     engine.AddSystem(input.get());
-    ui = std::make_unique<UiSystem>();
     engine.AddSystem(ui.get());
+    Input() = std::move(input);
+    Ui() = std::move(ui);
     InstallPhysics(engine);
     sounds::Install(engine, options);
     InstallRenderer(engine);
-    if (Renderer::Current()) Renderer::AddOverlay(ui.get());
+    if (Renderer::Current()) Renderer::AddOverlay(Ui().get());
 }
 
 void UninstallSystems(Engine& engine) {
+    if (Renderer::Current()) Renderer::RemoveOverlay(Ui().get());
     UninstallRenderer(engine);
     sounds::Uninstall(engine);
     UninstallPhysics();
-    if (input) input->Finish(), engine.RemoveSystem(input.get());
-    if (ui) engine.RemoveSystem(ui.get());
-    input.reset();
-    ui.reset();
+    if (Ui()) engine.RemoveSystem(Ui().get());
+    if (Input()) {
+        Input()->Finish();
+        engine.RemoveSystem(Input().get());
+    }
+    Ui().reset();
+    Input().reset();
 }
 
 }  // namespace hf::content

@@ -4,6 +4,7 @@
 #include "content/art/Art.h"
 #include "content/match/GameScene.h"
 #include "content/physics/PhysicsDemo.h"
+#include "content/ui/UiDemo.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 
@@ -19,6 +20,7 @@ void RegisterScenes() {
     for (int i = 0; i < 3; ++i)
         SceneManager::Register("ArenaPreview" + std::to_string(i + 1), -1, [i] { BuildPreviewStage(i, i == 0 ? 0 : i == 1 ? 6 : 15); });
     SceneManager::Register("PhysicsDemo", -1, BuildPhysicsDemo);
+    RegisterUiDemoScene();
     RegisterMatchScenes();
 }
 

@@ -154,11 +154,15 @@ int Application::Main(int argc, const char* const* argv) {
                 break;
             }
             if (o.headless) {
-                engine.Frame(kHeadlessFrame);
+                lastFrameSeconds_ = kHeadlessFrame;
+                if (frameTimeSource_)
+                    if (auto t = frameTimeSource_(Time::frameCount() + 1)) lastFrameSeconds_ = *t;
+                engine.Frame(lastFrameSeconds_);
             } else {
                 const auto now = std::chrono::steady_clock::now();
                 const double dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
                 last = now;
+                lastFrameSeconds_ = dt;
                 engine.Frame(dt);
                 if (window->closeRequested()) quitRequested = true;
                 if (targetFrameRate_ > 0) {

@@ -32,6 +32,12 @@ public:
     // The seed a run takes when --seed is not given (an input recording carries the seed it was
     // made with, so that replaying it repeats the run); nullopt restores the usual default.
     static void SetDefaultSeed(std::optional<std::uint64_t> seed) { defaultSeed_ = seed; }
+    // The real time the current frame lasted, exactly as the engine was given it.
+    static double lastFrameSeconds() { return lastFrameSeconds_; }
+    // Headless runs: the length of frame N, when the source has one (a recording of a windowed run
+    // replays its frame times); otherwise the fixed 1/60 s.
+    using FrameTimeSource = std::function<std::optional<double>(std::int64_t frame)>;
+    static void SetFrameTimeSource(FrameTimeSource source) { frameTimeSource_ = std::move(source); }
     static void SetQualityLevel(int level) { qualityLevel_ = level; }
 
     // Parts of the game add their fields to the report; each is called once, when the run ends.
@@ -58,6 +64,8 @@ private:
     static inline int qualityLevel_ = 2;
     static inline std::uint64_t seed_ = 1;
     static inline std::optional<std::uint64_t> defaultSeed_;
+    static inline double lastFrameSeconds_ = 0;
+    static inline FrameTimeSource frameTimeSource_;
 };
 
 }  // namespace hf

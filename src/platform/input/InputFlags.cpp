@@ -20,9 +20,11 @@ void RegisterInputFlags() {
         [](CLI::App& app) {
             app.add_option("--input", values.inputPath,
                            "Play the input script FILE (JSON lines: touches, swipes, keys, taps on widgets by name); "
-                           "a recording made with --record replays its run exactly");
+                           "a recording made with --record replays its run exactly")
+                ->option_text("FILE");
             app.add_option("--record", values.recordPath,
-                           "Write every input event of the run, with the seed, to FILE in the --input format");
+                           "Write every input event of the run, with the seed, to FILE in the --input format")
+                ->option_text("FILE");
         },
         []() -> std::string {
             values.script.reset();

@@ -19,6 +19,10 @@ void InputRecorder::Record(std::int64_t frame, const InputEvent& event) {
     out_ << FormatEventLine(frame, event) << '\n' << std::flush;
 }
 
+void InputRecorder::RecordFrameTime(std::int64_t frame, double seconds) {
+    if (out_.is_open()) out_ << FormatFrameTimeLine(frame, seconds) << '\n';  // flushed with the next event
+}
+
 void InputRecorder::Close(std::int64_t lastFrame) {
     if (!out_.is_open()) return;
     out_ << FormatEndLine(lastFrame) << '\n';

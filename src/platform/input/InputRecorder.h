@@ -15,6 +15,7 @@ public:
     // False (and `error` set) when the file cannot be written.
     bool Open(const std::string& path, std::uint64_t seed, int screenWidth, int screenHeight, std::string& error);
     void Record(std::int64_t frame, const InputEvent& event);
+    void RecordFrameTime(std::int64_t frame, double seconds);
     void Close(std::int64_t lastFrame);
     bool isOpen() const { return out_.is_open(); }
 

@@ -55,7 +55,7 @@ bool ParseLine(const json& j, ScriptAction& a, InputScript& script, std::string&
         return false;
     }
     static const char* known[] = {"frame", "at", "touch", "id", "x", "y", "key", "state", "swipe", "tap",
-                                  "stick", "end", "seed", "screen"};
+                                  "stick", "end", "seed", "screen", "dt"};
     for (const auto& [field, value] : j.items()) {
         bool ok = false;
         for (const char* k : known) ok = ok || field == k;
@@ -74,6 +74,15 @@ bool ParseLine(const json& j, ScriptAction& a, InputScript& script, std::string&
             return false;
         }
         script.seed = j["seed"].get<std::uint64_t>();
+        if (j.contains("screen")) {
+            Vec2 size{0};
+            if (!ReadPoint(j, "screen", size, error)) return false;
+            if (size.x < 1 || size.y < 1) {
+                error = "\"screen\" must be at least [1, 1]";
+                return false;
+            }
+            script.screen = size;
+        }
         return true;
     }
     if (j.contains("frame") == j.contains("at")) {
@@ -94,10 +103,24 @@ bool ParseLine(const json& j, ScriptAction& a, InputScript& script, std::string&
         a.at = j["at"].get<double>();
     }
     int kinds = 0;
-    for (const char* k : {"touch", "key", "swipe", "tap", "stick", "end"}) kinds += j.contains(k) ? 1 : 0;
+    for (const char* k : {"touch", "key", "swipe", "tap", "stick", "end", "dt"}) kinds += j.contains(k) ? 1 : 0;
     if (kinds != 1) {
-        error = "say what happens with one of \"touch\", \"key\", \"swipe\", \"tap\", \"stick\" or \"end\"";
+        error = "say what happens with one of \"touch\", \"key\", \"swipe\", \"tap\", \"stick\", \"end\" or \"dt\"";
         return false;
+    }
+    if (j.contains("dt")) {
+        if (!a.frame || !j["dt"].is_number() || j["dt"].get<double>() <= 0 || j["dt"].get<double>() > 1) {
+            error = "\"dt\" must be a frame's length in seconds (above 0, at most 1) on a line with \"frame\"";
+            return false;
+        }
+        if (!script.frameTimes.empty() && script.frameTimes.back().first >= *a.frame) {
+            error = "frame times must come in increasing frames";
+            return false;
+        }
+        script.frameTimes.emplace_back(*a.frame, j["dt"].get<double>());
+        a.kind = ScriptAction::Kind::End;  // not played: the caller drops it
+        a.line = -1;
+        return true;
     }
     if (j.contains("touch")) {
         const std::string phase = j["touch"].is_string() ? j["touch"].get<std::string>() : "";
@@ -192,7 +215,7 @@ bool ParseInputScript(std::string_view text, InputScript& out, std::string& erro
         ScriptAction a;
         a.line = number;
         if (j.is_discarded()) why = "not valid JSON";
-        else if (ParseLine(j, a, out, why) && !j.contains("seed")) out.actions.push_back(std::move(a));
+        else if (ParseLine(j, a, out, why) && !j.contains("seed") && !j.contains("dt")) out.actions.push_back(std::move(a));
         if (!why.empty()) {
             error = fmt::format("line {}: {}", number, why);
             return false;
@@ -240,6 +263,10 @@ std::string FormatEventLine(std::int64_t frame, const InputEvent& e) {
 
 std::string FormatHeaderLine(std::uint64_t seed, int screenWidth, int screenHeight) {
     return fmt::format(R"({{"seed": {}, "screen": [{}, {}]}})", seed, screenWidth, screenHeight);
+}
+
+std::string FormatFrameTimeLine(std::int64_t frame, double seconds) {
+    return fmt::format(R"({{"frame": {}, "dt": {}}})", frame, seconds);  // shortest text that reads back exactly
 }
 
 std::string FormatEndLine(std::int64_t frame) { return fmt::format(R"({{"frame": {}, "end": true}})", frame); }

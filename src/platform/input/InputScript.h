@@ -10,6 +10,8 @@
 //   {"at": 2, "tap": "ArcadeButton"}                           the on-screen centre of that widget
 //   {"frame": 40, "stick": -0.5}                               gamepad stick, -1 left to 1 right
 //   {"frame": 600, "end": true}                                the run ends after this frame
+//   {"frame": 7, "dt": 0.0171}                                 how long frame 7 lasted (recordings of
+//                                                              windowed runs: a headless replay takes it)
 #include "platform/input/Input.h"
 
 #include <cstdint>
@@ -36,7 +38,9 @@ struct ScriptAction {
 
 struct InputScript {
     std::optional<std::uint64_t> seed;
+    std::optional<Vec2> screen;  // the recorded run's screen in pixels
     std::vector<ScriptAction> actions;
+    std::vector<std::pair<std::int64_t, double>> frameTimes;  // in frame order
 };
 
 // False, with `error` naming the line ("line 4: ..."), when a line does not parse.
@@ -48,5 +52,6 @@ bool LoadInputScript(const std::string& path, InputScript& out, std::string& err
 std::string FormatEventLine(std::int64_t frame, const InputEvent& event);
 std::string FormatHeaderLine(std::uint64_t seed, int screenWidth, int screenHeight);
 std::string FormatEndLine(std::int64_t frame);
+std::string FormatFrameTimeLine(std::int64_t frame, double seconds);
 
 }  // namespace hf

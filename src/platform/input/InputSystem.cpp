@@ -4,11 +4,29 @@
 #include "platform/app/Screen.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/input/InputScript.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace hf {
 
 InputSystem::InputSystem(Settings settings) : window_(settings.window) {
     Input::Reset();
+    if (settings.script && !window_) {
+        // A recording of a windowed run: replay its screen and its frame times, so the run repeats.
+        if (settings.script->screen) Screen::SetSize(static_cast<int>(settings.script->screen->x), static_cast<int>(settings.script->screen->y));
+        if (!settings.script->frameTimes.empty()) {
+            auto times = std::make_shared<std::vector<std::pair<std::int64_t, double>>>(settings.script->frameTimes);
+            Application::SetFrameTimeSource([times](std::int64_t frame) -> std::optional<double> {
+                auto it = std::lower_bound(times->begin(), times->end(), frame, [](const auto& e, std::int64_t f) { return e.first < f; });
+                if (it == times->end() || it->first != frame) return std::nullopt;
+                return it->second;
+            });
+            replaysFrameTimes_ = true;
+        }
+    }
     if (settings.script) player_ = std::make_unique<ScriptPlayer>(std::move(*settings.script));
     if (!settings.recordPath.empty()) {
         std::string error;
@@ -17,17 +35,28 @@ InputSystem::InputSystem(Settings settings) : window_(settings.window) {
     }
     if (window_) InstallSdlInput();
     KeyboardShot::current_ = &shot_;
+    Application::AddReportWriter("input", [this](nlohmann::json& report) {
+        report["input"] = {{"events", events_}, {"digest", fmt::format("{:016x}", digest_)}};
+    });
 }
 
 InputSystem::~InputSystem() {
+    Application::RemoveReportWriter("input");
+    if (replaysFrameTimes_) Application::SetFrameTimeSource({});
     Finish();
     if (window_) RemoveSdlInput();
     if (KeyboardShot::current_ == &shot_) KeyboardShot::current_ = nullptr;
 }
 
 void InputSystem::PollInput() {
+    if (window_) recorder_.RecordFrameTime(Time::frameCount(), Application::lastFrameSeconds());
     if (player_) player_->Step(Time::frameCount(), Time::realtimePrecise());
-    Input::BeginFrame(Time::unscaledDeltaTime(), [this](const InputEvent& e) { recorder_.Record(Time::frameCount(), e); });
+    Input::BeginFrame(Time::unscaledDeltaTime(), [this](const InputEvent& e) {
+        recorder_.Record(Time::frameCount(), e);
+        ++events_;
+        // FNV-1a over the event as a recording would write it: what the game saw, and when.
+        for (char c : FormatEventLine(Time::frameCount(), e)) digest_ = (digest_ ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    });
     shot_.Step(Time::unscaledDeltaTime(), Screen::width(), Screen::height());
 }
 

@@ -28,6 +28,10 @@ public:
     void Finish();
 
     const KeyboardShot& keyboardShot() const { return shot_; }
+    // Every event applied so far (synthetic ones too) and a digest of them with their frames: two
+    // runs that saw the same input at the same frames have the same digest.
+    std::int64_t eventCount() const { return events_; }
+    std::uint64_t digest() const { return digest_; }
 
 private:
     std::unique_ptr<ScriptPlayer> player_;
@@ -35,6 +39,9 @@ private:
     KeyboardShot shot_;
     bool window_ = false;
     bool finished_ = false;
+    bool replaysFrameTimes_ = false;
+    std::int64_t events_ = 0;
+    std::uint64_t digest_ = 14695981039346656037ull;
 };
 
 // The SDL side (SdlInput.cpp): turns window events into InputEvents.

@@ -176,6 +176,11 @@ void InstallSdlInput() {
     sdl = {};
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_AddEventWatch(&Watch, nullptr);
+    // Events that came in while the window was being made (SDL pumps then) are queued already and
+    // would pass the watch by: take them in now.
+    std::array<SDL_Event, 64> queued;
+    const int n = SDL_PeepEvents(queued.data(), static_cast<int>(queued.size()), SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    for (int i = 0; i < n; ++i) Watch(nullptr, &queued[i]);
 }
 
 void RemoveSdlInput() {

@@ -1,0 +1,66 @@
+#include "platform/ui/Button.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+namespace hf {
+namespace {
+std::function<void(Button&)>& ClickSound() {
+    static std::function<void(Button&)> hook;
+    return hook;
+}
+}  // namespace
+
+void Button::SetClickSound(std::function<void(Button&)> hook) { ClickSound() = std::move(hook); }
+
+Widget* Button::TintTarget() const {
+    if (Widget* w = tintTarget.Get()) return w;
+    if (!gameObject()) return nullptr;
+    for (Widget* w : gameObject()->GetComponents<Widget>())
+        if (w != this) return w;
+    return nullptr;
+}
+
+Rect Button::ScreenRect() const {
+    if (size.x > 0 && size.y > 0) return Widget::ScreenRect();
+    if (!gameObject()) return {};
+    for (Widget* w : gameObject()->GetComponents<Widget>())
+        if (w != this) return w->ScreenRect();
+    return {};
+}
+
+void Button::SetState(State s) {
+    if (!interactable) s = State::Disabled;
+    if (s == state_ && baseKnown_) return;
+    Widget* w = TintTarget();
+    if (!w) {
+        state_ = s;
+        return;
+    }
+    if (!baseKnown_) {
+        base_ = w->color;
+        baseKnown_ = true;
+    } else if (state_ == State::Normal) {
+        base_ = w->color;  // the scene (or a clip) changed it while the button rested
+    }
+    state_ = s;
+    const Color tint = s == State::Hover ? hoverColor : s == State::Pressed ? pressedColor : s == State::Disabled ? disabledColor : normalColor;
+    Color c = base_ * tint;
+    c.r = std::min(c.r, 1.0f), c.g = std::min(c.g, 1.0f), c.b = std::min(c.b, 1.0f);
+    w->color = c;
+}
+
+bool Button::Click() {
+    if (!interactable) return false;
+    ++clicks_;
+    if (ClickSound()) ClickSound()(*this);
+    Behaviour* b = target.Get();
+    if (!b) {
+        if (!operation.empty())
+            Log::Warning("button \"{}\": the behaviour for \"{}\" is gone", gameObject() ? gameObject()->Name() : "?", operation);
+        return false;
+    }
+    return b->CallOperation(operation, argument);
+}
+
+}  // namespace hf

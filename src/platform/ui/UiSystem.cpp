@@ -1,0 +1,140 @@
+#include "platform/ui/UiSystem.h"
+
+#include "platform/anim/AnimatedProperty.h"
+#include "platform/app/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptPlayer.h"
+#include "platform/ui/Anchor.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/Slider.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace hf {
+namespace {
+UiSystem* current = nullptr;
+
+bool TakesTaps(const Widget& w) {
+    if (w.raycastTarget) return true;
+    const auto* s = dynamic_cast<const Slider*>(&w);
+    return s && s->interactive;
+}
+}  // namespace
+
+UiSystem::UiSystem() {
+    current = this;
+    ScriptPlayer::SetTapResolver([](std::string_view name) { return WidgetCentre(name); });
+    Application::AddReportWriter("ui", [this](nlohmann::json& report) { 
+        report["buttonClicks"] = clicks_;
+        report["language"] = Localization::language();
+    });
+}
+
+UiSystem::~UiSystem() {
+    if (current == this) current = nullptr;
+    Application::RemoveReportWriter("ui");
+    ScriptPlayer::SetTapResolver({});
+}
+
+UiSystem* UiSystem::Current() { return current; }
+
+std::vector<Widget*> UiSystem::DrawOrder() {
+    std::vector<Widget*> v;
+    for (Widget* w : Widget::Live())
+        if (!w->isDestroyed()) v.push_back(w);
+    std::stable_sort(v.begin(), v.end(), [](const Widget* a, const Widget* b) {
+        return a->depth != b->depth ? a->depth < b->depth : a->order() < b->order();
+    });
+    return v;
+}
+
+Widget* UiSystem::HitTest(Vec2 pixel) {
+    const auto order = DrawOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (TakesTaps(**it) && (*it)->ScreenRect().Contains(pixel)) return *it;
+    return nullptr;
+}
+
+std::optional<Vec2> UiSystem::WidgetCentre(std::string_view nameOrPath) {
+    ApplyAllAnchors();
+    GameObject* o = GameObject::Find(nameOrPath);
+    if (!o) return std::nullopt;
+    // A button's hit area first: that is what a tap on it means.
+    if (auto* b = o->GetComponent<Button>(); b && b->isLive()) return b->ScreenRect().center();
+    for (Widget* w : o->GetComponents<Widget>())
+        if (w->isLive()) return w->ScreenRect().center();
+    return std::nullopt;
+}
+
+void UiSystem::PollInput() {
+    ApplyAllAnchors();
+    const bool down = Input::GetMouseButton(0) || Input::GetMouseButtonUp(0);
+    const Vec2 p = Input::mousePosition();
+    if (Input::GetMouseButtonDown(0)) pressed_ = HitTest(p);
+    Widget* pressed = pressed_.Get();
+    if (pressed) {
+        if (auto* s = dynamic_cast<Slider*>(pressed); s && s->interactive && Input::GetMouseButton(0)) s->DragTo(p);
+        if (Input::GetMouseButtonUp(0)) {
+            if (auto* b = dynamic_cast<Button*>(pressed); b && b->isLive() && b->ScreenRect().Contains(p) && b->Click()) ++clicks_;
+            pressed_.Reset();
+        } else if (Input::touchCount() == 0 || !Input::GetMouseButton(0)) {
+            pressed_.Reset();  // cancelled
+        }
+    }
+    hovered_ = down ? nullptr : HitTest(p);
+    // Button looks: pressed while the finger is on it, hover under a resting pointer.
+    pressed = pressed_.Get();
+    for (Widget* w : Widget::Live())
+        if (auto* b = dynamic_cast<Button*>(w)) {
+            const bool isPressed = pressed == b && b->ScreenRect().Contains(p);
+            b->SetState(isPressed ? Button::State::Pressed : hovered_.Get() == b ? Button::State::Hover : Button::State::Normal);
+        }
+}
+
+void UiSystem::BuildOverlay(OverlayList& out, int, int) {
+    ApplyAllAnchors();
+    OverlayBuilder builder(out);
+    for (Widget* w : DrawOrder()) w->Draw(builder);
+}
+
+void RegisterUi() {
+    auto widget = [](GameObject& o) { return o.GetComponent<Widget>(); };
+    AnimatedProperties::Register({"color", 4, false,
+        [widget](GameObject& o, const PropertyValue& v) { if (Widget* w = widget(o)) w->color = {v[0], v[1], v[2], v[3]}; },
+        [widget](GameObject& o, PropertyValue& v) {
+            Widget* w = widget(o);
+            if (w) v = {w->color.r, w->color.g, w->color.b, w->color.a};
+            return w != nullptr;
+        }});
+    AnimatedProperties::Register({"alpha", 1, false,
+        [widget](GameObject& o, const PropertyValue& v) {
+            for (Widget* w : o.GetComponents<Widget>()) w->color.a = v[0];  // a button and its image fade together
+        },
+        [widget](GameObject& o, PropertyValue& v) {
+            Widget* w = widget(o);
+            if (w) v = {w->color.a, 0, 0, 0};
+            return w != nullptr;
+        }});
+    AnimatedProperties::Register({"value", 1, false,
+        [](GameObject& o, const PropertyValue& v) { if (auto* s = o.GetComponent<Slider>()) s->SetValue(v[0]); },
+        [](GameObject& o, PropertyValue& v) {
+            auto* s = o.GetComponent<Slider>();
+            if (s) v = {s->value(), 0, 0, 0};
+            return s != nullptr;
+        }});
+    AnimatedProperties::Register({"fill", 1, false,
+        [](GameObject& o, const PropertyValue& v) { if (auto* i = o.GetComponent<Image>()) i->fillAmount = v[0]; },
+        [](GameObject& o, PropertyValue& v) {
+            auto* i = o.GetComponent<Image>();
+            if (i) v = {i->fillAmount, 0, 0, 0};
+            return i != nullptr;
+        }});
+    RegisterLanguageFlag();
+}
+
+}  // namespace hf

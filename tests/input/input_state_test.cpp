@@ -1,0 +1,141 @@
+// What the game reads of injected events: touch phases frame by frame, the primary button, keys, and
+// the keyboard shot's swipe.
+#include "platform/app/Screen.h"
+#include "platform/input/InputSystem.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace hf {
+namespace {
+
+InputEvent TouchAt(InputEvent::Type type, float x, float y, int id = 0) {
+    InputEvent e;
+    e.type = type;
+    e.id = id;
+    e.position = {x, y};
+    return e;
+}
+
+InputEvent KeyEvent(KeyCode key, bool down) {
+    InputEvent e;
+    e.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+    e.key = key;
+    return e;
+}
+
+class InputTest : public ::testing::Test {
+protected:
+    InputTest() {
+        Screen::SetSize(1280, 720);
+        fx.engine().AddSystem(&input);
+    }
+    ~InputTest() override { fx.engine().RemoveSystem(&input); }
+    void Frame() { fx.Frames(1); }
+    test::EngineFixture fx;
+    InputSystem input{InputSystem::Settings{}};
+};
+
+TEST_F(InputTest, ATouchGoesThroughItsPhasesOneAFrame) {
+    using T = InputEvent::Type;
+    Input::Inject(TouchAt(T::TouchDown, 100, 50));
+    Input::Inject(TouchAt(T::TouchMove, 100, 80));
+    Input::Inject(TouchAt(T::TouchMove, 110, 120));
+    Input::Inject(TouchAt(T::TouchUp, 110, 120));
+    struct Want {
+        TouchPhase phase;
+        Vec2 position, delta;
+        bool held, down, up;
+    };
+    const Want frames[] = {
+        {TouchPhase::Began, {100, 50}, {0, 0}, true, true, false},
+        {TouchPhase::Moved, {110, 120}, {10, 70}, true, false, false},  // moves of one frame add up
+        {TouchPhase::Ended, {110, 120}, {0, 0}, false, false, true},
+    };
+    for (const auto& w : frames) {
+        Frame();
+        ASSERT_EQ(Input::touchCount(), 1);
+        const Touch t = Input::GetTouch(0);
+        EXPECT_EQ(t.phase, w.phase);
+        EXPECT_EQ(t.position, w.position);
+        EXPECT_EQ(t.deltaPosition, w.delta);
+        EXPECT_EQ(Input::GetMouseButton(0), w.held);
+        EXPECT_EQ(Input::GetMouseButtonDown(0), w.down);
+        EXPECT_EQ(Input::GetMouseButtonUp(0), w.up);
+    }
+    Frame();
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::mousePosition(), (Vec2{110, 120}));
+}
+
+TEST_F(InputTest, AFingerHeldStillIsStationaryAndASecondOneCounts) {
+    using T = InputEvent::Type;
+    Input::Inject(TouchAt(T::TouchDown, 10, 10));
+    Frame();
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    Input::Inject(TouchAt(T::TouchDown, 500, 500, 1));
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+    EXPECT_FALSE(Input::GetMouseButtonDown(0)) << "only the primary pointer is button 0";
+    Input::Inject(TouchAt(T::TouchCancel, 10, 10));
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+    EXPECT_FALSE(Input::GetMouseButtonUp(0)) << "a cancelled touch is not a release";
+    // Events for touches that are not down are dropped, not queued for ever.
+    Input::Inject(TouchAt(T::TouchMove, 1, 1, 5));
+    Input::Inject(TouchAt(T::TouchUp, 1, 1, 5));
+    Frame();
+    EXPECT_EQ(Input::touchCount(), 1);
+}
+
+TEST_F(InputTest, KeysPressOnOneFrameAndReleaseOnTheNext) {
+    Input::Inject(KeyEvent(KeyCode::Back, true));
+    Input::Inject(KeyEvent(KeyCode::Back, true));  // auto-repeat: ignored
+    Input::Inject(KeyEvent(KeyCode::Back, false));
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Back));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Back));
+    Frame();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Back));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Back));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Back));
+    Frame();
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Back));
+    EXPECT_EQ(KeyFromName("Escape"), KeyCode::Back);
+    EXPECT_EQ(KeyFromName("Space"), KeyCode::Space);
+    EXPECT_EQ(KeyFromName("Enter"), std::nullopt);
+}
+
+TEST_F(InputTest, TheKeyboardShotIsAnUpwardSwipeOfThePrimaryTouch) {
+    Input::Inject(KeyEvent(KeyCode::Space, true));
+    Frame();
+    EXPECT_TRUE(input.keyboardShot().charging());
+    Input::Inject(KeyEvent(KeyCode::Right, true));
+    for (int i = 0; i < 15; ++i) Frame();  // a quarter of a second to the right
+    Input::Inject(KeyEvent(KeyCode::Right, false));
+    for (int i = 0; i < 14; ++i) Frame();  // half a second charged in all
+    EXPECT_NEAR(input.keyboardShot().power(), 0.5f, 0.02f);
+    EXPECT_NEAR(input.keyboardShot().direction(), 0.25f, 0.02f);
+    Input::Inject(KeyEvent(KeyCode::Space, false));
+    Frame();  // released: the swipe's touch goes down next frame
+    EXPECT_FALSE(input.keyboardShot().charging());
+    std::vector<Touch> seen;
+    for (int i = 0; i < 12 && (seen.empty() || seen.back().phase != TouchPhase::Ended); ++i) {
+        Frame();
+        if (Input::touchCount() == 1) seen.push_back(Input::GetTouch(0));
+    }
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(seen.front().phase, TouchPhase::Began);
+    EXPECT_EQ(seen.back().phase, TouchPhase::Ended);
+    for (std::size_t i = 1; i + 1 < seen.size(); ++i) EXPECT_EQ(seen[i].phase, TouchPhase::Moved);
+    const Vec2 swipe = seen.back().position - seen.front().position;
+    EXPECT_NEAR(swipe.y, 0.5f * 720 * 0.8f, 15) << "half power: 40% of the screen's height";
+    EXPECT_NEAR(swipe.x, 0.25f * 1280 / 3, 10) << "steered right";
+}
+
+}  // namespace
+}  // namespace hf

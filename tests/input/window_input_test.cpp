@@ -1,0 +1,125 @@
+// Real window-system input: a mouse click and the Escape key sent to the game's window under Xvfb
+// arrive as a touch in pixels (origin bottom-left) that presses the button there, and as the Back key;
+// the run's recording replays headless to the same report.
+#include "platform/input/InputScript.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace hf {
+namespace {
+
+// An Xvfb server of our own, on a display it picks; stopped by its own pid.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        if (access("/usr/bin/Xvfb", X_OK) != 0 || access("/usr/bin/xdotool", X_OK) != 0) return;
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        const std::string fd = std::to_string(fds[1]);
+        const char* argv[] = {"/usr/bin/Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x900x24", "-nolisten", "tcp", nullptr};
+        if (posix_spawn(&pid_, argv[0], &actions, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        char buf[16] = {};
+        const ssize_t n = read(fds[0], buf, sizeof buf - 1);
+        close(fds[0]);
+        if (pid_ && n > 0) display_ = ":" + std::string(buf, static_cast<std::size_t>(n - (buf[n - 1] == '\n' ? 1 : 0)));
+    }
+    ~VirtualDisplay() {
+        if (!pid_) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = 0;
+    std::string display_;
+};
+
+int Xdotool(const std::string& display, const std::string& args) {
+    // Bounded: an xdotool that waits for something that never comes must not stall the suite.
+    return std::system(("DISPLAY=" + display + " timeout 5 xdotool " + args + " >/dev/null 2>&1").c_str());
+}
+
+TEST(WindowInput, AClickPressesTheButtonUnderItAndEscapeIsBack) {
+    VirtualDisplay x;
+    if (x.display().empty()) GTEST_SKIP() << "no Xvfb or xdotool";
+    // The server may take a moment to accept clients on a busy machine.
+    for (int i = 0; i < 40 && Xdotool(x.display(), "getmouselocation") != 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    test::TempDir dir;
+    const std::string record = (dir.path() / "rec.jsonl").string();
+    test::GameRun run;
+    std::thread game([&] {
+        // Ended by closing below; the frame cap only bounds a run that never gets the signal.
+        run = test::RunGame({"--scene", "UiDemo", "--frames", "1800", "--record", record, "--report", "-", "--data-dir", dir.str()},
+                            {"DISPLAY=" + x.display(), "SDL_VIDEODRIVER=x11"});
+    });
+    // Wait for the window, then click the centre of PlayButton1: x 180, 550 from the top.
+    bool sent = false;
+    for (int i = 0; i < 100 && !sent; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (Xdotool(x.display(), "search --onlyvisible --name Hoopfire") != 0) continue;
+        // Mapped is not yet placed: SDL centres the window just after. Click once it has settled.
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        sent = Xdotool(x.display(), "search --name Hoopfire mousemove --window %1 180 550 click 1") == 0 &&
+               Xdotool(x.display(), "search --name Hoopfire key --window %1 Escape") == 0;
+    }
+    // Then close the game as a window manager would: SDL turns SIGTERM into a quit, and the run ends
+    // with its report. The pid is the game's own, from its window.
+    if (FILE* p = popen(("DISPLAY=" + x.display() + " timeout 5 xdotool search --name Hoopfire getwindowpid %1 2>/dev/null").c_str(), "r")) {
+        char buf[32] = {};
+        const bool got = std::fgets(buf, sizeof buf, p) != nullptr;
+        pclose(p);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // a few frames to take the events in
+        if (got && std::atoi(buf) > 0) kill(static_cast<pid_t>(std::atoi(buf)), SIGTERM);
+    }
+    game.join();
+    ASSERT_TRUE(sent) << "the game said: " << run.err;
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.Report()["buttonClicks"], 1);
+    InputScript rec;
+    std::string error;
+    ASSERT_TRUE(LoadInputScript(record, rec, error)) << error;
+    bool pressed = false, back = false;
+    for (const auto& a : rec.actions) {
+        if (a.kind != ScriptAction::Kind::Event) continue;
+        if (a.event.type == InputEvent::Type::TouchDown && a.event.id == 0) {
+            pressed = true;
+            EXPECT_NEAR(a.event.position.x, 180, 1);
+            EXPECT_NEAR(a.event.position.y, 720 - 550, 1) << "pixels count up from the bottom";
+        }
+        back = back || (a.event.type == InputEvent::Type::KeyDown && a.event.key == KeyCode::Back);
+    }
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(back);
+    EXPECT_GT(rec.frameTimes.size(), 10u) << "a windowed recording keeps each frame's length";
+
+    // The player's bug report: the windowed run, replayed headless, gives the same report.
+    const auto replay = test::RunGame({"--headless", "--scene", "UiDemo", "--input", record, "--report", "-", "--data-dir", dir.str()});
+    ASSERT_EQ(replay.exitCode, 0) << replay.err;
+    auto strip = [](nlohmann::json j) {
+        j.erase("wallSeconds");
+        return j;
+    };
+    EXPECT_EQ(strip(replay.Report()), strip(run.Report()));
+}
+
+}  // namespace
+}  // namespace hf
