@@ -101,8 +101,8 @@ int main(int argc, char** argv) {
     std::printf("quality %d\n", Application::qualityLevel());
     content::RegisterAll();
     if (!Window::DisplayAvailable()) {
-        std::fprintf(stderr, "bench_render: no display (run under Xvfb or with SDL_VIDEODRIVER=offscreen)\n");
-        return 2;
+        std::printf("bench_render: skipped, no display (run it under xvfb-run or with SDL_VIDEODRIVER=offscreen)\n");
+        return 0;
     }
     std::string error;
     Window::Settings settings;

@@ -11,6 +11,8 @@
 
 #include <cmath>
 #include <functional>
+#include <thread>
+#include <vector>
 
 namespace hf::content {
 using namespace art;
@@ -73,7 +75,10 @@ bool InCourt(float x, float z) { return std::abs(x) < kSidelineX && z < kBaselin
 std::shared_ptr<Texture> FloorTexture(std::string name, FloorStyle style) {
     return LazyTexture(std::move(name), 1024, 1024, [style](Canvas& cv) {
         const int W = cv.width(), H = cv.height();
-        for (int py = 0; py < H; ++py)
+        // A million texels of noise and line distances: painted in bands on several threads, so
+        // that the first frame of a match does not wait for one core to do it all.
+        auto band = [&](int y0, int y1) {
+        for (int py = y0; py < y1; ++py)
             for (int px = 0; px < W; ++px) {
                 // Plane uv: left edge at -x, top row at +z.
                 const float x = ((static_cast<float>(px) + 0.5f) / W - 0.5f) * kFloorWidth;
@@ -92,6 +97,12 @@ std::shared_ptr<Texture> FloorTexture(std::string name, FloorStyle style) {
                 c.w = 1;
                 cv.Set(px, py, c);
             }
+        };
+        const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+        std::vector<std::thread> workers;
+        for (int t = 1; t < threads; ++t) workers.emplace_back(band, H * t / threads, H * (t + 1) / threads);
+        band(0, H / threads);
+        for (auto& w : workers) w.join();
     });
 }
 
