@@ -37,7 +37,7 @@ public:
     int frames = 0;
 };
 
-TEST(Overlay, DrawsOnTopInBottomLeftPixels) {
+TEST(Overlay, DrawsOnTopInBottomLeftPixelsAndFollowsTheWindow) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string error;
     Window::Settings settings;
@@ -74,6 +74,13 @@ TEST(Overlay, DrawsOnTopInBottomLeftPixels) {
     Renderer::RemoveOverlay(&squares);
     fx.Frames(1);
     EXPECT_EQ(squares.frames, 2);
+
+    // Portrait turns the window round, and the frame follows it.
+    window->SetPortrait(true);
+    fx.Frames(1);
+    renderer.ReadFrame(w, h);
+    EXPECT_EQ(w, 360);
+    EXPECT_EQ(h, 640);
     fx.engine().RemoveSystem(&renderer);
     fx.engine().RemoveSystem(window.get());
 }
