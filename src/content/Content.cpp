@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/Scenes.h"
+#include "content/art/Art.h"
 #include "content/physics/PhysicsDemo.h"
 #include "content/physics/PhysicsLayers.h"
 #include "content/physics/PhysicsSystem.h"
@@ -9,6 +10,8 @@
 #include "platform/core/Engine.h"
 #include "platform/input/InputFlags.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/RenderSetup.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UiSystem.h"
 #include "state/PrefsCommands.h"
@@ -41,11 +44,14 @@ void RegisterAll() {
     RegisterScenes();
     RegisterPrefsCommands();
     sounds::Register();
+    RegisterArt();
+    RegisterRenderFlags();
 }
 
 void InstallSystems(Engine& engine, const Options& options) {
     ApplyLanguageChoice();
-    // Input first in the frame, then the UI that reads it; then physics, sound.
+    // Input first in the frame, then the UI that reads it; then physics, sound and the renderer,
+    // which draws the UI over the scene.
     InputSystem::Settings settings;
     settings.script = InputFlags().script;
     settings.recordPath = InputFlags().recordPath;
@@ -58,9 +64,13 @@ void InstallSystems(Engine& engine, const Options& options) {
     Ui() = std::move(ui);
     InstallPhysics(engine);
     sounds::Install(engine, options);
+    InstallRenderer(engine);
+    if (Renderer::Current()) Renderer::AddOverlay(Ui().get());
 }
 
 void UninstallSystems(Engine& engine) {
+    if (Renderer::Current()) Renderer::RemoveOverlay(Ui().get());
+    UninstallRenderer(engine);
     sounds::Uninstall(engine);
     UninstallPhysics();
     if (Ui()) engine.RemoveSystem(Ui().get());

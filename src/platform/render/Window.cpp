@@ -9,6 +9,19 @@
 #include <cstdlib>
 
 namespace hf {
+namespace {
+Window* openWindow = nullptr;
+bool startFullscreen = false;
+}  // namespace
+
+Window* Window::Current() { return openWindow; }
+void Window::SetStartFullscreen(bool on) { startFullscreen = on; }
+
+void Window::SetFullscreen(bool on) {
+    if (!window_ || on == fullscreen_) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+    Screen::SetSize(drawableWidth(), drawableHeight());
+}
 
 bool Window::DisplayAvailable() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -16,6 +29,14 @@ bool Window::DisplayAvailable() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
+}
+
+void Window::SetPortrait(bool portrait) {
+    if (!window_ || fullscreen_) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if ((h > w) != portrait) SDL_SetWindowSize(window_, h, w);
+    Screen::SetSize(drawableWidth(), drawableHeight());
 }
 
 std::unique_ptr<Window> Window::Open(const Settings& s, std::string& error) {
@@ -29,9 +50,13 @@ std::unique_ptr<Window> Window::Open(const Settings& s, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // The renderer draws into frame buffers of its own (multisampled as the quality asks) and
+    // copies the result here: the window's own buffer needs neither depth nor samples.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (s.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const bool full = s.fullscreen || startFullscreen;
+    if (full) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     auto w = std::unique_ptr<Window>(new Window());
     w->window_ = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height, flags);
     if (!w->window_) {
@@ -44,11 +69,14 @@ std::unique_ptr<Window> Window::Open(const Settings& s, std::string& error) {
         return nullptr;
     }
     SDL_GL_SetSwapInterval(s.vsync ? 1 : 0);
+    w->fullscreen_ = full;
     Screen::SetSize(w->drawableWidth(), w->drawableHeight());
+    openWindow = w.get();
     return w;
 }
 
 Window::~Window() {
+    if (openWindow == this) openWindow = nullptr;
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -72,14 +100,19 @@ void Window::PollInput() {
         if (e.type == SDL_QUIT) closeRequested_ = true;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             Screen::SetSize(drawableWidth(), drawableHeight());
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) SetFullscreen(!fullscreen_);
         for (auto& l : listeners_) l(e);
     }
 }
 
 void Window::Render() {
-    glViewport(0, 0, drawableWidth(), drawableHeight());
-    glClearColor(0.09f, 0.11f, 0.16f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (painter_) {
+        painter_();
+    } else {
+        glViewport(0, 0, drawableWidth(), drawableHeight());
+        glClearColor(0.09f, 0.11f, 0.16f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     SDL_GL_SwapWindow(window_);
 }
 

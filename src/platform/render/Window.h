@@ -30,7 +30,19 @@ public:
     void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
 
     void PollInput() override;
-    void Render() override;  // clears and presents (the renderer draws in between once it exists)
+    // Draws the frame through the painter (the renderer), or just clears without one, and presents.
+    void Render() override;
+    void SetPainter(std::function<void()> painter) { painter_ = std::move(painter); }
+
+    // The open window, or null (headless, or before it opens).
+    static Window* Current();
+    // Whether windows open full screen (--fullscreen); F11 switches an open one.
+    static void SetStartFullscreen(bool on);
+    void SetFullscreen(bool on);
+    // Landscape (wider than tall, the default) or portrait: a windowed window turns its size round;
+    // a full-screen one keeps the display's shape.
+    void SetPortrait(bool portrait);
+    bool fullscreen() const { return fullscreen_; }
 
     bool closeRequested() const { return closeRequested_; }
     int drawableWidth() const;
@@ -46,7 +58,9 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool closeRequested_ = false;
+    bool fullscreen_ = false;
     std::vector<Listener> listeners_;
+    std::function<void()> painter_;
 };
 
 }  // namespace hf

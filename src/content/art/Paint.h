@@ -1,0 +1,56 @@
+#pragma once
+// Small painting tools for the procedural textures: colours, value noise, shapes with soft edges.
+// Every generator takes its own seed, so an asset looks the same on every run and machine.
+#include "platform/core/Math.h"
+#include "platform/render/Texture.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace hf::content::art {
+
+Vec4 Rgb(int hex, float alpha = 1);         // 0xRRGGBB
+Vec4 Mix(Vec4 a, Vec4 b, float t);
+Vec4 Hue01(float hue);                      // a saturated colour round the wheel
+
+// Smooth value noise in [0, 1], tiling every `period` cells in x when period > 0.
+float Noise(float x, float y, std::uint32_t seed, int period = 0);
+float Fractal(float x, float y, std::uint32_t seed, int octaves = 4, int period = 0);
+float Hash01(std::uint32_t a, std::uint32_t b = 0, std::uint32_t seed = 0);
+
+class Canvas {
+public:
+    Canvas(std::string name, int width, int height);
+    int width() const { return w_; }
+    int height() const { return h_; }
+
+    Vec4 Get(int x, int y) const;
+    void Set(int x, int y, Vec4 c);
+    void Blend(int x, int y, Vec4 c, float coverage);  // alpha blended, coverage in [0, 1]
+    void Fill(Vec4 c);
+    // Shapes in pixel coordinates (y down), with a one-pixel soft edge.
+    void Rect(float x0, float y0, float x1, float y1, Vec4 c);
+    void Circle(float cx, float cy, float r, Vec4 c);
+    void Ring(float cx, float cy, float r, float width, Vec4 c);
+    void Line(float x0, float y0, float x1, float y1, float width, Vec4 c);
+    // Arc of a ring between two angles (radians, 0 along +x, growing towards +y).
+    void Arc(float cx, float cy, float r, float width, float a0, float a1, Vec4 c);
+    // A five-pointed star.
+    void Star(float cx, float cy, float r, Vec4 c);
+
+    std::shared_ptr<Texture> Finish(bool repeat = false, bool mipmaps = true);
+    void CopyTo(Texture& t) const;  // same size
+
+private:
+    std::string name_;
+    int w_, h_;
+    std::vector<Vec4> px_;
+};
+
+// A texture painted on first use by `paint` on a canvas of its size.
+std::shared_ptr<Texture> LazyTexture(std::string name, int width, int height, std::function<void(Canvas&)> paint, bool repeat = false,
+                                     bool mipmaps = true);
+
+}  // namespace hf::content::art

@@ -1,0 +1,679 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/app/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/PngWriter.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/render/Window.h"
+#include "platform/render/shaders/Shaders.h"
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_map>
+
+namespace hf {
+namespace {
+
+Renderer* current = nullptr;
+// Each renderer (each GL context) has its own number; a mesh or texture uploaded by an earlier one
+// is uploaded again rather than drawn with handles that no longer exist.
+unsigned generation = 0;
+
+std::vector<OverlaySource*>& Overlays() {
+    static std::vector<OverlaySource*> o;
+    return o;
+}
+
+GLuint Compile(GLenum stage, std::string_view body, std::string_view name) {
+    const std::string src = shaders::Source(body, shaders::Dialect::Glsl330);
+    const char* text = src.c_str();
+    GLuint s = glCreateShader(stage);
+    glShaderSource(s, 1, &text, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        Log::Error("shader \"{}\" does not compile: {}", name, log);
+    }
+    return s;
+}
+
+// A linked program with its uniform locations looked up once.
+struct Program {
+    GLuint id = 0;
+    std::unordered_map<std::string, GLint> locations;
+    GLint operator[](const char* uniform) {
+        auto it = locations.find(uniform);
+        if (it != locations.end()) return it->second;
+        return locations[uniform] = glGetUniformLocation(id, uniform);
+    }
+    void Load(std::string_view name) {
+        const auto& p = shaders::Get(name);
+        const GLuint vs = Compile(GL_VERTEX_SHADER, p.vertex, name), fs = Compile(GL_FRAGMENT_SHADER, p.fragment, name);
+        id = glCreateProgram();
+        glAttachShader(id, vs);
+        glAttachShader(id, fs);
+        glLinkProgram(id);
+        GLint ok = 0;
+        glGetProgramiv(id, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            char log[2048];
+            glGetProgramInfoLog(id, sizeof log, nullptr, log);
+            Log::Error("shader \"{}\" does not link: {}", name, log);
+        }
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+    }
+};
+
+constexpr int kVertexFloats = 12;  // position 3, normal 3, uv 2, colour 4
+
+void FillVertices(const Mesh& m, std::vector<float>& v) {
+    v.resize(m.positions.size() * kVertexFloats);
+    for (std::size_t i = 0; i < m.positions.size(); ++i) {
+        float* o = v.data() + i * kVertexFloats;
+        const Vec3 n = i < m.normals.size() ? m.normals[i] : Vec3(0, 1, 0);
+        const Vec2 uv = i < m.uvs.size() ? m.uvs[i] : Vec2(0);
+        const Vec4 c = i < m.colors.size() ? m.colors[i] : Vec4(1);
+        const float values[kVertexFloats] = {m.positions[i].x, m.positions[i].y, m.positions[i].z, n.x, n.y, n.z, uv.x, uv.y, c.x, c.y, c.z, c.w};
+        std::copy(values, values + kVertexFloats, o);
+    }
+}
+
+void VertexLayout() {
+    const GLsizei stride = kVertexFloats * sizeof(float);
+    const int sizes[4] = {3, 3, 2, 4};
+    std::size_t offset = 0;
+    for (GLuint a = 0; a < 4; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+        offset += sizes[a] * sizeof(float);
+    }
+}
+
+struct Plane {
+    Vec3 n;
+    float d;
+};
+using Frustum = std::array<Plane, 6>;
+
+Frustum FrustumOf(const Mat4& vp) {
+    Frustum f;
+    const glm::mat4 m = glm::transpose(vp);
+    const Vec4 rows[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (int i = 0; i < 6; ++i) {
+        const float len = glm::length(Vec3(rows[i]));
+        f[i] = {Vec3(rows[i]) / len, rows[i].w / len};
+    }
+    return f;
+}
+
+bool SphereVisible(const Frustum& f, Vec3 centre, float radius) {
+    for (const Plane& p : f)
+        if (glm::dot(p.n, centre) + p.d < -radius) return false;
+    return true;
+}
+
+}  // namespace
+
+struct Renderer::Gpu {
+    Program lit, flat, unlit, depth, sky, overlay;
+    GLuint white = 0;
+    GLuint emptyVao = 0;
+    GLuint dynamicVao = 0, dynamicVbo = 0, dynamicIbo = 0;
+    GLuint overlayVao = 0, overlayVbo = 0, overlayIbo = 0;
+    // The frame: multisampled colour and depth, resolved into `resolve` for reading back.
+    GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;
+    GLuint resolveFbo = 0, resolveColor = 0;
+    int frameWidth = 0, frameHeight = 0, frameSamples = -1;
+    GLuint shadowFbo = 0, shadowTexture = 0;
+    int shadowSize = 0;
+    std::vector<float> scratch;
+    Mesh dynamic;
+    OverlayList overlayList;
+    std::vector<GLuint> textureHandles, meshHandles, vaoHandles;  // freed with the renderer
+    int maxSamples = 4;
+};
+
+Renderer* Renderer::Current() { return current; }
+
+void Renderer::AddOverlay(OverlaySource* source) {
+    if (std::find(Overlays().begin(), Overlays().end(), source) == Overlays().end()) Overlays().push_back(source);
+}
+void Renderer::RemoveOverlay(OverlaySource* source) { std::erase(Overlays(), source); }
+
+Renderer::Renderer(Window& window) : gpu_(std::make_unique<Gpu>()), window_(window) {
+    current = this;
+    ++generation;
+    Gpu& g = *gpu_;
+    g.lit.Load("lit");
+    g.flat.Load("flat");
+    g.unlit.Load("unlit");
+    g.depth.Load("depth");
+    g.sky.Load("sky");
+    g.overlay.Load("overlay");
+    glGetIntegerv(GL_MAX_SAMPLES, &g.maxSamples);
+
+    const unsigned char white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &g.white);
+    glBindTexture(GL_TEXTURE_2D, g.white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    glGenVertexArrays(1, &g.emptyVao);
+    glGenVertexArrays(1, &g.dynamicVao);
+    glGenBuffers(1, &g.dynamicVbo);
+    glGenBuffers(1, &g.dynamicIbo);
+    glBindVertexArray(g.dynamicVao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.dynamicVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.dynamicIbo);
+    VertexLayout();
+
+    glGenVertexArrays(1, &g.overlayVao);
+    glGenBuffers(1, &g.overlayVbo);
+    glGenBuffers(1, &g.overlayIbo);
+    glBindVertexArray(g.overlayVao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.overlayVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.overlayIbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex), reinterpret_cast<const void*>(offsetof(OverlayVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex), reinterpret_cast<const void*>(offsetof(OverlayVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(OverlayVertex), reinterpret_cast<const void*>(offsetof(OverlayVertex, color)));
+    glBindVertexArray(0);
+
+    window.SetPainter([this] { DrawFrame(); });
+}
+
+Renderer::~Renderer() {
+    window_.SetPainter(nullptr);
+    Gpu& g = *gpu_;
+    if (!g.textureHandles.empty()) glDeleteTextures(static_cast<GLsizei>(g.textureHandles.size()), g.textureHandles.data());
+    if (!g.meshHandles.empty()) glDeleteBuffers(static_cast<GLsizei>(g.meshHandles.size()), g.meshHandles.data());
+    if (!g.vaoHandles.empty()) glDeleteVertexArrays(static_cast<GLsizei>(g.vaoHandles.size()), g.vaoHandles.data());
+    for (const Program* p : {&g.lit, &g.flat, &g.unlit, &g.depth, &g.sky, &g.overlay}) glDeleteProgram(p->id);
+    glDeleteFramebuffers(1, &g.frameFbo);
+    glDeleteFramebuffers(1, &g.resolveFbo);
+    glDeleteFramebuffers(1, &g.shadowFbo);
+    glDeleteRenderbuffers(1, &g.frameColor);
+    glDeleteRenderbuffers(1, &g.frameDepth);
+    glDeleteTextures(1, &g.resolveColor);
+    glDeleteTextures(1, &g.shadowTexture);
+    glDeleteTextures(1, &g.white);
+    if (current == this) current = nullptr;
+}
+
+namespace {
+
+// The GPU copy of a texture, uploaded on first use and again when its version changes.
+GLuint TextureHandle(const Texture* t, GLuint white, std::vector<GLuint>& owned) {
+    if (t) t->EnsurePixels();
+    if (!t || t->width <= 0 || t->height <= 0 || t->rgba.size() < static_cast<std::size_t>(t->width) * t->height * 4) return white;
+    if (t->gpuContext != generation) t->gpuHandle = 0, t->gpuContext = generation;
+    if (t->gpuHandle && t->gpuVersion == t->version) return t->gpuHandle;
+    if (!t->gpuHandle) {
+        GLuint h = 0;
+        glGenTextures(1, &h);
+        t->gpuHandle = h;
+        owned.push_back(h);
+    }
+    glBindTexture(GL_TEXTURE_2D, t->gpuHandle);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width, t->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t->rgba.data());
+    const GLint wrap = t->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t->filterLinear ? GL_LINEAR : GL_NEAREST);
+    if (t->mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, t->filterLinear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, t->filterLinear ? GL_LINEAR : GL_NEAREST);
+    }
+    t->gpuVersion = t->version;
+    return t->gpuHandle;
+}
+
+// Uploads a mesh on first use (and when its version changes); returns false for an empty one.
+bool BindMesh(const Mesh& m, std::vector<float>& scratch, std::vector<GLuint>& owned, std::vector<GLuint>& vaos) {
+    if (m.positions.empty() || m.indices.empty()) return false;
+    if (m.gpuContext != generation) m.gpuVao = m.gpuVbo = m.gpuIbo = 0, m.gpuContext = generation;
+    if (!m.gpuVao || m.gpuVersion != m.version) {
+        if (!m.gpuVao) {
+            glGenVertexArrays(1, &m.gpuVao);
+            glGenBuffers(1, &m.gpuVbo);
+            glGenBuffers(1, &m.gpuIbo);
+            owned.push_back(m.gpuVbo);
+            owned.push_back(m.gpuIbo);
+            vaos.push_back(m.gpuVao);
+        }
+        glBindVertexArray(m.gpuVao);
+        FillVertices(m, scratch);
+        glBindBuffer(GL_ARRAY_BUFFER, m.gpuVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(float)), scratch.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.gpuIbo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(std::uint32_t)), m.indices.data(), GL_STATIC_DRAW);
+        VertexLayout();
+        m.gpuVersion = m.version;
+        m.gpuIndexCount = m.indices.size();
+    }
+    glBindVertexArray(m.gpuVao);
+    return true;
+}
+
+struct MeshBounds {
+    Vec3 centre;
+    float radius;
+};
+
+MeshBounds BoundsOf(const Mesh& m) {
+    if (m.boundsVersion != m.version) {
+        Vec3 mn, mx;
+        m.Bounds(mn, mx);
+        m.boundsCentre = (mn + mx) * 0.5f;
+        m.boundsRadius = glm::length(mx - mn) * 0.5f;
+        m.boundsVersion = m.version;
+    }
+    return {m.boundsCentre, m.boundsRadius};
+}
+
+float MaxScale(Vec3 s) { return std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)}); }
+
+void SetMatrix(GLint location, const Mat4& m) { glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(m)); }
+
+}  // namespace
+
+void Renderer::DrawFrame() {
+    Gpu& g = *gpu_;
+    stats_ = {};
+    const int width = std::max(1, window_.drawableWidth()), height = std::max(1, window_.drawableHeight());
+    const int quality = Application::qualityLevel();
+    const int wantSamples = std::min(g.maxSamples, quality <= 0 ? 0 : quality == 1 ? 2 : 4);
+
+    // The frame buffers follow the window's size and the quality level.
+    if (width != g.frameWidth || height != g.frameHeight || wantSamples != g.frameSamples) {
+        if (!g.frameFbo) {
+            glGenFramebuffers(1, &g.frameFbo);
+            glGenRenderbuffers(1, &g.frameColor);
+            glGenRenderbuffers(1, &g.frameDepth);
+            glGenFramebuffers(1, &g.resolveFbo);
+            glGenTextures(1, &g.resolveColor);
+        }
+        glBindRenderbuffer(GL_RENDERBUFFER, g.frameColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, wantSamples, GL_RGBA8, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, g.frameDepth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, wantSamples, GL_DEPTH_COMPONENT24, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, g.frameFbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, g.frameColor);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, g.frameDepth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("the frame buffer is incomplete");
+        glBindTexture(GL_TEXTURE_2D, g.resolveColor);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glBindFramebuffer(GL_FRAMEBUFFER, g.resolveFbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.resolveColor, 0);
+        g.frameWidth = width, g.frameHeight = height, g.frameSamples = wantSamples;
+    }
+
+    // Effects move on the scaled clock, so a paused game freezes them.
+    const float dt = Time::deltaTime();
+    const float rateScale = quality <= 0 ? 0.5f : 1.0f;
+    for (ParticleSystem* p : Registry<ParticleSystem>::All()) p->Simulate(dt, rateScale);
+    for (TrailRenderer* t : Registry<TrailRenderer>::All()) t->Sample(Time::timePrecise());
+
+    Camera* camera = Camera::main();
+    const Environment& env = Environment::Current();
+    glBindFramebuffer(GL_FRAMEBUFFER, g.frameFbo);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(env.skyHorizon.x, env.skyHorizon.y, env.skyHorizon.z, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    if (camera) {
+        const Mat4 view = camera->ViewMatrix();
+        const Mat4 proj = camera->ProjectionMatrix(static_cast<float>(width) / static_cast<float>(height));
+        const Mat4 viewProj = proj * view;
+        const Vec3 eye = camera->transform().position();
+        const Frustum frustum = FrustumOf(viewProj);
+
+        // Lights: the first directional one is the sun; point lights nearest first.
+        Light* sun = nullptr;
+        std::vector<Light*> points;
+        for (Light* l : Registry<Light>::All()) {
+            if (!l->enabled()) continue;
+            if (l->type == LightType::Directional) {
+                if (!sun) sun = l;
+            } else {
+                points.push_back(l);
+            }
+        }
+        std::sort(points.begin(), points.end(), [&](Light* a, Light* b) {
+            return glm::distance(a->transform().position(), eye) < glm::distance(b->transform().position(), eye);
+        });
+        if (points.size() > 4) points.resize(4);
+
+        // The shadow map covers the stretch of the view nearest the eye, seen from the sun.
+        const int shadowMode = (sun && sun->shadows && quality >= 1) ? (quality >= 2 ? 2 : 1) : 0;
+        Mat4 lightViewProj(1);
+        const int shadowSize = quality >= 2 ? 2048 : 1024;
+        if (shadowMode) {
+            if (!g.shadowFbo || g.shadowSize != shadowSize) {
+                if (!g.shadowFbo) glGenFramebuffers(1, &g.shadowFbo), glGenTextures(1, &g.shadowTexture);
+                glBindTexture(GL_TEXTURE_2D, g.shadowTexture);
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+                glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFbo);
+                glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, g.shadowTexture, 0);
+                glDrawBuffers(0, nullptr);
+                glReadBuffer(GL_NONE);
+                g.shadowSize = shadowSize;
+            }
+            const float reach = 9.0f;  // metres around the focus that take shadows
+            const Vec3 focus = eye + camera->transform().forward() * (reach * 0.9f);
+            const Quat sunRot = sun->transform().rotation();
+            Mat4 lightView = MirroredView(focus - (sunRot * Forward()) * 40.0f, sunRot);
+            // Snap the focus to whole texels, so that shadows do not shimmer as the camera moves.
+            const float texel = 2 * reach / static_cast<float>(shadowSize);
+            Vec4 origin = lightView * Vec4(0, 0, 0, 1);
+            const Vec2 snap = glm::floor(Vec2(origin) / texel) * texel - Vec2(origin);
+            lightView = glm::translate(Mat4(1), Vec3(snap, 0)) * lightView;
+            lightViewProj = glm::ortho(-reach, reach, -reach, reach, 1.0f, 90.0f) * lightView;
+
+            glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFbo);
+            glViewport(0, 0, shadowSize, shadowSize);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LESS);
+            glDisable(GL_BLEND);
+            glDisable(GL_CULL_FACE);
+            glUseProgram(g.depth.id);
+            SetMatrix(g.depth["u_viewProj"], lightViewProj);
+            const Frustum lightFrustum = FrustumOf(lightViewProj);
+            for (MeshRenderer* r : Registry<MeshRenderer>::All()) {
+                if (!r->enabled() || !r->castShadows || !r->mesh || !r->sharedMaterial || r->sharedMaterial->blended()) continue;
+                const Mat4& model = r->transform().localToWorld();
+                const MeshBounds b = BoundsOf(*r->mesh);
+                const float scale = MaxScale(r->transform().lossyScale());
+                if (!SphereVisible(lightFrustum, Vec3(model * Vec4(b.centre, 1)), b.radius * scale)) continue;
+                if (!BindMesh(*r->mesh, g.scratch, g.meshHandles, g.vaoHandles)) continue;
+                SetMatrix(g.depth["u_model"], model);
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r->mesh->gpuIndexCount), GL_UNSIGNED_INT, nullptr);
+                ++stats_.shadowCasters;
+            }
+            glBindFramebuffer(GL_FRAMEBUFFER, g.frameFbo);
+            glViewport(0, 0, width, height);
+        }
+
+        // Lit surfaces share the frame's lights.
+        glUseProgram(g.lit.id);
+        SetMatrix(g.lit["u_viewProj"], viewProj);
+        SetMatrix(g.lit["u_lightViewProj"], lightViewProj);
+        glUniform3fv(g.lit["u_eye"], 1, glm::value_ptr(eye));
+        const Vec3 sunDir = sun ? sun->transform().forward() : Vec3(0, -1, 0);
+        const Vec3 sunColor = sun ? sun->color * sun->intensity : Vec3(0);
+        glUniform3fv(g.lit["u_lightDir"], 1, glm::value_ptr(sunDir));
+        glUniform3fv(g.lit["u_lightColor"], 1, glm::value_ptr(sunColor));
+        std::array<Vec4, 4> pointPos{};
+        std::array<Vec3, 4> pointColor{};
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const float range = std::max(0.01f, points[i]->range);
+            pointPos[i] = Vec4(points[i]->transform().position(), 1 / (range * range));
+            pointColor[i] = points[i]->color * points[i]->intensity;
+        }
+        glUniform4fv(g.lit["u_pointPos"], 4, glm::value_ptr(pointPos[0]));
+        glUniform3fv(g.lit["u_pointColor"], 4, glm::value_ptr(pointColor[0]));
+        glUniform3fv(g.lit["u_skyAmbient"], 1, glm::value_ptr(env.skyAmbient));
+        glUniform3fv(g.lit["u_groundAmbient"], 1, glm::value_ptr(env.groundAmbient));
+        glUniform3fv(g.lit["u_fogColor"], 1, glm::value_ptr(env.fogColor));
+        glUniform2f(g.lit["u_fog"], env.fogStart, env.fogEnd);
+        glUniform1i(g.lit["u_mainTex"], 0);
+        glUniform1i(g.lit["u_shadowMap"], 1);
+        glUniform1f(g.lit["u_shadowTexel"], 1.0f / static_cast<float>(shadowSize));
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadowMode ? g.shadowTexture : 0);
+        glActiveTexture(GL_TEXTURE0);
+        glUseProgram(g.flat.id);
+        SetMatrix(g.flat["u_viewProj"], viewProj);
+        glUniform3fv(g.flat["u_eye"], 1, glm::value_ptr(eye));
+        glUniform3fv(g.flat["u_lightDir"], 1, glm::value_ptr(sunDir));
+        glUniform3fv(g.flat["u_lightColor"], 1, glm::value_ptr(sunColor));
+        glUniform3fv(g.flat["u_skyAmbient"], 1, glm::value_ptr(env.skyAmbient));
+        glUniform3fv(g.flat["u_groundAmbient"], 1, glm::value_ptr(env.groundAmbient));
+        glUniform3fv(g.flat["u_fogColor"], 1, glm::value_ptr(env.fogColor));
+        glUniform2f(g.flat["u_fog"], env.fogStart, env.fogEnd);
+        glUniform1i(g.flat["u_mainTex"], 0);
+        glUseProgram(g.unlit.id);
+        SetMatrix(g.unlit["u_viewProj"], viewProj);
+        glUniform1i(g.unlit["u_mainTex"], 0);
+
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glFrontFace(GL_CW);  // the mirrored view turns counter-clockwise fronts clockwise
+
+        struct Item {
+            MeshRenderer* renderer;
+            float distance;
+        };
+        std::vector<Item> opaque, blended;
+        for (MeshRenderer* r : Registry<MeshRenderer>::All()) {
+            if (!r->enabled() || !r->mesh || !r->sharedMaterial) continue;
+            const Mat4& model = r->transform().localToWorld();
+            const MeshBounds b = BoundsOf(*r->mesh);
+            const Vec3 centre = Vec3(model * Vec4(b.centre, 1));
+            const float scale = MaxScale(r->transform().lossyScale());
+            if (!SphereVisible(frustum, centre, b.radius * scale)) {
+                ++stats_.culled;
+                continue;
+            }
+            // Opaque things sort by their far edge, so that the big ones that hold the rest (walls,
+            // stands) come last and most of their hidden pixels fail the depth test.
+            const float d = glm::distance(centre, eye);
+            (r->sharedMaterial->blended() ? blended : opaque).push_back({r, r->sharedMaterial->blended() ? d : d + b.radius * scale});
+        }
+        // Opaque front to back (fewer shaded pixels), blended back to front.
+        std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
+        std::sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) {
+            const int oa = a.renderer->sharedMaterial->renderOrder, ob = b.renderer->sharedMaterial->renderOrder;
+            return oa != ob ? oa < ob : a.distance > b.distance;
+        });
+
+        auto useMaterial = [&](const Material& m, Program*& program) {
+            const bool lit = m.shading == Shading::Lit || m.shading == Shading::LitCutout;
+            const bool flat = m.shading == Shading::Flat || m.shading == Shading::FlatCutout;
+            const bool cutout = m.shading == Shading::LitCutout || m.shading == Shading::FlatCutout;
+            Program& p = lit ? g.lit : flat ? g.flat : g.unlit;
+            if (program != &p) glUseProgram(p.id), program = &p;
+            Vec4 colour = m.color();
+            if (m.shading == Shading::Additive || m.shading == Shading::Particle) colour = m.GetColor("_TintColor") * 2.0f;
+            glUniform4fv(p["u_color"], 1, glm::value_ptr(colour));
+            glUniform4f(p["u_uvTransform"], m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y);
+            glUniform1f(p["u_cutoff"], cutout ? 0.5f : m.shading == Shading::Transparent ? 0.004f : 0.0f);
+            if (lit) glUniform1f(p["u_smoothness"], m.smoothness);
+            if (lit || flat) glUniform1f(p["u_emission"], m.emission);
+            glBindTexture(GL_TEXTURE_2D, TextureHandle(m.mainTexture().get(), g.white, g.textureHandles));
+            if (m.doubleSided || cutout || m.blended()) glDisable(GL_CULL_FACE);
+            else glEnable(GL_CULL_FACE);
+            switch (m.shading) {
+                case Shading::Additive:
+                    glEnable(GL_BLEND), glBlendFunc(GL_SRC_ALPHA, GL_ONE), glDepthMask(GL_FALSE);
+                    break;
+                case Shading::Particle:
+                case Shading::Transparent:
+                    glEnable(GL_BLEND), glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA), glDepthMask(GL_FALSE);
+                    break;
+                default:
+                    glDisable(GL_BLEND), glDepthMask(GL_TRUE);
+            }
+        };
+        auto draw = [&](MeshRenderer& r, Program*& program) {
+            const Material& m = *r.sharedMaterial;
+            useMaterial(m, program);
+            const Mat4& model = r.transform().localToWorld();
+            SetMatrix((*program)["u_model"], model);
+            if (program == &g.lit || program == &g.flat)
+                glUniformMatrix3fv((*program)["u_normalMatrix"], 1, GL_FALSE, glm::value_ptr(glm::transpose(glm::inverse(glm::mat3(model)))));
+            if (program == &g.lit) glUniform1f(g.lit["u_shadowMode"], r.receiveShadows ? static_cast<float>(shadowMode) : 0.0f);
+            if (!BindMesh(*r.mesh, g.scratch, g.meshHandles, g.vaoHandles)) return;
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.mesh->gpuIndexCount), GL_UNSIGNED_INT, nullptr);
+            ++stats_.drawCalls;
+        };
+        Program* program = nullptr;
+        for (const Item& i : opaque) draw(*i.renderer, program);
+        // The sky after the opaque surfaces, only where nothing was drawn (it sits at the far plane).
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        glUseProgram(g.sky.id);
+        SetMatrix(g.sky["u_inverseViewProj"], glm::inverse(viewProj));
+        glUniform3fv(g.sky["u_top"], 1, glm::value_ptr(env.skyTop));
+        glUniform3fv(g.sky["u_horizon"], 1, glm::value_ptr(env.skyHorizon));
+        glBindVertexArray(g.emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats_.drawCalls;
+        glDepthMask(GL_TRUE);
+        program = nullptr;
+
+        for (const Item& i : blended) draw(*i.renderer, program);
+
+        // Particles and trails: geometry made on the CPU in world space each frame.
+        const Vec3 right = camera->transform().right(), up = camera->transform().up();
+        auto drawDynamic = [&](const Material& m) {
+            if (g.dynamic.indices.empty()) return;
+            useMaterial(m, program);
+            SetMatrix((*program)["u_model"], Mat4(1));
+            if (program == &g.lit) {
+                glUniformMatrix3fv(g.lit["u_normalMatrix"], 1, GL_FALSE, glm::value_ptr(glm::mat3(1)));
+                glUniform1f(g.lit["u_shadowMode"], 0.0f);
+            }
+            FillVertices(g.dynamic, g.scratch);
+            glBindVertexArray(g.dynamicVao);
+            glBindBuffer(GL_ARRAY_BUFFER, g.dynamicVbo);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.scratch.size() * sizeof(float)), g.scratch.data(), GL_STREAM_DRAW);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.dynamic.indices.size() * sizeof(std::uint32_t)), g.dynamic.indices.data(), GL_STREAM_DRAW);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(g.dynamic.indices.size()), GL_UNSIGNED_INT, nullptr);
+            ++stats_.drawCalls;
+        };
+        auto clearDynamic = [&] {
+            g.dynamic.positions.clear(), g.dynamic.normals.clear(), g.dynamic.uvs.clear(), g.dynamic.colors.clear(), g.dynamic.indices.clear();
+        };
+        for (TrailRenderer* t : Registry<TrailRenderer>::All()) {
+            if (!t->enabled() || !t->sharedMaterial) continue;
+            clearDynamic();
+            t->BuildGeometry(eye, Time::timePrecise(), g.dynamic);
+            drawDynamic(*t->sharedMaterial);
+        }
+        for (ParticleSystem* p : Registry<ParticleSystem>::All()) {
+            if (!p->material || p->particleCount() == 0) continue;
+            clearDynamic();
+            p->BuildGeometry(right, up, g.dynamic);
+            stats_.particles += static_cast<int>(p->particleCount());
+            drawDynamic(*p->material);
+        }
+        glFrontFace(GL_CCW);
+    }
+
+    // The overlay: pixels, origin bottom-left, in the order the sources were added.
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(g.overlay.id);
+    glUniform2f(g.overlay["u_screen"], static_cast<float>(width), static_cast<float>(height));
+    glUniform1i(g.overlay["u_mainTex"], 0);
+    glBindVertexArray(g.overlayVao);
+    const std::vector<OverlaySource*> sources = Overlays();  // a source may remove itself while drawing
+    for (OverlaySource* source : sources) {
+        OverlayList& list = g.overlayList;
+        list.Clear();
+        source->BuildOverlay(list, width, height);
+        if (list.indices.empty()) continue;
+        glBindBuffer(GL_ARRAY_BUFFER, g.overlayVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(OverlayVertex)), list.vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)), list.indices.data(), GL_STREAM_DRAW);
+        for (const OverlayBatch& b : list.batches) {
+            if (b.indexCount == 0 || b.firstIndex + b.indexCount > list.indices.size()) continue;
+            if (b.clip) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(static_cast<GLint>(b.clipRect.x), static_cast<GLint>(b.clipRect.y), static_cast<GLsizei>(std::max(0.0f, b.clipRect.z)),
+                          static_cast<GLsizei>(std::max(0.0f, b.clipRect.w)));
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            glBindTexture(GL_TEXTURE_2D, TextureHandle(b.texture.get(), g.white, g.textureHandles));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(static_cast<std::size_t>(b.firstIndex) * sizeof(std::uint32_t)));
+            ++stats_.drawCalls;
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+
+    // Resolve the samples straight into the window's back buffer.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+std::vector<unsigned char> Renderer::ReadFrame(int& width, int& height) {
+    Gpu& g = *gpu_;
+    width = g.frameWidth, height = g.frameHeight;
+    if (!g.frameFbo || width <= 0 || height <= 0) {
+        width = height = 0;
+        return {};
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.resolveFbo);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.resolveFbo);
+    std::vector<unsigned char> rows(static_cast<std::size_t>(width) * height * 4), flipped(rows.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(rows.data() + static_cast<std::size_t>(height - 1 - y) * stride, stride, flipped.data() + static_cast<std::size_t>(y) * stride);
+    // The picture is opaque whatever the blending left in the alpha channel.
+    for (std::size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
+    return flipped;
+}
+
+bool Renderer::WritePng(const std::string& path, std::string& error) {
+    int w = 0, h = 0;
+    const auto pixels = ReadFrame(w, h);
+    if (pixels.empty()) {
+        error = "no frame has been drawn";
+        return false;
+    }
+    if (!WritePngFile(path, w, h, pixels)) {
+        error = "cannot write \"" + path + "\"";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace hf

@@ -1,0 +1,52 @@
+#pragma once
+// Draws the loaded scenes through the main camera: a shadow map from the sun, the opaque meshes lit
+// by the directional and point lights, the sky, the transparent meshes back to front, particles and
+// trails, then the overlay sources (the UI) on top, all into a multisampled frame that the window
+// presents. It exists only when there is a window: a headless run never creates one.
+#include "platform/core/EngineSystem.h"
+#include "platform/render/Overlay.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hf {
+
+class Window;
+
+class Renderer final : public EngineSystem {
+public:
+    explicit Renderer(Window& window);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    static Renderer* Current();
+
+    // Sources of the overlay, drawn in the order they were added; they may be added before any
+    // renderer exists (and cost nothing without one).
+    static void AddOverlay(OverlaySource* source);
+    static void RemoveOverlay(OverlaySource* source);
+
+    // Draws one frame into the frame buffer (called by the window between its clear and present).
+    void DrawFrame();
+    // The last drawn frame as RGBA rows, top row first.
+    std::vector<unsigned char> ReadFrame(int& width, int& height);
+    bool WritePng(const std::string& path, std::string& error);
+
+    struct Stats {
+        int drawCalls = 0;
+        int shadowCasters = 0;
+        int culled = 0;
+        int particles = 0;
+    };
+    const Stats& lastFrame() const { return stats_; }
+
+private:
+    struct Gpu;
+    std::unique_ptr<Gpu> gpu_;
+    Window& window_;
+    Stats stats_;
+};
+
+}  // namespace hf
