@@ -19,6 +19,8 @@ void RegisterScenes() {
     // Each store arena with the hoop and the shooter, seen from behind the shooter (screenshots).
     for (int i = 0; i < 3; ++i)
         SceneManager::Register("ArenaPreview" + std::to_string(i + 1), -1, [i] { BuildPreviewStage(i, i == 0 ? 0 : i == 1 ? 6 : 15); });
+    // A ball on fire in flight, with its trail, in the stadium (effects and their cost).
+    SceneManager::Register("EffectsPreview", -1, [] { BuildEffectsStage(2); });
     SceneManager::Register("PhysicsDemo", -1, BuildPhysicsDemo);
     RegisterUiDemoScene();
     RegisterMatchScenes();

@@ -73,7 +73,7 @@ TEST(WindowInput, AClickPressesTheButtonUnderItAndEscapeIsBack) {
     });
     // Wait for the window, then click the centre of PlayButton1: x 180, 550 from the top.
     bool sent = false;
-    for (int i = 0; i < 100 && !sent; ++i) {
+    for (int i = 0; i < 200 && !sent; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         if (Xdotool(x.display(), "search --onlyvisible --name Hoopfire") != 0) continue;
         // Mapped is not yet placed: SDL centres the window just after. Click once it has settled.
@@ -87,7 +87,8 @@ TEST(WindowInput, AClickPressesTheButtonUnderItAndEscapeIsBack) {
         char buf[32] = {};
         const bool got = std::fgets(buf, sizeof buf, p) != nullptr;
         pclose(p);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // a few frames to take the events in
+        // Some frames to take the events in: a software renderer on a busy machine draws a few a second.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         if (got && std::atoi(buf) > 0) kill(static_cast<pid_t>(std::atoi(buf)), SIGTERM);
     }
     game.join();

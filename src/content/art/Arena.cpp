@@ -11,6 +11,8 @@
 
 #include <cmath>
 #include <functional>
+#include <thread>
+#include <vector>
 
 namespace hf::content {
 using namespace art;
@@ -73,7 +75,10 @@ bool InCourt(float x, float z) { return std::abs(x) < kSidelineX && z < kBaselin
 std::shared_ptr<Texture> FloorTexture(std::string name, FloorStyle style) {
     return LazyTexture(std::move(name), 1024, 1024, [style](Canvas& cv) {
         const int W = cv.width(), H = cv.height();
-        for (int py = 0; py < H; ++py)
+        // A million texels of noise and line distances: painted in bands on several threads, so
+        // that the first frame of a match does not wait for one core to do it all.
+        auto band = [&](int y0, int y1) {
+        for (int py = y0; py < y1; ++py)
             for (int px = 0; px < W; ++px) {
                 // Plane uv: left edge at -x, top row at +z.
                 const float x = ((static_cast<float>(px) + 0.5f) / W - 0.5f) * kFloorWidth;
@@ -92,6 +97,12 @@ std::shared_ptr<Texture> FloorTexture(std::string name, FloorStyle style) {
                 c.w = 1;
                 cv.Set(px, py, c);
             }
+        };
+        const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+        std::vector<std::thread> workers;
+        for (int t = 1; t < threads; ++t) workers.emplace_back(band, H * t / threads, H * (t + 1) / threads);
+        band(0, H / threads);
+        for (auto& w : workers) w.join();
     });
 }
 
@@ -128,14 +139,16 @@ Vec4 Synthetic(float x, float z) {
 
 // ---------------------------------------------------------------------------------------------
 // Crowds: a strip of spectators that tiles across (the crowd behaviour jumps its offset about).
-std::shared_ptr<Texture> CrowdTexture(std::uint32_t seed, Vec4 tint) {
-    return LazyTexture("Crowd", 256, 128, [seed, tint](Canvas& cv) {
-        cv.Fill(Vec4(0));
+std::shared_ptr<Texture> CrowdTexture(std::uint32_t seed, Vec4 tint, int seats = 0x2A2430) {
+    return LazyTexture("Crowd", 256, 128, [seed, tint, seats](Canvas& cv) {
+        // Opaque, with the row behind as a dark backdrop: no cut-out pixels, so hidden rows cost nothing.
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 256; ++x) cv.Set(x, y, Mix(Rgb(seats) * 0.6f, Rgb(seats), static_cast<float>(y) / 128));
         const int people = 6;
         const int skins[] = {0xF1C8A4, 0xD9A37A, 0xA8714A, 0x7A4E30, 0x5A3620};
         for (int i = 0; i < people; ++i) {
             const float cx = (static_cast<float>(i) + 0.5f) * 256.0f / people + (Hash01(i, 1, seed) - 0.5f) * 10;
-            const float top = 18 + Hash01(i, 2, seed) * 22;
+            const float top = 6 + Hash01(i, 2, seed) * 12;  // heads near the top: the row in front hides the rest
             Vec4 shirt = Mix(Hue01(Hash01(i, 3, seed)), Vec4(1), Hash01(i, 4, seed) * 0.3f) * tint;
             shirt.w = 1;
             const Vec4 skin = Rgb(skins[static_cast<int>(Hash01(i, 5, seed) * 5) % 5]);
@@ -160,6 +173,13 @@ std::shared_ptr<Material> Lit(int hex, float smooth = 0.2f) {
     auto m = Material::Make(Shading::Lit);
     m->SetColor(Rgb(hex));
     m->smoothness = smooth;
+    return m;
+}
+
+// Backgrounds: lit per vertex, cheap for the large areas of the screen they cover.
+std::shared_ptr<Material> Flat(int hex) {
+    auto m = Material::Make(Shading::Flat);
+    m->SetColor(Rgb(hex));
     return m;
 }
 
@@ -205,11 +225,10 @@ void Stand(GameObject& parent, const std::string& name, Vec3 origin, float yaw, 
     auto strip = meshes::Quad({8, 1.1f});
     for (int r = 0; r < rows; ++r) {
         const float h = 0.6f + rowHeight * static_cast<float>(r);
-        GameObject& c = Object(block, "Crowd", strip, nullptr, {0, h + 0.5f, rowDepth * (static_cast<float>(r) + 0.45f)});
+        GameObject& c = Object(block, "Crowd", strip, nullptr, {0, h + 0.55f, rowDepth * (static_cast<float>(r) + 0.45f)});
         c.transform().SetLocalScale({length / 8, 1, 1});
-        auto m = Material::Make(Shading::LitCutout, "Crowd");
+        auto m = Material::Make(Shading::Flat, "Crowd");
         m->SetMainTexture(crowd);
-        m->smoothness = 0.05f;
         m->emission = 0.3f;  // the stands catch the hall's light from every side
         // What the crowd behaviour sets at its start, so the strip looks right before it runs.
         m->mainTextureScale = {3 * c.transform().localScale().x, 0.99f};
@@ -301,19 +320,19 @@ void IndoorHall(GameObject& root) {
     floor.inside = Vec4(1.0f, 0.98f, 0.95f, 1);
     Floor(root, "HallFloor", floor, 0.55f);
 
-    auto walls = Lit(0x2C3448, 0.1f);
-    Hall(root, {17, 13, 19}, walls, Lit(0x1A1E28, 0.05f), 0);
-    auto seats = Lit(0x7A1E24, 0.2f);
+    auto walls = Flat(0x2C3448);
+    Hall(root, {17, 13, 19}, walls, Flat(0x1A1E28), 0);
+    auto seats = Flat(0x7A1E24);
     Stand(root, "StandBehind", {0, 0, 5.5f}, 0, 24, 9, CrowdTexture(101, Vec4(1)), seats);
     Stand(root, "StandRight", {10.5f, 0, -3}, 90, 26, 7, CrowdTexture(102, Vec4(1)), seats);
     Stand(root, "StandLeft", {-10.5f, 0, -3}, -90, 26, 7, CrowdTexture(103, Vec4(1)), seats);
     // Banners on the far wall and a scoreboard high above the stands.
     for (int i = 0; i < 6; ++i) {
-        auto m = Material::Make(Shading::Lit, "Banner");
+        auto m = Material::Make(Shading::Flat, "Banner");
         m->SetMainTexture(BannerTexture(i % 2 ? 0x1F4FA8 : 0xC8202E, 0xF0C030));
         Object(root, "Banner", meshes::Quad({1.4f, 2.8f}), m, {-8.75f + 3.5f * static_cast<float>(i), 9.6f, 18.6f});
     }
-    Object(root, "Scoreboard", meshes::Box({5, 2.2f, 0.4f}), Lit(0x101014), {0, 10.2f, 14});
+    Object(root, "Scoreboard", meshes::Box({5, 2.2f, 0.4f}), Flat(0x101014), {0, 10.2f, 14});
     Object(root, "ScoreboardFace", meshes::Quad({4.6f, 1.8f}), Glow(Rgb(0x2A3A5A)), {0, 10.2f, 13.78f});
     // Ceiling lamps: glowing panels, with the sun standing in for the big skylight.
     for (int i = -2; i <= 2; ++i)
@@ -337,9 +356,9 @@ void StreetCourt(GameObject& root) {
     FloorStyle floor{Asphalt, Vec4(1), Rgb(0xB83A2A, 0.7f), Rgb(0xF2E6C0, 0.9f), Vec4(0.85f, 0.85f, 0.85f, 1)};
     floor.inside = Vec4(0.75f, 0.95f, 0.85f, 1);
     Floor(root, "StreetFloor", floor, 0.15f);
-    Object(root, "Ground", meshes::Plane({90, 90}), Lit(0x2A2624, 0.05f), {0, -0.02f, 0});
+    Object(root, "Ground", meshes::Plane({90, 90}), Flat(0x2A2624), {0, -0.02f, 0});
 
-    auto wire = Material::Make(Shading::LitCutout, "Fence");
+    auto wire = Material::Make(Shading::FlatCutout, "Fence");
     wire->SetMainTexture(ChainLinkTexture());
     wire->mainTextureScale = {12, 1.3f};
     auto post = Lit(0x3A4048, 0.5f);
@@ -351,7 +370,7 @@ void StreetCourt(GameObject& root) {
     // The city beyond the fence.
     for (int i = 0; i < 9; ++i) {
         const float h = 8 + Hash01(i, 1, 55) * 18, w = 6 + Hash01(i, 2, 55) * 5;
-        auto m = Material::Make(Shading::Lit, "Building");
+        auto m = Material::Make(Shading::Flat, "Building");
         m->SetMainTexture(WindowsTexture(60 + static_cast<std::uint32_t>(i)));
         m->mainTextureScale = {w / 8, h / 16};
         m->emission = 0.65f;
@@ -361,14 +380,14 @@ void StreetCourt(GameObject& root) {
     for (int side : {-1, 1})
         for (int i = 0; i < 3; ++i) {
             const float h = 10 + Hash01(i, 4 + side, 56) * 10;
-            auto m = Material::Make(Shading::Lit, "Building");
+            auto m = Material::Make(Shading::Flat, "Building");
             m->SetMainTexture(WindowsTexture(70 + static_cast<std::uint32_t>(i + side * 5)));
             m->mainTextureScale = {1, h / 16};
             m->emission = 0.65f;
             Object(root, "Building", meshes::Box({7, h, 8}), m, {static_cast<float>(side) * 20, h / 2, 10 - static_cast<float>(i) * 10});
         }
     // Low bleachers behind the fence.
-    auto seats = Lit(0x8A8E94, 0.4f);
+    auto seats = Flat(0x8A8E94);
     Stand(root, "BleachersBehind", {0, 0, 6}, 0, 14, 3, CrowdTexture(201, Vec4(0.9f, 0.85f, 0.9f, 1)), seats, 0.4f, 0.8f);
     Stand(root, "BleachersRight", {10.2f, 0, -4}, 90, 12, 3, CrowdTexture(202, Vec4(0.9f, 0.85f, 0.9f, 1)), seats, 0.4f, 0.8f);
     Stand(root, "BleachersLeft", {-10.2f, 0, -4}, -90, 12, 3, CrowdTexture(203, Vec4(0.9f, 0.85f, 0.9f, 1)), seats, 0.4f, 0.8f);
@@ -393,10 +412,10 @@ void Stadium(GameObject& root) {
     FloorStyle floor{Synthetic, Rgb(0x1D5FB8), Rgb(0xC8202E, 0.95f), Rgb(0xFFFFFF), Rgb(0x183A70)};
     floor.lineWidth = 0.06f;
     Floor(root, "StadiumFloor", floor, 0.7f);
-    Object(root, "Ground", meshes::Plane({120, 120}), Lit(0x151A24, 0.1f), {0, -0.02f, 0});
+    Object(root, "Ground", meshes::Plane({120, 120}), Flat(0x151A24), {0, -0.02f, 0});
 
     // Big bowls of seats all round, two tiers.
-    auto lower = Lit(0x1E2A44, 0.3f), upper = Lit(0x28385A, 0.3f);
+    auto lower = Flat(0x1E2A44), upper = Flat(0x28385A);
     Stand(root, "LowerBehind", {0, 0, 6}, 0, 34, 10, CrowdTexture(301, Vec4(1)), lower);
     Stand(root, "LowerRight", {11.5f, 0, -4}, 90, 34, 10, CrowdTexture(302, Vec4(1)), lower);
     Stand(root, "LowerLeft", {-11.5f, 0, -4}, -90, 34, 10, CrowdTexture(303, Vec4(1)), lower);
@@ -409,7 +428,7 @@ void Stadium(GameObject& root) {
     Object(root, "AdBoard", meshes::Box({0.15f, 0.9f, 24}), boards, {10.7f, 0.45f, -4});
     Object(root, "AdBoard", meshes::Box({0.15f, 0.9f, 24}), boards, {-10.7f, 0.45f, -4});
     // Floodlight towers at the corners, with their banks of lamps.
-    auto steel = Lit(0x50545C, 0.5f);
+    auto steel = Flat(0x50545C);
     for (Vec3 p : {Vec3(-24, 0, 22), Vec3(24, 0, 22), Vec3(-24, 0, -20), Vec3(24, 0, -20)}) {
         Object(root, "Tower", meshes::Cylinder(0.4f, 30, 12), steel, p + Vec3(0, 15, 0));
         const float yaw = std::atan2(-p.x, -p.z) * kRadToDeg;
@@ -430,8 +449,8 @@ void PracticeGym(GameObject& root) {
     root.AddComponent<ArenaAtmosphere>()->environment = env;
     FloorStyle floor{Wood, Vec4(0.9f, 0.9f, 0.9f, 1), Rgb(0x3A7A3A, 0.7f), Rgb(0xFFFFFF), Vec4(0.7f, 0.7f, 0.7f, 1)};
     Floor(root, "GymFloor", floor, 0.4f);
-    Hall(root, {12, 9, 14}, Lit(0x8A8E96, 0.1f), Lit(0x6A6E76), -3);
-    Stand(root, "Benches", {0, 0, 5}, 0, 14, 2, CrowdTexture(401, Vec4(1)), Lit(0x6A5030), 0.4f, 0.7f);
+    Hall(root, {12, 9, 14}, Flat(0x8A8E96), Flat(0x6A6E76), -3);
+    Stand(root, "Benches", {0, 0, 5}, 0, 14, 2, CrowdTexture(401, Vec4(1)), Flat(0x6A5030), 0.4f, 0.7f);
     for (int i = -1; i <= 1; ++i) Object(root, "Lamp", meshes::Box({2, 0.1f, 0.5f}), Glow(Rgb(0xFFFFFF)), {static_cast<float>(i) * 5, 8.8f, -3});
     AddLight(root, "Sun", LightType::Directional, {0, 9, 0}, Facing({0.1f, -1, 0.15f}), {1, 1, 1}, 0.8f, 10, true);
 }

@@ -8,9 +8,31 @@
 #include "content/art/Shooter.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Time.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/TrailRenderer.h"
+
+#include <cmath>
 
 namespace hf::content {
+
+namespace {
+// Flies its object from the shooter's hands to the rim along an arc, once every `period` seconds.
+class FlightLoop final : public BehaviourOf<FlightLoop> {
+public:
+    Vec3 from{0.2f, 2.5f, -4.6f}, to{0, 3.25f, -0.05f};
+    float period = 1.3f, height = 2.0f;
+    void Update() override {
+        const float t = std::fmod(Time::time(), period) / period;
+        Vec3 p = from + (to - from) * t;
+        p.y += height * std::sin(t * 3.14159265f);
+        transform().SetPosition(p);
+        transform().Rotate({-400 * Time::deltaTime(), 0, 0});
+    }
+};
+}  // namespace
 
 void RegisterArt() {
     RegisterBallTextures();
@@ -44,6 +66,33 @@ void BuildPreviewStage(int arenaIndex, int ballIndex) {
     cam->transform().LookAt(court::kRimCentre + Vec3(0, -0.9f, 0));
     auto* camera = cam->AddComponent<Camera>();
     camera->fieldOfView = 50;
+}
+
+}  // namespace hf::content
+
+namespace hf::content {
+
+void BuildEffectsStage(int arenaIndex) {
+    BuildPreviewStage(arenaIndex, 21);
+    GameObject* ball = GameObject::Create("FlyingBall", GameObject::Find("Stage"));
+    ball->AddComponent<MeshRenderer>(BallMesh(), BallMaterial(21));
+    ball->AddComponent<FlightLoop>();
+    auto* fire = ball->AddComponent<ParticleSystem>();
+    fire->rateOverTime = 140;
+    fire->startLifetime = 0.6f;
+    fire->startSpeed = {0.2f, 0.6f};
+    fire->startSize = {0.2f, 0.36f};
+    fire->endSizeFactor = 0.2f;
+    fire->coneAngle = 30;
+    fire->shapeRadius = 0.1f;
+    fire->startColor = {1.0f, 0.75f, 0.3f, 1};
+    fire->endColor = {0.9f, 0.15f, 0.02f, 0};
+    fire->gravity = {0, 1.2f, 0};
+    fire->seed = 91;
+    auto* trail = ball->AddComponent<TrailRenderer>();
+    trail->time = 0.35f;
+    trail->startWidth = 0.24f;
+    trail->sharedMaterial->SetColor("_TintColor", Vec4(0.4f, 0.25f, 0, 0.6f));
 }
 
 }  // namespace hf::content

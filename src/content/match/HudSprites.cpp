@@ -74,17 +74,25 @@ void PaintBadge(Texture& t, int ox, int oy, const Badge& badge, GlyphCache& font
     }
 }
 
+constexpr int kColumns = 2;
+Vec2 CellAt(int i) { return {static_cast<float>((i % kColumns) * kCellW), static_cast<float>((i / kColumns) * kCellH)}; }
+
+// The cells are known at once; the picture is painted when it is first drawn (never, headless).
 std::shared_ptr<SpriteAtlas> Paint() {
     auto atlas = std::make_shared<SpriteAtlas>();
-    const int columns = 2, rows = (static_cast<int>(std::size(kBadges)) + 1) / 2;
-    atlas->texture = Texture::Make("HudSprites", kCellW * columns, kCellH * rows);
-    GlyphCache& font = Fonts::Get(FontStyle::Bold, 54);
+    const int rows = (static_cast<int>(std::size(kBadges)) + kColumns - 1) / kColumns;
+    atlas->texture = Texture::MakeLazy("HudSprites", kCellW * kColumns, kCellH * rows, [](Texture& t) {
+        GlyphCache& font = Fonts::Get(FontStyle::Bold, 54);
+        int i = 0;
+        for (const Badge& badge : kBadges) {
+            const Vec2 at = CellAt(i++);
+            PaintBadge(t, static_cast<int>(at.x), static_cast<int>(at.y), badge, font);
+        }
+    });
     int i = 0;
     for (const Badge& badge : kBadges) {
-        const int x = (i % columns) * kCellW, y = (i / columns) * kCellH;
-        PaintBadge(*atlas->texture, x, y, badge, font);
-        atlas->cells[badge.name] = {x, y, kCellW, kCellH};
-        ++i;
+        const Vec2 at = CellAt(i++);
+        atlas->cells[badge.name] = {static_cast<int>(at.x), static_cast<int>(at.y), kCellW, kCellH};
     }
     return atlas;
 }

@@ -14,6 +14,8 @@ namespace hf {
 enum class Shading {
     Lit,          // lights, shadows, fog; opaque
     LitCutout,    // lit, pixels under half alpha dropped (nets, fences), both sides
+    Flat,         // sun and sky per vertex, no shadows: cheap, for backgrounds
+    FlatCutout,   // flat, pixels under half alpha dropped, both sides
     Unlit,        // texture x _Color, opaque
     Transparent,  // texture x _Color, alpha blended, no depth writes
     Additive,     // texture x 2 x _TintColor, added (glows, fire, trails)

@@ -7,7 +7,25 @@
 
 namespace hf {
 
-ParticleSystem::ParticleSystem() : material(Material::Make(Shading::Additive, "Particles")) {}
+std::shared_ptr<const Texture> SoftDotTexture() {
+    static const std::shared_ptr<const Texture> dot = [] {
+        const int size = 64;
+        auto t = Texture::Make("SoftDot", size, size);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const float dx = (static_cast<float>(x) + 0.5f) / size * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / size * 2 - 1;
+                const float r = std::min(1.0f, std::sqrt(dx * dx + dy * dy));
+                const float a = (1 - r) * (1 - r);
+                std::uint8_t* p = t->Pixel(x, y);
+                p[0] = p[1] = p[2] = 255;
+                p[3] = static_cast<std::uint8_t>(std::lround(a * 255));
+            }
+        return t;
+    }();
+    return dot;
+}
+
+ParticleSystem::ParticleSystem() : material(Material::Make(Shading::Additive, "Particles")) { material->SetMainTexture(SoftDotTexture()); }
 
 ParticleSystem::ParticleSystem(const ParticleSystem& o)
     : ComponentOf<ParticleSystem>(o), emissionEnabled(o.emissionEnabled), rateOverTime(o.rateOverTime),

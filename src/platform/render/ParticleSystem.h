@@ -15,6 +15,10 @@
 
 namespace hf {
 
+// A round spot that fades to nothing at its edge: what a particle looks like unless its material
+// says otherwise.
+std::shared_ptr<const Texture> SoftDotTexture();
+
 class ParticleSystem final : public ComponentOf<ParticleSystem> {
 public:
     ParticleSystem();

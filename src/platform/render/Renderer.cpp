@@ -130,7 +130,7 @@ bool SphereVisible(const Frustum& f, Vec3 centre, float radius) {
 }  // namespace
 
 struct Renderer::Gpu {
-    Program lit, unlit, depth, sky, overlay;
+    Program lit, flat, unlit, depth, sky, overlay;
     GLuint white = 0;
     GLuint emptyVao = 0;
     GLuint dynamicVao = 0, dynamicVbo = 0, dynamicIbo = 0;
@@ -160,6 +160,7 @@ Renderer::Renderer(Window& window) : gpu_(std::make_unique<Gpu>()), window_(wind
     ++generation;
     Gpu& g = *gpu_;
     g.lit.Load("lit");
+    g.flat.Load("flat");
     g.unlit.Load("unlit");
     g.depth.Load("depth");
     g.sky.Load("sky");
@@ -205,7 +206,7 @@ Renderer::~Renderer() {
     if (!g.textureHandles.empty()) glDeleteTextures(static_cast<GLsizei>(g.textureHandles.size()), g.textureHandles.data());
     if (!g.meshHandles.empty()) glDeleteBuffers(static_cast<GLsizei>(g.meshHandles.size()), g.meshHandles.data());
     if (!g.vaoHandles.empty()) glDeleteVertexArrays(static_cast<GLsizei>(g.vaoHandles.size()), g.vaoHandles.data());
-    for (const Program* p : {&g.lit, &g.unlit, &g.depth, &g.sky, &g.overlay}) glDeleteProgram(p->id);
+    for (const Program* p : {&g.lit, &g.flat, &g.unlit, &g.depth, &g.sky, &g.overlay}) glDeleteProgram(p->id);
     glDeleteFramebuffers(1, &g.frameFbo);
     glDeleteFramebuffers(1, &g.resolveFbo);
     glDeleteFramebuffers(1, &g.shadowFbo);
@@ -240,7 +241,7 @@ GLuint TextureHandle(const Texture* t, GLuint white, std::vector<GLuint>& owned)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t->filterLinear ? GL_LINEAR : GL_NEAREST);
     if (t->mipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, t->filterLinear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, t->filterLinear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST);
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, t->filterLinear ? GL_LINEAR : GL_NEAREST);
     }
@@ -364,7 +365,7 @@ void Renderer::DrawFrame() {
         std::sort(points.begin(), points.end(), [&](Light* a, Light* b) {
             return glm::distance(a->transform().position(), eye) < glm::distance(b->transform().position(), eye);
         });
-        if (points.size() > 8) points.resize(8);
+        if (points.size() > 4) points.resize(4);
 
         // The shadow map covers the stretch of the view nearest the eye, seen from the sun.
         const int shadowMode = (sun && sun->shadows && quality >= 1) ? (quality >= 2 ? 2 : 1) : 0;
@@ -423,18 +424,6 @@ void Renderer::DrawFrame() {
             glViewport(0, 0, width, height);
         }
 
-        // The sky behind everything.
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
-        glDisable(GL_BLEND);
-        glUseProgram(g.sky.id);
-        SetMatrix(g.sky["u_inverseViewProj"], glm::inverse(viewProj));
-        glUniform3fv(g.sky["u_top"], 1, glm::value_ptr(env.skyTop));
-        glUniform3fv(g.sky["u_horizon"], 1, glm::value_ptr(env.skyHorizon));
-        glBindVertexArray(g.emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++stats_.drawCalls;
-
         // Lit surfaces share the frame's lights.
         glUseProgram(g.lit.id);
         SetMatrix(g.lit["u_viewProj"], viewProj);
@@ -444,15 +433,15 @@ void Renderer::DrawFrame() {
         const Vec3 sunColor = sun ? sun->color * sun->intensity : Vec3(0);
         glUniform3fv(g.lit["u_lightDir"], 1, glm::value_ptr(sunDir));
         glUniform3fv(g.lit["u_lightColor"], 1, glm::value_ptr(sunColor));
-        std::array<Vec4, 8> pointPos{};
-        std::array<Vec3, 8> pointColor{};
+        std::array<Vec4, 4> pointPos{};
+        std::array<Vec3, 4> pointColor{};
         for (std::size_t i = 0; i < points.size(); ++i) {
-            pointPos[i] = Vec4(points[i]->transform().position(), std::max(0.01f, points[i]->range));
+            const float range = std::max(0.01f, points[i]->range);
+            pointPos[i] = Vec4(points[i]->transform().position(), 1 / (range * range));
             pointColor[i] = points[i]->color * points[i]->intensity;
         }
-        glUniform1i(g.lit["u_pointCount"], static_cast<GLint>(points.size()));
-        glUniform4fv(g.lit["u_pointPos"], 8, glm::value_ptr(pointPos[0]));
-        glUniform3fv(g.lit["u_pointColor"], 8, glm::value_ptr(pointColor[0]));
+        glUniform4fv(g.lit["u_pointPos"], 4, glm::value_ptr(pointPos[0]));
+        glUniform3fv(g.lit["u_pointColor"], 4, glm::value_ptr(pointColor[0]));
         glUniform3fv(g.lit["u_skyAmbient"], 1, glm::value_ptr(env.skyAmbient));
         glUniform3fv(g.lit["u_groundAmbient"], 1, glm::value_ptr(env.groundAmbient));
         glUniform3fv(g.lit["u_fogColor"], 1, glm::value_ptr(env.fogColor));
@@ -463,6 +452,16 @@ void Renderer::DrawFrame() {
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, shadowMode ? g.shadowTexture : 0);
         glActiveTexture(GL_TEXTURE0);
+        glUseProgram(g.flat.id);
+        SetMatrix(g.flat["u_viewProj"], viewProj);
+        glUniform3fv(g.flat["u_eye"], 1, glm::value_ptr(eye));
+        glUniform3fv(g.flat["u_lightDir"], 1, glm::value_ptr(sunDir));
+        glUniform3fv(g.flat["u_lightColor"], 1, glm::value_ptr(sunColor));
+        glUniform3fv(g.flat["u_skyAmbient"], 1, glm::value_ptr(env.skyAmbient));
+        glUniform3fv(g.flat["u_groundAmbient"], 1, glm::value_ptr(env.groundAmbient));
+        glUniform3fv(g.flat["u_fogColor"], 1, glm::value_ptr(env.fogColor));
+        glUniform2f(g.flat["u_fog"], env.fogStart, env.fogEnd);
+        glUniform1i(g.flat["u_mainTex"], 0);
         glUseProgram(g.unlit.id);
         SetMatrix(g.unlit["u_viewProj"], viewProj);
         glUniform1i(g.unlit["u_mainTex"], 0);
@@ -486,7 +485,10 @@ void Renderer::DrawFrame() {
                 ++stats_.culled;
                 continue;
             }
-            (r->sharedMaterial->blended() ? blended : opaque).push_back({r, glm::distance(centre, eye)});
+            // Opaque things sort by their far edge, so that the big ones that hold the rest (walls,
+            // stands) come last and most of their hidden pixels fail the depth test.
+            const float d = glm::distance(centre, eye);
+            (r->sharedMaterial->blended() ? blended : opaque).push_back({r, r->sharedMaterial->blended() ? d : d + b.radius * scale});
         }
         // Opaque front to back (fewer shaded pixels), blended back to front.
         std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
@@ -497,19 +499,19 @@ void Renderer::DrawFrame() {
 
         auto useMaterial = [&](const Material& m, Program*& program) {
             const bool lit = m.shading == Shading::Lit || m.shading == Shading::LitCutout;
-            Program& p = lit ? g.lit : g.unlit;
+            const bool flat = m.shading == Shading::Flat || m.shading == Shading::FlatCutout;
+            const bool cutout = m.shading == Shading::LitCutout || m.shading == Shading::FlatCutout;
+            Program& p = lit ? g.lit : flat ? g.flat : g.unlit;
             if (program != &p) glUseProgram(p.id), program = &p;
             Vec4 colour = m.color();
             if (m.shading == Shading::Additive || m.shading == Shading::Particle) colour = m.GetColor("_TintColor") * 2.0f;
             glUniform4fv(p["u_color"], 1, glm::value_ptr(colour));
             glUniform4f(p["u_uvTransform"], m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y);
-            glUniform1f(p["u_cutoff"], m.shading == Shading::LitCutout ? 0.5f : m.shading == Shading::Transparent ? 0.004f : 0.0f);
-            if (lit) {
-                glUniform1f(p["u_smoothness"], m.smoothness);
-                glUniform1f(p["u_emission"], m.emission);
-            }
+            glUniform1f(p["u_cutoff"], cutout ? 0.5f : m.shading == Shading::Transparent ? 0.004f : 0.0f);
+            if (lit) glUniform1f(p["u_smoothness"], m.smoothness);
+            if (lit || flat) glUniform1f(p["u_emission"], m.emission);
             glBindTexture(GL_TEXTURE_2D, TextureHandle(m.mainTexture().get(), g.white, g.textureHandles));
-            if (m.doubleSided || m.shading == Shading::LitCutout || m.blended()) glDisable(GL_CULL_FACE);
+            if (m.doubleSided || cutout || m.blended()) glDisable(GL_CULL_FACE);
             else glEnable(GL_CULL_FACE);
             switch (m.shading) {
                 case Shading::Additive:
@@ -528,16 +530,31 @@ void Renderer::DrawFrame() {
             useMaterial(m, program);
             const Mat4& model = r.transform().localToWorld();
             SetMatrix((*program)["u_model"], model);
-            if (program == &g.lit) {
-                glUniformMatrix3fv(g.lit["u_normalMatrix"], 1, GL_FALSE, glm::value_ptr(glm::transpose(glm::inverse(glm::mat3(model)))));
-                glUniform1f(g.lit["u_shadowMode"], r.receiveShadows ? static_cast<float>(shadowMode) : 0.0f);
-            }
+            if (program == &g.lit || program == &g.flat)
+                glUniformMatrix3fv((*program)["u_normalMatrix"], 1, GL_FALSE, glm::value_ptr(glm::transpose(glm::inverse(glm::mat3(model)))));
+            if (program == &g.lit) glUniform1f(g.lit["u_shadowMode"], r.receiveShadows ? static_cast<float>(shadowMode) : 0.0f);
             if (!BindMesh(*r.mesh, g.scratch, g.meshHandles, g.vaoHandles)) return;
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.mesh->gpuIndexCount), GL_UNSIGNED_INT, nullptr);
             ++stats_.drawCalls;
         };
         Program* program = nullptr;
         for (const Item& i : opaque) draw(*i.renderer, program);
+        // The sky after the opaque surfaces, only where nothing was drawn (it sits at the far plane).
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        glUseProgram(g.sky.id);
+        SetMatrix(g.sky["u_inverseViewProj"], glm::inverse(viewProj));
+        glUniform3fv(g.sky["u_top"], 1, glm::value_ptr(env.skyTop));
+        glUniform3fv(g.sky["u_horizon"], 1, glm::value_ptr(env.skyHorizon));
+        glBindVertexArray(g.emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats_.drawCalls;
+        glDepthMask(GL_TRUE);
+        program = nullptr;
+
         for (const Item& i : blended) draw(*i.renderer, program);
 
         // Particles and trails: geometry made on the CPU in world space each frame.

@@ -2,9 +2,29 @@
 
 #include "platform/core/GameObject.h"
 
+#include <cmath>
+
 namespace hf {
 
-TrailRenderer::TrailRenderer() : sharedMaterial(Material::Make(Shading::Additive, "Trail")) {}
+namespace {
+// Bright along the middle of the ribbon, fading to its edges.
+std::shared_ptr<const Texture> RibbonTexture() {
+    static const std::shared_ptr<const Texture> ribbon = [] {
+        auto t = Texture::Make("Ribbon", 4, 32);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 4; ++x) {
+                const float across = std::abs((static_cast<float>(y) + 0.5f) / 32 * 2 - 1);
+                std::uint8_t* p = t->Pixel(x, y);
+                p[0] = p[1] = p[2] = 255;
+                p[3] = static_cast<std::uint8_t>(std::lround((1 - across * across) * 255));
+            }
+        return t;
+    }();
+    return ribbon;
+}
+}  // namespace
+
+TrailRenderer::TrailRenderer() : sharedMaterial(Material::Make(Shading::Additive, "Trail")) { sharedMaterial->SetMainTexture(RibbonTexture()); }
 
 TrailRenderer::TrailRenderer(const TrailRenderer& o)
     : ComponentOf<TrailRenderer>(o), time(o.time), startWidth(o.startWidth), endWidth(o.endWidth),

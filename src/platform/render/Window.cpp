@@ -31,6 +31,14 @@ bool Window::DisplayAvailable() {
     return (x && *x) || (w && *w);
 }
 
+void Window::SetPortrait(bool portrait) {
+    if (!window_ || fullscreen_) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if ((h > w) != portrait) SDL_SetWindowSize(window_, h, w);
+    Screen::SetSize(drawableWidth(), drawableHeight());
+}
+
 std::unique_ptr<Window> Window::Open(const Settings& s, std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // a mouse drag arrives as mouse events only
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // and a touch as touch events only

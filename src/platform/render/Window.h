@@ -39,6 +39,9 @@ public:
     // Whether windows open full screen (--fullscreen); F11 switches an open one.
     static void SetStartFullscreen(bool on);
     void SetFullscreen(bool on);
+    // Landscape (wider than tall, the default) or portrait: a windowed window turns its size round;
+    // a full-screen one keeps the display's shape.
+    void SetPortrait(bool portrait);
     bool fullscreen() const { return fullscreen_; }
 
     bool closeRequested() const { return closeRequested_; }

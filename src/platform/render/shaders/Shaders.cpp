@@ -46,9 +46,8 @@ uniform vec4 u_color;
 uniform vec3 u_eye;
 uniform vec3 u_lightDir;      // the way the sun's light travels
 uniform vec3 u_lightColor;
-uniform int u_pointCount;
-uniform vec4 u_pointPos[8];   // position, range
-uniform vec3 u_pointColor[8];
+uniform vec4 u_pointPos[4];   // position, 1 / range squared (lights not in use are black)
+uniform vec3 u_pointColor[4];
 uniform vec3 u_skyAmbient;
 uniform vec3 u_groundAmbient;
 uniform vec3 u_fogColor;
@@ -96,17 +95,12 @@ void main() {
     vec3 h = normalize(l + toEye);
     specular += u_lightColor * pow(max(dot(n, h), 0.0), shininess) * specStrength * lit;
 
-    for (int i = 0; i < 8; ++i) {
-        if (i >= u_pointCount) break;
+    // Point lights light diffusely only: their highlights are lost in the sun's, and each costs
+    // every pixel on a software rasteriser.
+    for (int i = 0; i < 4; ++i) {
         vec3 d = u_pointPos[i].xyz - v_world;
-        float dist = length(d);
-        vec3 pl = d / max(dist, 0.0001);
-        float fall = clamp(1.0 - dist / u_pointPos[i].w, 0.0, 1.0);
-        fall *= fall;
-        float pndl = max(dot(n, pl), 0.0);
-        diffuse += u_pointColor[i] * pndl * fall;
-        vec3 ph = normalize(pl + toEye);
-        specular += u_pointColor[i] * pow(max(dot(n, ph), 0.0), shininess) * specStrength * fall;
+        float fall = clamp(1.0 - dot(d, d) * u_pointPos[i].w, 0.0, 1.0);
+        diffuse += u_pointColor[i] * (max(dot(n, d), 0.0) * inversesqrt(max(dot(d, d), 0.0001)) * fall * fall);
     }
 
     vec3 colour = albedo.rgb * mix(diffuse, vec3(1.0), u_emission) + specular;
@@ -115,6 +109,59 @@ void main() {
     float fog = clamp((length(u_eye - v_world) - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0);
     colour = mix(colour, u_fogColor, fog);
     o_color = vec4(colour, albedo.a);
+}
+)";
+
+// Backgrounds (stands, walls, distant buildings): the sun and the sky worked out per vertex, so that
+// the pixels that cover most of the screen cost a texture read and a multiply.
+constexpr std::string_view kFlatVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+uniform mat4 u_model;
+uniform mat4 u_viewProj;
+uniform mat3 u_normalMatrix;
+uniform vec4 u_uvTransform;
+uniform vec3 u_eye;
+uniform vec3 u_lightDir;
+uniform vec3 u_lightColor;
+uniform vec3 u_skyAmbient;
+uniform vec3 u_groundAmbient;
+uniform vec2 u_fog;
+uniform float u_emission;
+out vec2 v_uv;
+out vec4 v_color;
+out vec3 v_light;
+out float v_fog;
+void main() {
+    vec4 world = u_model * vec4(a_position, 1.0);
+    vec3 n = normalize(u_normalMatrix * a_normal);
+    vec3 light = mix(u_groundAmbient, u_skyAmbient, n.y * 0.5 + 0.5) + u_lightColor * max(dot(n, -u_lightDir), 0.0);
+    v_light = mix(light, vec3(1.0), u_emission);
+    v_uv = a_uv * u_uvTransform.xy + u_uvTransform.zw;
+    v_color = a_color;
+    v_fog = clamp((length(u_eye - world.xyz) - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0);
+    gl_Position = u_viewProj * world;
+}
+)";
+
+constexpr std::string_view kFlatFragment = R"(
+precision highp float;
+in vec2 v_uv;
+in vec4 v_color;
+in vec3 v_light;
+in float v_fog;
+uniform sampler2D u_mainTex;
+uniform vec4 u_color;
+uniform vec3 u_fogColor;
+uniform float u_cutoff;
+out vec4 o_color;
+void main() {
+    vec4 albedo = texture(u_mainTex, v_uv) * u_color * v_color;
+    if (albedo.a < u_cutoff) discard;
+    vec3 colour = vec3(1.0) - exp(-albedo.rgb * v_light * 1.6);
+    o_color = vec4(mix(colour, u_fogColor, v_fog), albedo.a);
 }
 )";
 
@@ -223,6 +270,7 @@ void main() {
 const std::vector<Program>& All() {
     static const std::vector<Program> all = {
         {"lit", kLitVertex, kLitFragment},
+        {"flat", kFlatVertex, kFlatFragment},
         {"unlit", kUnlitVertex, kUnlitFragment},
         {"depth", kDepthVertex, kDepthFragment},
         {"sky", kSkyVertex, kSkyFragment},

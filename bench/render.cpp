@@ -1,0 +1,165 @@
+// Frame cost in a real window: the arena with the shooter, a ball in flight with fire and a trail,
+// against a window that only clears and presents, in the same run and the same window. Also the
+// memory the scene adds and the start-up cost of a first drawn frame.
+//
+//   xvfb-run -s "-screen 0 1280x720x24" build/bench/bench/bench_render
+//   SDL_VIDEODRIVER=offscreen build/bench/bench/bench_render
+#include "content/Content.h"
+#include "content/art/Art.h"
+#include "content/art/Balls.h"
+#include "platform/app/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/render/Window.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace hf;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+long PeakRssKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+struct Figures {
+    double fps, meanMs, p99Ms;
+};
+
+template <class Step> Figures Measure(int frames, Step step) {
+    std::vector<double> ms;
+    ms.reserve(frames);
+    const auto start = Clock::now();
+    for (int i = 0; i < frames; ++i) {
+        const auto t0 = Clock::now();
+        step(i);
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    const double total = std::chrono::duration<double>(Clock::now() - start).count();
+    std::vector<double> sorted = ms;
+    std::sort(sorted.begin(), sorted.end());
+    const double p99 = sorted[static_cast<std::size_t>(std::min<double>(sorted.size() - 1, std::ceil(sorted.size() * 0.99) - 1))];
+    return {frames / total, total * 1000 / frames, p99};
+}
+
+// A ball flying from the shooter's hands to the rim and back again, with fire and a trail.
+void AddFlyingBall(GameObject*& ball) {
+    ball = GameObject::Create("Ball");
+    ball->AddComponent<MeshRenderer>(content::BallMesh(), content::BallMaterial(0));
+    auto* fire = ball->AddComponent<ParticleSystem>();
+    fire->rateOverTime = 120;
+    fire->startLifetime = 0.6f;
+    fire->startSpeed = {0.3f, 0.8f};
+    fire->startSize = {0.18f, 0.32f};
+    fire->endSizeFactor = 0.3f;
+    fire->coneAngle = 25;
+    fire->startColor = {1.0f, 0.6f, 0.2f, 1};
+    fire->endColor = {0.8f, 0.1f, 0.0f, 0};
+    fire->gravity = {0, 1.5f, 0};
+    fire->material->SetColor("_TintColor", Vec4(0.5f));
+    auto* trail = ball->AddComponent<TrailRenderer>();
+    trail->time = 0.4f;
+    trail->startWidth = 0.22f;
+    trail->sharedMaterial->SetColor("_TintColor", Vec4(0.4f, 0.25f, 0, 0.6f));
+}
+
+double LaunchToFirstFrameMs(const std::string& exe, const std::string& scene) {
+    // Best of five, so that a cold disk cache does not count.
+    double best = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        const auto t0 = Clock::now();
+        const std::string cmd = "\"" + exe + "\" --scene " + scene + " --frames 1 --data-dir /tmp/hoopfire-bench >/dev/null 2>&1";
+        if (std::system(cmd.c_str()) != 0) return -1;
+        best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    return best;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int frames = 600;
+    if (const char* q = std::getenv("HOOPFIRE_QUALITY")) Application::SetQualityLevel(std::atoi(q));
+    std::printf("quality %d\n", Application::qualityLevel());
+    content::RegisterAll();
+    if (!Window::DisplayAvailable()) {
+        std::printf("bench_render: skipped, no display (run it under xvfb-run or with SDL_VIDEODRIVER=offscreen)\n");
+        return 0;
+    }
+    std::string error;
+    Window::Settings settings;
+    settings.vsync = false;  // measure the work, not the display's refresh
+    auto window = Window::Open(settings, error);
+    if (!window) {
+        std::fprintf(stderr, "bench_render: cannot open a window: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("window %dx%d\n", window->drawableWidth(), window->drawableHeight());
+
+    Figures clear{}, scene{};
+    long clearRss = 0, sceneRss = 0;
+    {
+        Engine engine;
+        engine.AddSystem(window.get());
+        clear = Measure(frames, [&](int) { engine.Frame(1.0 / 60); });
+        clearRss = PeakRssKiB();
+    }
+    {
+        Engine engine;
+        engine.AddSystem(window.get());
+        Renderer renderer(*window);
+        engine.AddSystem(&renderer);
+        engine.scenes().LoadNow("ArenaPreview1");
+        GameObject* ball = nullptr;
+        AddFlyingBall(ball);
+        const Vec3 from{0.3f, 2.4f, -4.6f}, to{0, 3.3f, -0.1f};
+        // The first frame paints the arena's pictures and uploads everything: counted on its own.
+        const auto first = Clock::now();
+        engine.Frame(1.0 / 60);
+        std::printf("first scene frame (painting and uploads): %.0f ms\n", std::chrono::duration<double, std::milli>(Clock::now() - first).count());
+        for (int i = 0; i < 30; ++i) engine.Frame(1.0 / 60);
+        scene = Measure(frames, [&](int i) {
+            const float t = static_cast<float>(i % 72) / 72.0f;  // one flight every 1.2 s
+            Vec3 p = from + (to - from) * t;
+            p.y += 2.2f * std::sin(t * 3.14159f);
+            ball->transform().SetPosition(p);
+            engine.Frame(1.0 / 60);
+        });
+        sceneRss = PeakRssKiB();
+        const auto& s = renderer.lastFrame();
+        std::printf("scene: %d draw calls, %d shadow casters, %d culled, %d particles\n", s.drawCalls, s.shadowCasters, s.culled, s.particles);
+    }
+
+    std::printf("clear and present : %7.1f fps, mean %6.2f ms, p99 %6.2f ms\n", clear.fps, clear.meanMs, clear.p99Ms);
+    std::printf("arena, ball, fire : %7.1f fps, mean %6.2f ms, p99 %6.2f ms (%.2fx the clear frame)\n", scene.fps, scene.meanMs, scene.p99Ms,
+                scene.meanMs / clear.meanMs);
+    std::printf("peak memory       : %ld MiB with the clear window, %ld MiB with the scene (+%ld MiB)\n", clearRss / 1024, sceneRss / 1024,
+                (sceneRss - clearRss) / 1024);
+
+    const std::filesystem::path exe = std::filesystem::path(argv[0]).parent_path() / ".." / "hoopfire";
+    if (std::filesystem::exists(exe)) {
+        const double empty = LaunchToFirstFrameMs(exe.string(), "Empty");
+        const double arena = LaunchToFirstFrameMs(exe.string(), "ArenaPreview1");
+        std::printf("launch to first frame: %.0f ms for the empty stage, %.0f ms for an arena (%.2fx)\n", empty, arena, arena / empty);
+    }
+    (void)argc;
+    return 0;
+}

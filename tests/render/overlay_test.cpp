@@ -1,0 +1,89 @@
+// The overlay pass draws on top of the scene in pixels with the origin at the bottom-left corner,
+// through a real GL context (SDL's offscreen driver, no X server).
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace hf {
+namespace {
+
+// A red square at the bottom-left corner and a half-transparent white one clipped to a strip.
+class Squares final : public OverlaySource {
+public:
+    void BuildOverlay(OverlayList& out, int, int) override {
+        auto quad = [&](float x0, float y0, float x1, float y1, std::uint32_t colour) {
+            const auto base = static_cast<std::uint32_t>(out.vertices.size());
+            out.vertices.push_back({{x0, y0}, {0, 0}, colour});
+            out.vertices.push_back({{x1, y0}, {1, 0}, colour});
+            out.vertices.push_back({{x1, y1}, {1, 1}, colour});
+            out.vertices.push_back({{x0, y1}, {0, 1}, colour});
+            out.indices.insert(out.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        };
+        quad(0, 0, 100, 100, 0xFF0000FFu);
+        out.batches.push_back({nullptr, 0, 6});
+        quad(200, 0, 400, 200, 0x80FFFFFFu);
+        OverlayBatch clipped{nullptr, 6, 6};
+        clipped.clip = true;
+        clipped.clipRect = {200, 0, 50, 200};  // only x 200..250 shows
+        out.batches.push_back(clipped);
+        ++frames;
+    }
+    int frames = 0;
+};
+
+TEST(Overlay, DrawsOnTopInBottomLeftPixelsAndFollowsTheWindow) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string error;
+    Window::Settings settings;
+    settings.width = 640, settings.height = 360;
+    auto window = Window::Open(settings, error);
+    ASSERT_NE(window, nullptr) << error;
+    test::EngineFixture fx;
+    Renderer renderer(*window);
+    fx.engine().AddSystem(window.get());
+    fx.engine().AddSystem(&renderer);
+    GameObject::Create("Main Camera")->AddComponent<Camera>();
+    Squares squares;
+    Renderer::AddOverlay(&squares);
+    Renderer::AddOverlay(&squares);  // added once only
+    fx.Frames(2);
+    EXPECT_EQ(squares.frames, 2);
+
+    int w = 0, h = 0;
+    const auto px = renderer.ReadFrame(w, h);
+    ASSERT_EQ(w, 640);
+    ASSERT_EQ(h, 360);
+    auto at = [&](int x, int yFromBottom) {
+        const unsigned char* p = &px[(static_cast<std::size_t>(h - 1 - yFromBottom) * w + x) * 4];
+        return glm::ivec3(p[0], p[1], p[2]);
+    };
+    EXPECT_EQ(at(50, 50), glm::ivec3(255, 0, 0)) << "red square at the bottom-left";
+    EXPECT_NE(at(50, 300), glm::ivec3(255, 0, 0)) << "not at the top-left";
+    const glm::ivec3 sky = at(300, 300);
+    const glm::ivec3 blended = at(220, 100), outsideClip = at(300, 100);
+    EXPECT_GT(blended.x, sky.x + 60) << "half-white over the scene";
+    EXPECT_LT(blended.x, 250);
+    EXPECT_LT(std::abs(outsideClip.x - at(300, 150).x), 20) << "clipped away";
+
+    Renderer::RemoveOverlay(&squares);
+    fx.Frames(1);
+    EXPECT_EQ(squares.frames, 2);
+
+    // Portrait turns the window round, and the frame follows it.
+    window->SetPortrait(true);
+    fx.Frames(1);
+    renderer.ReadFrame(w, h);
+    EXPECT_EQ(w, 360);
+    EXPECT_EQ(h, 640);
+    fx.engine().RemoveSystem(&renderer);
+    fx.engine().RemoveSystem(window.get());
+}
+
+}  // namespace
+}  // namespace hf
