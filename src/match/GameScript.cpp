@@ -73,7 +73,11 @@ void GameScript::PlayClip(const Ref<GameObject>& object, const std::string& clip
 }
 
 void GameScript::RecordOutcome(int throwNumber, const char* outcome) {
-    if (throwNumber >= 1 && throwNumber <= static_cast<int>(throws_.size())) throws_[throwNumber - 1].outcome = outcome;
+    for (auto it = throws_.rbegin(); it != throws_.rend(); ++it)
+        if (it->number == throwNumber) {
+            it->outcome = outcome;
+            return;
+        }
 }
 
 }  // namespace hf

@@ -46,6 +46,7 @@ class TrailController;
 std::int64_t UnixTimeNow();
 
 struct ThrowRecord {
+    int number = 0;   // the throw's number in its game
     float power = 0;
     float direction = 0;
     std::string outcome = "pending";  // "clean", "bank", "basket" or "miss" once the ball has reported

@@ -153,7 +153,7 @@ void GameScript::Shoot(float size, float direction) {
     if (script) script->ballRotate();
     ++statTotalShoot;
     if (script) script->throwNumber = statTotalShoot;
-    throws_.push_back({size, direction});
+    throws_.push_back({statTotalShoot, size, direction});
     oldPos = Vec3(0);
     oldDistance = 0;
 

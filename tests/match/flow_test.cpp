@@ -101,3 +101,34 @@ TEST(Flow, SuccessRate) {
 
 }  // namespace
 }  // namespace hf::test
+
+namespace hf::test {
+namespace {
+
+// The last All-Stars ball counts: the game ends once the 25th ball has reported, so that the results
+// and the best score include its points (doubled: it is a money ball).
+TEST(Flow, TheLastAllStarsBallCountsBeforeTheResults) {
+    MatchFixture m(GameModes::AllStars);
+    m.StartPlay();
+    GameScript& g = m.game();
+    g.statTotalShoot = 24;
+    g.ResetBall();  // the last ball of the last rack, in the hands
+    m.Frames(2);
+    m.SwipeUp(1 / 3.0f);
+    m.Seconds(1.0f);  // launched, and the next placement has come: the rack is thrown
+    EXPECT_EQ(g.statTotalShoot, 25);
+    EXPECT_FALSE(Setting::gameEnded) << "the 25th ball is still on its way";
+    const int before = Security::getScore();
+    m.Seconds(4.0f);
+    ASSERT_TRUE(Setting::gameEnded);
+    ASSERT_EQ(g.throws().size(), 1u);
+    EXPECT_NE(g.throws().back().outcome, "pending");
+    EXPECT_EQ(g.throws().back().outcome, "clean") << "a true swipe from five metres";
+    EXPECT_EQ(Security::getScore(), before + 8) << "a clean money basket: 2 x 2, doubled";
+    m.Seconds(1.0f);
+    EXPECT_TRUE(g.isGameOver);
+    EXPECT_EQ(g.endScore->text(), std::to_string(Security::getScore()));
+}
+
+}  // namespace
+}  // namespace hf::test

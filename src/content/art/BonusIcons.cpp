@@ -2,6 +2,8 @@
 
 #include "content/CourtLayout.h"
 #include "content/art/Paint.h"
+#include "content/match/MatchClips.h"
+#include "platform/anim/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/render/MeshRenderer.h"
@@ -82,6 +84,8 @@ void RegisterBonusIcons() {
             m->SetMainTexture(Icon(name));
             auto* r = icon->AddComponent<MeshRenderer>(quad, m);
             r->castShadows = false;
+            // The icon comes into view with its clips ("bonus_start" ...), which the match plays.
+            clips::AddBonusIconClips(*icon->AddComponent<Animation>());
         }
     });
 }

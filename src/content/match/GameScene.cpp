@@ -7,6 +7,7 @@
 #include "content/art/Arena.h"
 #include "content/art/Balls.h"
 #include "content/art/Hoop.h"
+#include "content/art/Paint.h"
 #include "content/art/Shooter.h"
 #include "content/match/FollowCurrentBall.h"
 #include "content/match/HudSprites.h"
@@ -137,6 +138,17 @@ GameObject& BuildBallTemplate(GameObject& ballStart, GameScript& game, GameObjec
     nps->material = GlowMaterial({0.4f, 0.4f, 0.4f, 0.5f});
     nps->rateOverTime = 40;
     script->normalBasketFX = normal;
+    // The shadow under the ball in flight: a soft dark disc on the floor.
+    GameObject* shadow = GameObject::Create("Shadow", ball);
+    auto shadowMaterial = Material::Make(Shading::Transparent, "BallShadow");
+    shadowMaterial->SetColor({0, 0, 0, 0.55f});
+    shadowMaterial->SetMainTexture(art::LazyTexture("BallShadow", 64, 64, [](art::Canvas& cv) {
+        for (int i = 0; i < 16; ++i) cv.Circle(32, 32, 30.0f - i * 1.6f, {1, 1, 1, 0.08f + i * 0.01f});
+    }));
+    auto* shadowRenderer = shadow->AddComponent<MeshRenderer>(meshes::Plane({0.3f, 0.3f}), shadowMaterial);
+    shadowRenderer->castShadows = false;
+    shadowRenderer->receiveShadows = false;
+    shadow->AddComponent<BallShadow>();
     GameObject* magnet = GameObject::Create("Magnetic", ball);
     magnet->SetActive(false);
     script->magneticObj = magnet;
