@@ -134,8 +134,12 @@ void GameScript::ReleaseSwipe() {
 Routine GameScript::ShootAnim(float size, float direction, float /*blockSecond*/) {
     isFlicked = true;
     shootTimer = Time::time();
+    // The shooter's motion. All-Stars and the Tournament play it as their racks go (not on the last
+    // All-Stars ball); the other modes play it too, since there the ball would otherwise jump from
+    // the chest to the release point above the head.
+    const bool racked = Setting::currentMode == GameModes::AllStars || Setting::currentMode == GameModes::Tournament;
     if ((Setting::currentMode == GameModes::AllStars && statTotalShoot <= 23) ||
-        (Setting::currentMode == GameModes::Tournament && !Setting::gameEnded)) {
+        (Setting::currentMode == GameModes::Tournament && !Setting::gameEnded) || !racked) {
         if (auto* a = player->GetComponent<Animation>()) {
             a->CrossFade("ball_allstars", 0.3f);
             a->CrossFadeQueued("ball_idle", 0.3f);

@@ -1,10 +1,13 @@
 // The phases of a match, the camera's moves, and the end of a game in each mode.
 #include "ball/CamFollow.h"
+#include "platform/anim/Animation.h"
 #include "match/MatchFixture.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "state/Security.h"
 #include "state/Setting.h"
+#include "state/PrefKeys.h"
+#include "state/UserPrefs.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +131,51 @@ TEST(Flow, TheLastAllStarsBallCountsBeforeTheResults) {
     m.Seconds(1.0f);
     EXPECT_TRUE(g.isGameOver);
     EXPECT_EQ(g.endScore->text(), std::to_string(Security::getScore()));
+}
+
+}  // namespace
+}  // namespace hf::test
+
+namespace hf::test {
+namespace {
+
+// The best score is stored only when beaten, and the panel marks a new best; "_Played" needs a
+// score above 0.
+TEST(Flow, NewBestScoreIsMarkedAndKeptOnlyWhenBeaten) {
+    MatchFixture m(GameModes::Arcade);
+    m.StartPlay();
+    GameScript& g = m.game();
+    g.ShootEnd(2, true, false);  // 4 points
+    g.GameOver();
+    m.Seconds(1);
+    ASSERT_TRUE(g.isGameOver);
+    EXPECT_EQ(g.endHscore->text(), "4");
+    GameObject* mark = g.newBestScore->gameObject()->FindChild("Text");
+    EXPECT_TRUE(mark && mark->activeInHierarchy()) << "a new best is marked";
+    EXPECT_EQ(UserPrefs::GetInt(PrefKey::HighScore(GameModes::Arcade), 0), 4);
+    EXPECT_EQ(UserPrefs::GetInt(PrefKey::Played(GameModes::Arcade), 0), 1);
+}
+
+TEST(Flow, AnEqualOrLowerScoreLeavesTheBestAlone) {
+    MatchFixture m(GameModes::Arcade);
+    UserPrefs::SetInt(PrefKey::HighScore(GameModes::Arcade), 4);
+    m.StartPlay();
+    GameScript& g = m.game();
+    g.ShootEnd(2, true, false);  // 4 points: equal, not beaten
+    g.GameOver();
+    m.Seconds(1);
+    EXPECT_EQ(g.endHscore->text(), "4");
+    GameObject* mark = g.newBestScore->gameObject()->FindChild("Text");
+    EXPECT_FALSE(mark && mark->activeInHierarchy());
+}
+
+TEST(Flow, AScorelessGameIsNotMarkedPlayed) {
+    MatchFixture m(GameModes::TimeAttack);
+    m.StartPlay();
+    m.game().GameOver();
+    m.Seconds(1);
+    EXPECT_TRUE(m.game().isGameOver);
+    EXPECT_FALSE(UserPrefs::HasKey(PrefKey::Played(GameModes::TimeAttack)));
 }
 
 }  // namespace

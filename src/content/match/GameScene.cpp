@@ -198,9 +198,9 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     GameObject& levelUp = Node(&gui, "LevelUp", {0, 150});
     Label& levelUpText = MakeLabel(&levelUp, "Text", {0, 0}, "[FFDD33]LEVEL UP![-]", 54, {1, 1, 1, 1}, true);
     levelUpText.depth = 5;
+    levelUpText.gameObject()->SetActive(false);
     auto* levelUpAnim = levelUp.AddComponent<Animation>();
-    clips::AddPopClip(*levelUpAnim, 0.6f, false);
-    levelUp.SetActive(false);
+    clips::AddPopClip(*levelUpAnim, 0.6f, true, "Text");
     game.levelUp = levelUpAnim;
 
     // The points of a basket and the board icon pop up in the middle.
@@ -276,9 +276,10 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     for (Label* l : {game.endMode.Get(), game.endScoreLabel.Get(), game.endScore.Get(), game.endHscore.Get(), game.endStatistic.Get()})
         l->depth = 1;
     GameObject& best = Node(&over, "NewBestScore", {185, 130});
-    MakeLabel(&best, "Text", {0, 0}, "[33FF00]NEW\nBEST![-]", 28, {1, 1, 1, 1}, true).depth = 2;
-    clips::AddPulseClip(*best.AddComponent<Animation>());
-    best.SetActive(false);
+    Label& bestText = MakeLabel(&best, "Text", {0, 0}, "[33FF00]NEW\nBEST![-]", 28, {1, 1, 1, 1}, true);
+    bestText.depth = 2;
+    bestText.gameObject()->SetActive(false);
+    clips::AddPulseClip(*best.AddComponent<Animation>(), "Text");
     game.newBestScore = best.GetComponent<Animation>();
     MakeButton(&over, "Restart", {-120, -225}, {200, 64}, "RESTART", &buttons, "BtnRestart", {0.2f, 0.55f, 0.3f, 0.95f}).depth = 2;
     MakeButton(&over, "Menu", {120, -225}, {200, 64}, "MENU", &buttons, "BtnMenu", {0.6f, 0.25f, 0.2f, 0.95f}).depth = 2;
@@ -337,10 +338,10 @@ void BuildMatchScene() {
     yildirim->SetActive(false);
     GameObject* flash = GameObject::Create("YildirimLight");
     flash->transform().SetPosition(court::kRimCentre + Vec3(0, 1.2f, 0));
-    auto* flashLight = flash->AddComponent<Light>(LightType::Point, Vec3{0.7f, 0.8f, 1}, 6, 12);
-    (void)flashLight;
-    clips::AddFlashClip(*flash->AddComponent<Animation>());
-    flash->SetActive(false);
+    GameObject* bolt = GameObject::Create("Flash", flash);
+    bolt->AddComponent<Light>(LightType::Point, Vec3{0.7f, 0.8f, 1}, 6, 12);
+    bolt->SetActive(false);
+    clips::AddFlashClip(*flash->AddComponent<Animation>(), "Flash");
     game->mainContainer = main;
     game->container = container;
     game->camTarget = camTarget;

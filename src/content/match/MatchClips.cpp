@@ -245,29 +245,29 @@ void AddBonusIconClips(Animation& icon) {
     icon.playAutomatically = false;
 }
 
-void AddPopClip(Animation& widget, float holdSeconds, bool hideAtEnd) {
+void AddPopClip(Animation& widget, float holdSeconds, bool hideAtEnd, const std::string& path) {
     auto c = Make("pop", WrapMode::Once);
-    c->Key("", "active", 0, V(1), Interpolation::Step);
-    c->Key("", "scale", 0, V(0.3f, 0.3f, 1)).Key("", "scale", 0.15f, V(1.25f, 1.25f, 1)).Key("", "scale", 0.3f, V(1, 1, 1));
-    c->Key("", "alpha", 0, V(1)).Key("", "alpha", 0.3f + holdSeconds, V(1)).Key("", "alpha", 0.6f + holdSeconds, V(0));
-    if (hideAtEnd) c->Key("", "active", 0.6f + holdSeconds, V(0), Interpolation::Step);
+    c->Key(path, "active", 0, V(1), Interpolation::Step);
+    c->Key(path, "scale", 0, V(0.3f, 0.3f, 1)).Key(path, "scale", 0.15f, V(1.25f, 1.25f, 1)).Key(path, "scale", 0.3f, V(1, 1, 1));
+    c->Key(path, "alpha", 0, V(1)).Key(path, "alpha", 0.3f + holdSeconds, V(1)).Key(path, "alpha", 0.6f + holdSeconds, V(0));
+    if (hideAtEnd) c->Key(path, "active", 0.6f + holdSeconds, V(0), Interpolation::Step);
     widget.AddClip(c);
     widget.playAutomatically = false;
 }
 
-void AddPulseClip(Animation& widget) {
+void AddPulseClip(Animation& widget, const std::string& path) {
     auto c = Make("pulse", WrapMode::Loop);
-    c->Key("", "active", 0, V(1), Interpolation::Step);
-    c->Key("", "scale", 0, V(1, 1, 1)).Key("", "scale", 0.4f, V(1.15f, 1.15f, 1)).Key("", "scale", 0.8f, V(1, 1, 1));
+    c->Key(path, "active", 0, V(1), Interpolation::Step);
+    c->Key(path, "scale", 0, V(1, 1, 1)).Key(path, "scale", 0.4f, V(1.15f, 1.15f, 1)).Key(path, "scale", 0.8f, V(1, 1, 1));
     widget.AddClip(c);
     widget.playAutomatically = false;
 }
 
-void AddFlashClip(Animation& flash) {
+void AddFlashClip(Animation& flash, const std::string& path) {
     auto c = Make("flash", WrapMode::Once);
-    c->Key("", "active", 0, V(1), Interpolation::Step);
-    c->Key("", "scale", 0, V(0.2f, 1, 0.2f)).Key("", "scale", 0.06f, V(1, 1, 1)).Key("", "scale", 0.35f, V(0.1f, 1, 0.1f));
-    c->Key("", "active", 0.35f, V(0), Interpolation::Step);
+    c->Key(path, "active", 0, V(1), Interpolation::Step);
+    c->Key(path, "scale", 0, V(0.2f, 1, 0.2f)).Key(path, "scale", 0.06f, V(1, 1, 1)).Key(path, "scale", 0.35f, V(0.1f, 1, 0.1f));
+    c->Key(path, "active", 0.35f, V(0), Interpolation::Step);
     flash.AddClip(c);
     flash.playAutomatically = false;
 }

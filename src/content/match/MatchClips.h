@@ -4,6 +4,7 @@
 #include "platform/anim/AnimationClip.h"
 
 #include <memory>
+#include <string>
 
 namespace hf {
 class Animation;
@@ -19,12 +20,14 @@ void AddCameraClips(Animation& camera);
 void AddShakeClips(Animation& cameraAnim);
 // "bonus_start", "bonus_boing", "bonus_ready", "bonus_end", "bonus_lost" on a backboard icon.
 void AddBonusIconClips(Animation& icon);
-// A default clip that pops a widget up and fades it out (the score pop-up, the board icon, ...).
-void AddPopClip(Animation& widget, float holdSeconds, bool hideAtEnd);
-// A default clip that makes a widget pulse (the new best score).
-void AddPulseClip(Animation& widget);
-// The lightning flash of a fire basket (scales the flash object in and out).
-void AddFlashClip(Animation& flash);
+// A default clip that pops a widget up and fades it out (the score pop-up, the board icon, ...): the
+// widget on the player's own object, or on its child `path`. A player cannot run on an inactive
+// object, so a widget that starts hidden is a child that the clip shows.
+void AddPopClip(Animation& widget, float holdSeconds, bool hideAtEnd, const std::string& path = {});
+// A default clip that shows the child `path` and makes it pulse (the new best score).
+void AddPulseClip(Animation& widget, const std::string& path);
+// The lightning flash of a fire basket: shows the child `path` (the light) and scales it in and out.
+void AddFlashClip(Animation& flash, const std::string& path);
 
 // The track property that switches a mesh renderer on and off (registered with the match content).
 void RegisterRendererProperty();
