@@ -62,7 +62,7 @@ TEST(WindowInput, AClickPressesTheButtonUnderItAndEscapeIsBack) {
     VirtualDisplay x;
     if (x.display().empty()) GTEST_SKIP() << "no Xvfb or xdotool";
     // The server may take a moment to accept clients on a busy machine.
-    for (int i = 0; i < 40 && Xdotool(x.display(), "getmouselocation") != 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int i = 0; i < 200 && Xdotool(x.display(), "getmouselocation") != 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     test::TempDir dir;
     const std::string record = (dir.path() / "rec.jsonl").string();
     test::GameRun run;
