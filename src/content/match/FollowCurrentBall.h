@@ -1,16 +1,19 @@
 #pragma once
-// Keeps an effect (the fire of the fire modes) on the ball in play: the match's ball is the object
-// named "Ball".
+// Keeps an effect (the fire of the fire modes) on the match's ball: the one in the hands, then in
+// flight until the next is placed.
 #include "platform/core/Behaviour.h"
+
+namespace hf {
+class GameScript;
+}
 
 namespace hf::content {
 
 class FollowCurrentBall : public BehaviourOf<FollowCurrentBall> {
 public:
+    Ref<GameScript> game;
     void LateUpdate() override;
-
-private:
-    Ref<GameObject> ball_;
+    void VisitRefs(RefVisitor& v) override { v(game); }
 };
 
 }  // namespace hf::content

@@ -60,9 +60,9 @@ std::shared_ptr<Material> GlowMaterial(Vec4 tint) {
 }
 
 // The fire of the fire modes: flames that follow the ball in play, with a warm light.
-GameObject& BuildFire(GameObject* parent) {
-    GameObject* fire = GameObject::Create("Fire", parent);
-    fire->AddComponent<FollowCurrentBall>();
+GameObject& BuildFire(GameScript& game) {
+    GameObject* fire = GameObject::Create("Fire");
+    fire->AddComponent<FollowCurrentBall>()->game = &game;
     auto* ps = fire->AddComponent<ParticleSystem>();
     ps->playOnAwake = true;
     ps->emissionEnabled = false;
@@ -361,7 +361,7 @@ void BuildMatchScene() {
     game->ballStart = ballStart;
     GameObject& tmpBall = BuildBallTemplate(*ballStart, *game, *basketTarget);
     game->tmpBall = &tmpBall;
-    game->fire = BuildFire(nullptr).GetComponent<FireScript>();
+    game->fire = BuildFire(*game).GetComponent<FireScript>();
 
     // The main camera, with its intro and end shots and its follow behaviour.
     GameObject* cam = GameObject::Create("Main Camera");

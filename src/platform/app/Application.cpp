@@ -153,22 +153,22 @@ int Application::Main(int argc, const char* const* argv) {
                 timedOut = true;
                 break;
             }
-            if (o.headless) {
+            // Headless runs, and windowed ones asked for it, advance by a fixed frame time, so that
+            // the same seed and input repeat exactly; otherwise frames follow the real clock.
+            const auto now = std::chrono::steady_clock::now();
+            if (o.headless || o.fixedFrames) {
                 lastFrameSeconds_ = kHeadlessFrame;
                 if (frameTimeSource_)
                     if (auto t = frameTimeSource_(Time::frameCount() + 1)) lastFrameSeconds_ = *t;
-                engine.Frame(lastFrameSeconds_);
             } else {
-                const auto now = std::chrono::steady_clock::now();
-                const double dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
-                last = now;
-                lastFrameSeconds_ = dt;
-                engine.Frame(dt);
+                lastFrameSeconds_ = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
+            }
+            last = now;
+            engine.Frame(lastFrameSeconds_);
+            if (window) {
                 if (window->closeRequested()) quitRequested = true;
-                if (targetFrameRate_ > 0) {
-                    const auto frameEnd = now + std::chrono::duration<double>(1.0 / targetFrameRate_);
-                    std::this_thread::sleep_until(frameEnd);
-                }
+                if (targetFrameRate_ > 0 && !o.fixedFrames)
+                    std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / targetFrameRate_));
             }
             if (quitRequested || endRequested) break;
         }

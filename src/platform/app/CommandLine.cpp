@@ -58,6 +58,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                    "Watchdog: end a run that has not finished after N frames, with exit status 3 (default 216000)");
     app.add_option("--report", o.report, "When the run ends, write one JSON object to FILE (- for stdout)");
     app.add_option("--data-dir", o.dataDir, "Keep the preference store in DIR (default $XDG_DATA_HOME/hoopfire)");
+    app.add_flag("--fixed-frames", o.fixedFrames,
+                 "In a window, advance every frame by 1/60 s of game time however long it takes to draw, so that a run "
+                 "repeats exactly (screenshots, demonstrations)");
     app.add_option("--seed", o.seed, "Seed of the game's random numbers (default 1 headless, the clock in a window)");
     ForEachFlagSet([&](const FlagSet& f) {
         if (f.declare) f.declare(app);

@@ -14,6 +14,7 @@ struct Options {
     std::string report;                 // --report FILE|-: one JSON object when the run ends
     std::string dataDir;                // --data-dir DIR: where the preference store lives
     std::optional<std::uint64_t> seed;  // --seed N: default 1 headless, the clock in a window
+    bool fixedFrames = false;           // --fixed-frames: a window's frames advance 1/60 s each, as headless
     int width = 1280;                   // the screen in pixels (headless too)
     int height = 720;
 };
