@@ -2,6 +2,7 @@
 // fire, the level bar, the bonuses, and the ball lost in Arcade.
 #include "match/MatchFixture.h"
 #include "state/Security.h"
+#include "platform/core/Time.h"
 #include "state/Setting.h"
 #include "platform/ui/NumberFormat.h"
 
@@ -60,7 +61,12 @@ INSTANTIATE_TEST_SUITE_P(Match, ScoreTable, ::testing::Values(
     ScoreCase{"a bank shot with nothing lit is an ordinary basket", GameModes::Arcade, 0, 1, 0, 0, GameBonus::None,
               {{2, false, true}}, {2}},
     ScoreCase{"a miss scores nothing and puts the fire out", GameModes::TimeAttack, 0, 1, 0, 1, GameBonus::None,
-              {{-1, false, false}, {2, false, false}}, {0, 2}}),
+              {{-1, false, false}, {2, false, false}}, {0, 2}},
+    ScoreCase{"a bank shot collecting x2 at level 2", GameModes::Arcade, 0, 2, 0, 0, GameBonus::FactoryX2, {{2, false, true}}, {8}},
+    ScoreCase{"x6 is spent by the first bank shot", GameModes::Arcade, 0, 1, 0, 0, GameBonus::FactoryX6,
+              {{2, false, true}, {2, false, true}}, {12, 14}},
+    ScoreCase{"a lit bonus needs the board: a clean basket leaves it lit", GameModes::Arcade, 0, 1, 0, 0, GameBonus::FactoryX4,
+              {{2, true, false}, {2, false, true}}, {4, 12}}),
     [](const auto& param) { return std::to_string(param.index); });
 
 TEST(Scoring, BallEighteenLightsFireAfterTwo) {
@@ -92,6 +98,15 @@ TEST(Scoring, TimeAttackMissCostsNoBall) {
     Security::setBall(3);
     m.game().ShootEnd(-1, false, false);
     EXPECT_EQ(Security::getBall(), 3);
+}
+
+TEST(Scoring, ExtraBallInArcade) {
+    MatchFixture m(GameModes::Arcade);
+    m.StartPlay();
+    Setting::currentBonus = GameBonus::ExtraBall;
+    m.game().ShootEnd(2, false, true);
+    EXPECT_EQ(Security::getBall(), 6);
+    EXPECT_EQ(m.game().singleLabel->text(), "06");
 }
 
 TEST(Scoring, ExtraTimeAndExtraBallBonuses) {
@@ -152,6 +167,59 @@ INSTANTIATE_TEST_SUITE_P(Match, LevelTable, ::testing::Values(
     LevelCase{"an empty bar at level 3 drops to 2, full", 3, 0, false, 2, 28},
     LevelCase{"the drain takes 0.2 a second", 2, 10, false, 2, 9.8f}),
     [](const auto& param) { return std::to_string(param.index); });
+
+}  // namespace
+}  // namespace hf::test
+
+namespace hf::test {
+namespace {
+
+// A bonus lights up on the board between one and five seconds into a game and goes out five seconds
+// later; the next lights five to twenty-five seconds after that. All on game time: a pause holds it.
+TEST(Bonus, LightsGoesOutAndWaitsOnGameTime) {
+    MatchFixture m(GameModes::TimeAttack);
+    m.StartPlay();
+    float litAt = -1;
+    for (int i = 0; i < 6 * 60 && litAt < 0; ++i) {
+        m.Frames(1);
+        if (Setting::currentBonus != GameBonus::None) litAt = Time::time();
+    }
+    ASSERT_GT(litAt, 0) << "lit within five seconds";
+    const GameBonus lit = Setting::currentBonus;
+    EXPECT_NE(lit, GameBonus::ExtraBall) << "Time Attack lights extra time, not an extra ball";
+    m.game().Pause(true);
+    m.Seconds(20);
+    EXPECT_EQ(Setting::currentBonus, lit) << "paused, it stays lit";
+    m.game().Pause(false);
+    m.Seconds(4.8f);
+    EXPECT_EQ(Setting::currentBonus, lit);
+    m.Seconds(0.4f);
+    EXPECT_EQ(Setting::currentBonus, GameBonus::None) << "out five seconds after it lit";
+    m.Seconds(4.8f);
+    EXPECT_EQ(Setting::currentBonus, GameBonus::None) << "the next waits at least five seconds";
+}
+
+TEST(Bonus, NoneInAllStars) {
+    MatchFixture m(GameModes::AllStars);
+    m.StartPlay();
+    m.Seconds(30);
+    EXPECT_EQ(Setting::currentBonus, GameBonus::None);
+    EXPECT_FALSE(m.game().bonusMode);
+}
+
+TEST(FireModes, StartsAndEnds) {
+    MatchFixture m(GameModes::Arcade);
+    m.StartPlay();
+    GameScript& g = m.game();
+    g.FireMode(1, false);
+    EXPECT_EQ(Setting::fireMode, 1);
+    EXPECT_FLOAT_EQ(g.shootTime, 2.0f);
+    g.FireMode(2, false);
+    EXPECT_FLOAT_EQ(g.shootTime, 1.5f);
+    g.ShootEnd(-1, false, false);
+    EXPECT_EQ(Setting::fireMode, 0) << "a miss puts it out";
+    EXPECT_FLOAT_EQ(g.shootTime, 2.5f);
+}
 
 }  // namespace
 }  // namespace hf::test
