@@ -173,6 +173,8 @@ void Effects::ChangeEffect(BallEffects effect) {
 
 // ---- BallShadow, RotateBall ------------------------------------------------------------------
 
+void BallShadow::Start() { renderer_ = gameObject()->GetComponent<MeshRenderer>(); }
+
 void BallShadow::LateUpdate() {
     Transform* parent = transform().parent();
     if (!parent) return;
@@ -184,7 +186,7 @@ void BallShadow::LateUpdate() {
             transform().SetPosition({b.x, 0.01f, b.z});
             const float s = h * 1.3f + 0.03f;
             transform().SetLocalScale({s, s, s});
-            if (auto* r = gameObject()->GetComponent<MeshRenderer>()) {
+            if (MeshRenderer* r = renderer_.Get()) {
                 Vec4 c = r->material().color();
                 c.w = 0.8f - h;
                 r->material().SetColor(c);

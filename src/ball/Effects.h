@@ -6,6 +6,7 @@
 namespace hf {
 
 class Camera;
+class MeshRenderer;
 class TrailRenderer;
 class SoundManager;
 
@@ -69,7 +70,11 @@ public:
 // A shadow on the floor under a flying ball, shaped by the arena's lighting.
 class BallShadow : public BehaviourOf<BallShadow> {
 public:
+    void Start() override;
     void LateUpdate() override;
+
+private:
+    Ref<MeshRenderer> renderer_;  // found once, at the start
 };
 
 // A steady spin about the object's own z axis, for display balls.
