@@ -48,6 +48,10 @@ TEST(Transforms, EulerAnglesRoundTripAndLookAt) {
         const Quat a = QuatFromEuler(e), b = QuatFromEuler(back);
         EXPECT_NEAR(std::abs(glm::dot(a, b)), 1.0f, 1e-5f) << e.x << "," << e.y << "," << e.z;
     }
+    for (Vec3 e : {Vec3{10, 20, 30}, Vec3{-75, 200, 45}, Vec3{0, 0, 90}}) {
+        const Quat composed = QuatAngleAxis(e.y, Up()) * QuatAngleAxis(e.x, Right()) * QuatAngleAxis(e.z, Forward());
+        EXPECT_NEAR(std::abs(glm::dot(QuatFromEuler(e), composed)), 1.0f, 1e-5f) << "z, then x, then y";
+    }
     test::EngineFixture fx;
     GameObject* o = GameObject::Create("o");
     o->transform().LookAt({0, 0, -5});
