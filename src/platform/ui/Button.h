@@ -39,6 +39,7 @@ public:
     static void SetClickSound(std::function<void(Button&)> hook);
 
     Rect ScreenRect() const override;
+    Button* AsButton() override { return this; }
     int clicks() const { return clicks_; }
 
 private:

@@ -23,6 +23,7 @@ public:
     void DragTo(Vec2 point);
 
     void OnEnable() override;
+    Slider* AsSlider() override { return this; }
 
 private:
     float value_ = 0;

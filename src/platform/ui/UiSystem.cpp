@@ -21,7 +21,7 @@ UiSystem* current = nullptr;
 
 bool TakesTaps(const Widget& w) {
     if (w.raycastTarget) return true;
-    const auto* s = dynamic_cast<const Slider*>(&w);
+    const Slider* s = w.AsSlider();
     return s && s->interactive;
 }
 }  // namespace
@@ -78,9 +78,9 @@ void UiSystem::PollInput() {
     if (Input::GetMouseButtonDown(0)) pressed_ = HitTest(p);
     Widget* pressed = pressed_.Get();
     if (pressed) {
-        if (auto* s = dynamic_cast<Slider*>(pressed); s && s->interactive && Input::GetMouseButton(0)) s->DragTo(p);
+        if (Slider* s = pressed ? pressed->AsSlider() : nullptr; s && s->interactive && Input::GetMouseButton(0)) s->DragTo(p);
         if (Input::GetMouseButtonUp(0)) {
-            if (auto* b = dynamic_cast<Button*>(pressed); b && b->isLive() && b->ScreenRect().Contains(p) && b->Click()) ++clicks_;
+            if (Button* b = pressed ? pressed->AsButton() : nullptr; b && b->isLive() && b->ScreenRect().Contains(p) && b->Click()) ++clicks_;
             pressed_.Reset();
         } else if (Input::touchCount() == 0 || !Input::GetMouseButton(0)) {
             pressed_.Reset();  // cancelled
@@ -90,7 +90,7 @@ void UiSystem::PollInput() {
     // Button looks: pressed while the finger is on it, hover under a resting pointer.
     pressed = pressed_.Get();
     for (Widget* w : Widget::Live())
-        if (auto* b = dynamic_cast<Button*>(w)) {
+        if (Button* b = w->AsButton()) {
             const bool isPressed = pressed == b && b->ScreenRect().Contains(p);
             b->SetState(isPressed ? Button::State::Pressed : hovered_.Get() == b ? Button::State::Hover : Button::State::Normal);
         }

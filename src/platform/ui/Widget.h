@@ -36,6 +36,9 @@ private:
     OverlayList& list_;
 };
 
+class Button;
+class Slider;
+
 class Widget : public Component {
 public:
     Widget() = default;
@@ -55,6 +58,10 @@ public:
     // The size it draws at, in units (a label's is its printed text).
     virtual Vec2 LayoutSize() const { return size; }
     virtual void Draw(OverlayBuilder&) const {}
+    // What the UI asks of every live widget each frame, without a cast per widget.
+    virtual Button* AsButton() { return nullptr; }
+    virtual Slider* AsSlider() { return nullptr; }
+    const Slider* AsSlider() const { return const_cast<Widget*>(this)->AsSlider(); }
 
     // Pixels per unit of this widget, with its transform's scale.
     Vec2 pixelScale() const;
