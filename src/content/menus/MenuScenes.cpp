@@ -27,6 +27,7 @@ Button& MenuButton(GameObject* parent, const std::string& name, Vec2 at, Vec2 si
                    const std::string& operation, Color color, OperationArg argument = {}) {
     Button& b = MakeButton(parent, name, at, size, "", target, operation, color);
     b.argument = std::move(argument);
+    b.depth = kMenuDepth + 1;
     b.gameObject()->GetComponent<Image>()->depth = kMenuDepth + 1;
     auto* label = b.gameObject()->FindChild("Text")->GetComponent<Label>();
     label->SetKey(key);

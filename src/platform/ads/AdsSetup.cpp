@@ -1,10 +1,12 @@
 #include "platform/ads/AdsSetup.h"
 
 #include "platform/ads/DemoAdNetwork.h"
+#include "platform/app/Application.h"
 #include "platform/app/Flags.h"
 #include "platform/core/Engine.h"
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>
@@ -33,6 +35,17 @@ void RegisterAdsFlags() {
             else return "--ads: \"" + flagValue + "\" is not fill, nofill, fail or off";
             return {};
         },
+    });
+    // What the network did in the run: adverts shown, loads asked for, the card still up at the end.
+    Application::AddReportWriter("ads", [](nlohmann::json& r) {
+        const DemoAdNetwork* n = CurrentDemoNetwork();
+        if (!n) return;
+        auto& a = r["ads"];
+        a["fill"] = flagValue;
+        a["shown"] = n->shown();
+        a["loadRequests"] = n->loadRequests();
+        const auto kind = n->cardKind();
+        a["card"] = !kind ? "none" : *kind == DemoAdNetwork::CardKind::Rewarded ? "rewarded" : "interstitial";
     });
 }
 

@@ -129,6 +129,7 @@ void DemoAdNetwork::OpenCard(CardKind kind) {
     button->target = card->GetComponent<DemoAdCard>();
     button->operation = "Close";
     button->tintTarget = &back;
+    button->depth = kCardDepth + 4;
     AddLabel(*close, "Text", {0, 0, 0}, "X", 30, {1, 1, 1, 1}, kCardDepth + 5);
     card_ = card;
 }
