@@ -61,6 +61,17 @@ void MenuFixture::Press(const std::string& path) {
     Frames(1);
 }
 
+void MenuFixture::Tap() {
+    InputEvent e;
+    e.type = InputEvent::Type::TouchDown;
+    e.position = {640, 360};
+    Input::Inject(e);
+    Frames(1);
+    e.type = InputEvent::Type::TouchUp;
+    Input::Inject(e);
+    Frames(1);
+}
+
 void MenuFixture::BackKey() {
     InputEvent down;
     down.type = InputEvent::Type::KeyDown;

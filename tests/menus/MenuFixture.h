@@ -22,6 +22,8 @@ public:
     void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
     // Clicks the button on this object (name or path), then steps one frame; fails when it is not there.
     void Press(const std::string& path);
+    // A tap in the middle of the screen (press, then release on the next frame).
+    void Tap();
     // A Back key press and release, one frame each.
     void BackKey();
     GameObject* Find(const std::string& path) const;
