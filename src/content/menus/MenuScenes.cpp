@@ -68,8 +68,8 @@ void BuildMainMenu() {
     menu->mainButtonPanel = &main;
 
     GameObject& modes = Node(&ui, "ModesButtonPanel", {0, -90});
-    MakePanel(&modes, "Back", {0, 0}, {460, 420}, {0.03f, 0.05f, 0.11f, 0.8f}).depth = kMenuDepth;
-    Label& choose = MakeLabel(&modes, "Title", {0, 175}, "", 30, kTitle, true);
+    MakePanel(&modes, "Back", {0, -5}, {460, 450}, {0.03f, 0.05f, 0.11f, 0.8f}).depth = kMenuDepth;
+    Label& choose = MakeLabel(&modes, "Title", {0, 182}, "", 30, kTitle, true);
     choose.SetKey("Menu.ChooseMode");
     choose.depth = kMenuDepth + 2;
     struct ModeRow {
@@ -80,15 +80,15 @@ void BuildMainMenu() {
     const ModeRow rows[] = {{"BtnArcade", "Arcade", GameModes::Arcade},
                             {"BtnTimeAttack", "TimeAttack", GameModes::TimeAttack},
                             {"BtnAllStars", "AllStars", GameModes::AllStars}};
-    float y = 110;
+    float y = 125;
     for (const ModeRow& r : rows) {
-        MenuButton(&modes, r.name, {0, y}, {360, 64}, r.key, menu, "OnPlayButtonClicked", kPlay, static_cast<int>(r.mode));
-        y -= 76;
+        MenuButton(&modes, r.name, {0, y}, {360, 60}, r.key, menu, "OnPlayButtonClicked", kPlay, static_cast<int>(r.mode));
+        y -= 72;
     }
     // The tournament's levels are not built yet: its button says so instead of starting a match.
-    MenuButton(&modes, "BtnTournament", {0, y}, {360, 64}, "Tournament", soon, "ShowMessage", {0.45f, 0.3f, 0.12f, 0.95f},
+    MenuButton(&modes, "BtnTournament", {0, y}, {360, 60}, "Tournament", soon, "ShowMessage", {0.45f, 0.3f, 0.12f, 0.95f},
                std::string("The tournament is coming soon!"));
-    MenuButton(&modes, "BtnBack", {0, -170}, {200, 54}, "Menu.Back", menu, "OnBackButtonClicked", kQuiet);
+    MenuButton(&modes, "BtnBack", {0, -180}, {200, 50}, "Menu.Back", menu, "OnBackButtonClicked", kQuiet);
     modes.SetActive(false);
     menu->modesButtonPanel = &modes;
 
