@@ -13,6 +13,12 @@ constexpr Vec3 kBottom{0, -300, 0};
 constexpr Vec3 kLeftButton{-100, -90, 0};
 constexpr Vec3 kRightButton{100, -90, 0};
 constexpr Vec3 kMiddleButton{0, -90, 0};
+
+// The caption of an answer button: the label on its child "Text", when the button has one.
+void SetCaption(GameObject* button, const char* key) {
+    GameObject* text = button ? button->FindChild("Text") : nullptr;
+    if (auto* label = text ? text->GetComponent<Label>() : nullptr) label->SetKey(key);
+}
 }  // namespace
 
 MessageBox::State& MessageBox::S() {
@@ -112,6 +118,10 @@ void MessageBox::Show(const std::string& messageKey, MessageBoxType type, AlertT
         case MessageBoxType::None: break;
     }
     if (box->watchBtnOk) box->watchBtnOk->SetActive(type == MessageBoxType::OkCancel);
+    // A yes-or-no question answers with Yes and No; the others with OK and Cancel.
+    const bool yesNo = type == MessageBoxType::YesNo;
+    SetCaption(box->btnOk.Get(), yesNo ? "Menu.Yes" : "Menu.Ok");
+    SetCaption(box->btnCancel.Get(), yesNo ? "Menu.No" : "Menu.Cancel");
     switch (alert) {
         case AlertType::Info: box->PlaySound(box->infoSound); break;
         case AlertType::Question: box->PlaySound(box->questionSound); break;

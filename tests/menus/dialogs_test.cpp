@@ -59,6 +59,11 @@ TEST_F(MessageBoxTest, LaysOutTheButtonsByKind) {
         }
     }
     EXPECT_EQ(box.messageText->text(), "Something went wrong.\nPlease try again.") << "the key is looked up";
+    auto caption = [&](const char* button) { return Part(button)->FindChild("Text")->GetComponent<Label>()->text(); };
+    EXPECT_EQ(caption("Camera/Anchor/Panel/Kutu/ButtonCancel"), "CANCEL");
+    MessageBox::Show("FailedMessage", MessageBoxType::YesNo, AlertType::None);
+    EXPECT_EQ(caption("Camera/Anchor/Panel/Kutu/ButtonOk"), "YES");
+    EXPECT_EQ(caption("Camera/Anchor/Panel/Kutu/ButtonCancel"), "NO");
 }
 
 TEST_F(MessageBoxTest, PlaysTheSoundOfTheAlert) {
