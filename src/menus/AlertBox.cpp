@@ -1,5 +1,6 @@
 #include "menus/AlertBox.h"
 
+#include "platform/anim/Animation.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
@@ -91,6 +92,7 @@ void AlertBox::Update() {
 void AlertBox::ShowMessage(ErrorBoxMessage message) {
     if (!CanMsgBoxShow()) return;
     PanelParent->SetActive(true);
+    if (auto* anim = PanelParent->GetComponent<Animation>()) anim->Play();  // the panel's entrance, if it has one
     if (titleLabelText) titleLabelText->SetText(message.Title);
     MainLabelText->SetText(message.Message);
     m_CurrentMessage = std::move(message);

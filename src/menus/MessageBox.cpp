@@ -1,5 +1,6 @@
 #include "menus/MessageBox.h"
 
+#include "platform/anim/Animation.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Label.h"
@@ -99,6 +100,9 @@ void MessageBox::Show(const std::string& messageKey, MessageBoxType type, AlertT
     s.isVisible = true;
     if (!box || !box->messageBox) return;
     box->messageBox->SetActive(true);
+    // The box's scene may give it an entrance: the default clip of its "Anchor".
+    if (GameObject* anchor = box->messageBox->FindChild("Anchor"))
+        if (auto* anim = anchor->GetComponent<Animation>()) anim->Play();
     if (box->messageText) box->messageText->SetText(Localization::Get(messageKey));
     auto place = [](GameObject* o, bool shown, Vec3 at) {
         if (!o) return;

@@ -58,6 +58,15 @@ std::shared_ptr<AnimationClip> PopupClip(const char* name, bool opening) {
     }
     return c;
 }
+// The dialogs pop up on real time: they also open over a paused match.
+void AddPopIn(GameObject& o) {
+    auto c = std::make_shared<AnimationClip>("popup_open", WrapMode::Once);
+    c->Key("", "scale", 0, {0.7f, 0.7f, 1, 0}).Key("", "scale", 0.1f, {1.05f, 1.05f, 1, 0}).Key("", "scale", 0.16f, {1, 1, 1, 0});
+    auto* anim = o.AddComponent<Animation>();
+    anim->AddClip(c);
+    anim->playAutomatically = false;
+    anim->useRealTime = true;
+}
 }  // namespace
 
 void CreateServicesIfMissing() {
@@ -71,7 +80,9 @@ void BuildMessageBox() {
     auto* box = root->AddComponent<MessageBox>();
     GameObject& camera = Node(root, "Camera");
     Dim(&camera, kMessageDepth);
-    GameObject& kutu = Node(&Node(&Node(&camera, "Anchor"), "Panel"), "Kutu");
+    GameObject& anchor = Node(&camera, "Anchor");
+    AddPopIn(anchor);
+    GameObject& kutu = Node(&Node(&anchor, "Panel"), "Kutu");
     Frame(&kutu, {560, 300}, kMessageDepth + 1);
     Label& text = MakeLabel(&kutu, "Text", {0, 40}, "", 30, {1, 1, 1, 1}, true);
     text.depth = kMessageDepth + 3;
@@ -89,6 +100,7 @@ void BuildAlertBox() {
     GameObject* root = GameObject::Create("AlertBox");
     auto* alert = root->AddComponent<AlertBox>();
     GameObject& panel = Node(root, "Panel");
+    AddPopIn(panel);
     Dim(&panel, kAlertDepth);
     Frame(&panel, {600, 320}, kAlertDepth + 1);
     Label& title = MakeLabel(&panel, "Title", {0, 110}, "", 34, kEdge, true);
