@@ -36,7 +36,11 @@ Button& MenuButton(GameObject* parent, const std::string& name, Vec2 at, Vec2 si
 }
 
 void BuildBootScene() {
-    GameObject::Create("Boot")->AddComponent<GoToMainScene>();
+    GameObject* boot = GameObject::Create("Boot");
+    boot->AddComponent<GoToMainScene>();
+    // The half second before the menu: the game's name on a dark screen rather than nothing.
+    MakePanel(boot, "Back", {0, 0}, {4000, 2000}, {0.03f, 0.04f, 0.08f, 1}).depth = kMenuDepth;
+    MakeLabel(boot, "Title", {0, 20}, "HOOPFIRE", 110, kTitle, true).depth = kMenuDepth + 1;
     CreateServicesIfMissing();
 }
 
