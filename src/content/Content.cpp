@@ -3,12 +3,14 @@
 #include "content/Scenes.h"
 #include "content/art/Art.h"
 #include "content/match/GameScene.h"
+#include "content/menus/MenuScenes.h"
 #include "content/physics/PhysicsDemo.h"
 #include "content/physics/PhysicsLayers.h"
 #include "content/physics/PhysicsSystem.h"
 #include "content/sounds/SoundSetup.h"
 #include "content/texts/Texts.h"
 #include "match/MatchRun.h"
+#include "platform/ads/AdsSetup.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputFlags.h"
 #include "platform/input/InputSystem.h"
@@ -41,6 +43,8 @@ void RegisterAll() {
     DeclarePhysicsLayers();
     RegisterPhysicsDemoReport();
     RegisterTexts();
+    menus::RegisterMenuContent();
+    ads::RegisterAdsFlags();
     RegisterInputFlags();
     RegisterUi();
     RegisterScenes();
@@ -70,9 +74,11 @@ void InstallSystems(Engine& engine, const Options& options) {
     sounds::Install(engine, options);
     InstallRenderer(engine);
     if (Renderer::Current()) Renderer::AddOverlay(Ui().get());
+    ads::InstallAds(engine);
 }
 
 void UninstallSystems(Engine& engine) {
+    ads::UninstallAds(engine);
     if (Renderer::Current()) Renderer::RemoveOverlay(Ui().get());
     UninstallRenderer(engine);
     sounds::Uninstall(engine);

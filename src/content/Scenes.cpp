@@ -1,8 +1,8 @@
 #include "content/Scenes.h"
 
-#include "content/SettingInitOnStart.h"
 #include "content/art/Art.h"
 #include "content/match/GameScene.h"
+#include "content/menus/MenuScenes.h"
 #include "content/physics/PhysicsDemo.h"
 #include "content/ui/UiDemo.h"
 #include "platform/core/GameObject.h"
@@ -13,9 +13,8 @@
 namespace hf::content {
 
 void RegisterScenes() {
-    // Build index 0 is where a run starts. Until the boot scene exists it is an empty stage that
-    // reads the settings on its first frame.
-    SceneManager::Register("Empty", 0, [] { GameObject::Create("Stage")->AddComponent<SettingInitOnStart>(); });
+    // Build index 0 (the boot scene) is where a run starts; it opens the main menu at index 1.
+    menus::RegisterMenuScenes();
     // Each store arena with the hoop and the shooter, seen from behind the shooter (screenshots).
     for (int i = 0; i < 3; ++i)
         SceneManager::Register("ArenaPreview" + std::to_string(i + 1), -1, [i] { BuildPreviewStage(i, i == 0 ? 0 : i == 1 ? 6 : 15); });

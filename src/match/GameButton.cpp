@@ -7,6 +7,7 @@
 #include "match/GameScript.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "services/AdManager.h"
 #include "services/SoundManager.h"
 #include "state/PrefKeys.h"
 #include "state/Setting.h"
@@ -62,9 +63,16 @@ void GameButton::BtnView() {
     gameScript->ViewMode(UserPrefs::GetString(PrefKey::ViewMode, "in"));
 }
 
-void GameButton::BtnMenu() { LoadLevel("MainMenu"); }
+// An interstitial may come up first; the scene load starts at once either way.
+void GameButton::BtnMenu() {
+    if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitialAd();
+    LoadLevel("MainMenu");
+}
 
-void GameButton::BtnRestart() { LoadLevel(Engine::Current().scenes().activeSceneName()); }
+void GameButton::BtnRestart() {
+    if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitialAd();
+    LoadLevel(Engine::Current().scenes().activeSceneName());
+}
 
 void GameButton::BtnMessageClose() {
     if (gameScript) gameScript->Message("");

@@ -237,7 +237,8 @@ TEST(GameStore, AnUnusableDefaultFolderPlaysOnWithoutKeepingProgress) {
 
 TEST(GameStore, ResetProgressKeepsTheOldStoreAndStartsEmpty) {
     test::TempDir data;
-    const std::vector<std::string> run = {"--headless", "--data-dir", data.str(), "--frames", "5"};
+    // A run is counted when the main menu opens, half a second after the boot scene.
+    const std::vector<std::string> run = {"--headless", "--data-dir", data.str(), "--frames", "40"};
     ASSERT_EQ(test::RunGame(run).exitCode, 0);
     ASSERT_EQ(test::RunGame(run).exitCode, 0);
     const auto reset = test::RunGame({"--data-dir", data.str(), "--reset-progress"});

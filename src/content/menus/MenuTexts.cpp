@@ -1,0 +1,53 @@
+#include "content/menus/MenuTexts.h"
+
+#include "platform/ui/Localization.h"
+
+#include <string>
+#include <vector>
+
+namespace hf::content::menus {
+namespace {
+struct Row {
+    const char* key;
+    const char* en;
+    const char* de;
+    const char* es;
+};
+
+// Keys are "Menu." names, except the sentences a message box shows, whose key is the English text.
+const Row kRows[] = {
+    {"Menu.Play", "PLAY", "SPIELEN", "JUGAR"},
+    {"Menu.Balls", "BALLS", "BÄLLE", "BALONES"},
+    {"Menu.Arenas", "ARENAS", "ARENEN", "ESTADIOS"},
+    {"Menu.Back", "BACK", "ZURÜCK", "VOLVER"},
+    {"Menu.SoundOn", "SOUND ON", "TON AN", "SONIDO SÍ"},
+    {"Menu.SoundOff", "SOUND OFF", "TON AUS", "SONIDO NO"},
+    {"Menu.ChooseMode", "CHOOSE A MODE", "MODUS WÄHLEN", "ELIGE UN MODO"},
+    {"Menu.Tagline", "Swipe up. Bank it. Catch fire.", "Nach oben wischen. Brett treffen. Feuer fangen.",
+     "Desliza arriba. Usa el tablero. Enciéndete."},
+    {"Menu.QuitTitle", "Quit the game?", "Spiel beenden?", "¿Salir del juego?"},
+    {"Menu.Yes", "YES", "JA", "SÍ"},
+    {"Menu.No", "NO", "NEIN", "NO"},
+    {"Menu.Ok", "OK", "OK", "OK"},
+    {"Menu.Cancel", "CANCEL", "ABBRECHEN", "CANCELAR"},
+    {"Menu.Video", "VIDEO", "VIDEO", "VÍDEO"},
+    {"The store is coming soon!", "The store is coming soon!", "Der Laden kommt bald!", "¡La tienda llegará pronto!"},
+    {"The tournament is coming soon!", "The tournament is coming soon!", "Das Turnier kommt bald!",
+     "¡El torneo llegará pronto!"},
+};
+
+void Merge(const char* code, const char* displayName, const char* Row::*column) {
+    std::vector<TextEntry> entries;
+    if (const auto* existing = Localization::Catalogue(code)) entries = *existing;
+    for (const Row& r : kRows) entries.push_back({r.key, r.*column});
+    Localization::AddCatalogue(code, displayName, std::move(entries));
+}
+}  // namespace
+
+void RegisterMenuTexts() {
+    Merge("en", "English", &Row::en);
+    Merge("de", "Deutsch", &Row::de);
+    Merge("es", "Español", &Row::es);
+}
+
+}  // namespace hf::content::menus
