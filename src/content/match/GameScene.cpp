@@ -230,6 +230,8 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     // The pause button in the top corner.
     GameObject& pauseBtn = Node(&gui, "PauseBtn", {600, 230});
     Button& pb = MakeButton(&pauseBtn, "Button", {0, 0}, {64, 64}, "II", &buttons, "BtnPause", {0.1f, 0.12f, 0.2f, 0.85f});
+    // The camera view switches during play (not while paused), so it sits with the pause button.
+    MakeButton(&pauseBtn, "View", {0, -76}, {64, 56}, "VIEW", &buttons, "BtnView", {0.1f, 0.12f, 0.2f, 0.85f}).gameObject()->GetComponentInChildren<Label>()->fontSize = 18;
     game.pauseBtn = &pauseBtn;
     game.pauseBtnIcon = pb.gameObject()->GetComponent<Image>();
 
@@ -259,7 +261,6 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     MakeButton(&pause, "Resume", {0, -40}, {300, 60}, "RESUME", &buttons, "BtnResume").depth = 3;
     MakeButton(&pause, "Restart", {-80, -115}, {150, 56}, "RESTART", &buttons, "BtnRestart", {0.2f, 0.55f, 0.3f, 0.95f}).depth = 3;
     MakeButton(&pause, "Menu", {80, -115}, {150, 56}, "MENU", &buttons, "BtnMenu", {0.6f, 0.25f, 0.2f, 0.95f}).depth = 3;
-    MakeButton(&pause, "View", {0, -180}, {300, 50}, "CAMERA VIEW", &buttons, "BtnView", {0.25f, 0.27f, 0.35f, 0.95f}).depth = 3;
     pause.SetActive(false);
     game.gamePauseObj = &pause;
     buttons.gamePauseObj = &pause;
