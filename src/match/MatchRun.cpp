@@ -104,6 +104,12 @@ void Register() {
 
     Application::AddStartHook([] {
         gameOverShown = false;
+        if (Application::isDemo() && flags.mode.empty()) {
+            // The demonstration: an Arcade match played by the automatic player to its results.
+            flags.mode = "arcade";
+            flags.skipTutorial = flags.autoplay = true;
+            if (flags.until.empty()) flags.until = "gameover";
+        }
         if (flags.skipTutorial) UserPrefs::SetInt(PrefKey::Tutorial, 1);
         if (!flags.mode.empty()) {
             Setting::Init();

@@ -78,3 +78,24 @@ TEST(Runs, EverySceneRunsCleanHeadless) {
 
 }  // namespace
 }  // namespace hf
+
+namespace hf {
+namespace {
+
+// Without a display the game says so in one line and plays a whole automatic match headless, with
+// its report, leaving the player's progress alone.
+TEST(Runs, WithoutADisplayADemonstrationMatchIsPlayed) {
+    test::TempDir home;
+    const auto run = test::RunGame({}, {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "XDG_DATA_HOME=" + home.str()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find("no display"), std::string::npos);
+    const auto r = run.Report();
+    EXPECT_EQ(r["mode"], "Arcade");
+    EXPECT_EQ(r["gameEnded"], true);
+    EXPECT_GT(r["statTotalShoot"].get<int>(), 0);
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "hoopfire" / "prefs.db")) << "the demonstration keeps nothing";
+}
+
+}  // namespace
+}  // namespace hf

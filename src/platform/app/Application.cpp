@@ -13,6 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -102,6 +104,17 @@ int Application::Main(int argc, const char* const* argv) {
         return parsed.exitCode;
     }
     Options o = *parsed.options;
+    // Without a display the run becomes a demonstration: a whole automatic match, headless, with
+    // its report, kept in a store of its own so that the player's progress is left alone.
+    std::filesystem::path demoData;
+    if (!o.headless && !Window::DisplayAvailable()) {
+        std::fprintf(stderr, "hoopfire: no display to open a window on; playing a headless demonstration match instead\n");
+        o.headless = true;
+        demo_ = true;
+        if (o.report.empty()) o.report = "-";
+        std::string folder = (std::filesystem::temp_directory_path() / "hoopfire-demo-XXXXXX").string();
+        if (mkdtemp(folder.data())) demoData = o.dataDir = folder;
+    }
     Log::ResetCounts();  // before the commands, so that their warnings (a store moved aside) count
     for (auto& [owner, command] : Commands())
         if (auto status = command(o)) return *status;
@@ -109,12 +122,7 @@ int Application::Main(int argc, const char* const* argv) {
     std::unique_ptr<Window> window;
     if (!o.headless) {
         std::string error;
-        if (!Window::DisplayAvailable()) {
-            std::fprintf(stderr, "hoopfire: no display to open a window on; running a short headless demo instead\n");
-            o.headless = true;
-            if (!o.frames) o.frames = kDemoFrames;
-            if (o.report.empty()) o.report = "-";
-        } else if (!(window = Window::Open({o.width, o.height}, error))) {
+        if (!(window = Window::Open({o.width, o.height}, error))) {
             std::fprintf(stderr, "hoopfire: cannot open a window (%s); running a short headless demo instead\n", error.c_str());
             o.headless = true;
             if (!o.frames) o.frames = kDemoFrames;
@@ -191,6 +199,10 @@ int Application::Main(int argc, const char* const* argv) {
     report["warnings"] = Log::WarningCount();
     report["wallSeconds"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     if (!o.report.empty() && !WriteReport(o.report, report) && status == 0) status = 1;
+    if (!demoData.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(demoData, ec);
+    }
     return status;
 }
 

@@ -22,6 +22,8 @@ public:
     // Asked by a run condition (--until, a finished demo): end after this frame, with exit status 0.
     static void EndRun(std::string reason);
     static bool isHeadless() { return headless_; }
+    // A run without a display that plays a demonstration instead (the match starts one).
+    static bool isDemo() { return demo_; }
     static const Options& options() { return options_; }
 
     static int targetFrameRate() { return targetFrameRate_; }
@@ -59,6 +61,7 @@ public:
 
 private:
     static inline bool headless_ = false;
+    static inline bool demo_ = false;
     static inline Options options_;
     static inline int targetFrameRate_ = 60;
     static inline int qualityLevel_ = 2;
