@@ -94,7 +94,12 @@ TEST(Runs, WithoutADisplayADemonstrationMatchIsPlayed) {
     EXPECT_EQ(r["mode"], "Arcade");
     EXPECT_EQ(r["gameEnded"], true);
     EXPECT_GT(r["statTotalShoot"].get<int>(), 0);
-    EXPECT_FALSE(std::filesystem::exists(home.path() / "hoopfire" / "prefs.db")) << "the demonstration keeps nothing";
+    // The player's own store is left as it was: the demonstration counted no run and kept no score.
+    const auto dump = test::RunGame({"--dump-prefs", "--decoded"}, {"XDG_DATA_HOME=" + home.str()});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    const auto decoded = nlohmann::json::parse(dump.out);
+    EXPECT_FALSE(decoded.contains("Run")) << dump.out;
+    EXPECT_FALSE(decoded.contains("Arcade_HighScore")) << dump.out;
 }
 
 }  // namespace

@@ -8,13 +8,12 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/render/Window.h"
 
 #include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -104,20 +103,24 @@ int Application::Main(int argc, const char* const* argv) {
         return parsed.exitCode;
     }
     Options o = *parsed.options;
-    // Without a display the run becomes a demonstration: a whole automatic match, headless, with
-    // its report, kept in a store of its own so that the player's progress is left alone.
-    std::filesystem::path demoData;
-    if (!o.headless && !Window::DisplayAvailable()) {
-        std::fprintf(stderr, "hoopfire: no display to open a window on; playing a headless demonstration match instead\n");
-        o.headless = true;
-        demo_ = true;
-        if (o.report.empty()) o.report = "-";
-        std::string folder = (std::filesystem::temp_directory_path() / "hoopfire-demo-XXXXXX").string();
-        if (mkdtemp(folder.data())) demoData = o.dataDir = folder;
-    }
     Log::ResetCounts();  // before the commands, so that their warnings (a store moved aside) count
     for (auto& [owner, command] : Commands())
         if (auto status = command(o)) return *status;
+
+    // Without a display a run goes on headless. One that names nothing to run (no scene, no frame
+    // count) becomes a demonstration: a whole automatic match with its report, on a store in
+    // memory, so that the player's progress is left alone.
+    if (!o.headless && !Window::DisplayAvailable()) {
+        o.headless = true;
+        if (o.report.empty()) o.report = "-";
+        if (o.scene.empty() && !o.frames) {
+            std::fprintf(stderr, "hoopfire: no display to open a window on; playing a headless demonstration match instead\n");
+            demo_ = true;
+            Prefs::Use(PrefStore::InMemory());
+        } else {
+            std::fprintf(stderr, "hoopfire: no display to open a window on; running headless instead\n");
+        }
+    }
 
     std::unique_ptr<Window> window;
     if (!o.headless) {
@@ -199,10 +202,7 @@ int Application::Main(int argc, const char* const* argv) {
     report["warnings"] = Log::WarningCount();
     report["wallSeconds"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     if (!o.report.empty() && !WriteReport(o.report, report) && status == 0) status = 1;
-    if (!demoData.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(demoData, ec);
-    }
+
     return status;
 }
 
