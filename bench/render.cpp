@@ -98,6 +98,8 @@ double LaunchToFirstFrameMs(const std::string& exe, const std::string& scene) {
 int main(int argc, char** argv) {
     const int frames = 600;
     if (const char* q = std::getenv("HOOPFIRE_QUALITY")) Application::SetQualityLevel(std::atoi(q));
+    // HOOPFIRE_SCENE_SCALE=1 draws the scene at the window's size even on a software GPU.
+    if (const char* scale = std::getenv("HOOPFIRE_SCENE_SCALE")) Renderer::SetSceneScale(static_cast<float>(std::atof(scale)));
     std::printf("quality %d\n", Application::qualityLevel());
     content::RegisterAll();
     if (!Window::DisplayAvailable()) {
@@ -127,6 +129,7 @@ int main(int argc, char** argv) {
         engine.AddSystem(window.get());
         Renderer renderer(*window);
         engine.AddSystem(&renderer);
+        std::printf("scene drawn at %.2f of the window's size\n", renderer.sceneScale());
         engine.scenes().LoadNow("ArenaPreview1");
         GameObject* ball = nullptr;
         AddFlyingBall(ball);

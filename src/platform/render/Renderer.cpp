@@ -135,10 +135,15 @@ struct Renderer::Gpu {
     GLuint emptyVao = 0;
     GLuint dynamicVao = 0, dynamicVbo = 0, dynamicIbo = 0;
     GLuint overlayVao = 0, overlayVbo = 0, overlayIbo = 0;
-    // The frame: multisampled colour and depth, resolved into `resolve` for reading back.
+    // The scene: multisampled colour and depth at the scene's resolution, resolved into `resolve`.
     GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;
     GLuint resolveFbo = 0, resolveColor = 0;
-    int frameWidth = 0, frameHeight = 0, frameSamples = -1;
+    int sceneWidth = 0, sceneHeight = 0, frameSamples = -1;
+    // The window-sized picture the overlay is drawn on when the scene is drawn smaller.
+    GLuint presentFbo = 0, presentColor = 0;
+    int frameWidth = 0, frameHeight = 0;
+    bool scaled = false;
+    float sceneScale = 1;  // chosen for the GPU once, when the renderer starts
     GLuint shadowFbo = 0, shadowTexture = 0;
     int shadowSize = 0;
     std::vector<float> scratch;
@@ -149,6 +154,20 @@ struct Renderer::Gpu {
 };
 
 Renderer* Renderer::Current() { return current; }
+
+namespace {
+float sceneScaleOverride = 0;
+}  // namespace
+
+float Renderer::SceneScaleFor(std::string_view gpuName) {
+    if (sceneScaleOverride > 0) return sceneScaleOverride;
+    for (std::string_view software : {"llvmpipe", "softpipe", "swrast", "SWR", "Software Rasterizer"})
+        if (gpuName.find(software) != std::string_view::npos) return 0.5f;
+    return 1;
+}
+
+void Renderer::SetSceneScale(float scale) { sceneScaleOverride = std::clamp(scale, 0.0f, 1.0f); }
+float Renderer::sceneScale() const { return gpu_->sceneScale; }
 
 void Renderer::AddOverlay(OverlaySource* source) {
     if (std::find(Overlays().begin(), Overlays().end(), source) == Overlays().end()) Overlays().push_back(source);
@@ -166,6 +185,8 @@ Renderer::Renderer(Window& window) : gpu_(std::make_unique<Gpu>()), window_(wind
     g.sky.Load("sky");
     g.overlay.Load("overlay");
     glGetIntegerv(GL_MAX_SAMPLES, &g.maxSamples);
+    const char* gpuName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    g.sceneScale = SceneScaleFor(gpuName ? gpuName : "");
 
     const unsigned char white[4] = {255, 255, 255, 255};
     glGenTextures(1, &g.white);
@@ -209,6 +230,8 @@ Renderer::~Renderer() {
     for (const Program* p : {&g.lit, &g.flat, &g.unlit, &g.depth, &g.sky, &g.overlay}) glDeleteProgram(p->id);
     glDeleteFramebuffers(1, &g.frameFbo);
     glDeleteFramebuffers(1, &g.resolveFbo);
+    glDeleteFramebuffers(1, &g.presentFbo);
+    glDeleteRenderbuffers(1, &g.presentColor);
     glDeleteFramebuffers(1, &g.shadowFbo);
     glDeleteRenderbuffers(1, &g.frameColor);
     glDeleteRenderbuffers(1, &g.frameDepth);
@@ -305,8 +328,14 @@ void Renderer::DrawFrame() {
     const int quality = Application::qualityLevel();
     const int wantSamples = std::min(g.maxSamples, quality <= 0 ? 0 : quality == 1 ? 2 : 4);
 
+    // The scene may be drawn smaller than the window (a software GPU pays for every pixel) and
+    // scaled up before the overlay, which is always drawn at the window's own size.
+    const int sceneWidth = std::max(1, static_cast<int>(std::lround(width * g.sceneScale)));
+    const int sceneHeight = std::max(1, static_cast<int>(std::lround(height * g.sceneScale)));
+
     // The frame buffers follow the window's size and the quality level.
-    if (width != g.frameWidth || height != g.frameHeight || wantSamples != g.frameSamples) {
+    if (width != g.frameWidth || height != g.frameHeight || sceneWidth != g.sceneWidth || sceneHeight != g.sceneHeight ||
+        wantSamples != g.frameSamples) {
         if (!g.frameFbo) {
             glGenFramebuffers(1, &g.frameFbo);
             glGenRenderbuffers(1, &g.frameColor);
@@ -315,18 +344,31 @@ void Renderer::DrawFrame() {
             glGenTextures(1, &g.resolveColor);
         }
         glBindRenderbuffer(GL_RENDERBUFFER, g.frameColor);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, wantSamples, GL_RGBA8, width, height);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, wantSamples, GL_RGBA8, sceneWidth, sceneHeight);
         glBindRenderbuffer(GL_RENDERBUFFER, g.frameDepth);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, wantSamples, GL_DEPTH_COMPONENT24, width, height);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, wantSamples, GL_DEPTH_COMPONENT24, sceneWidth, sceneHeight);
         glBindFramebuffer(GL_FRAMEBUFFER, g.frameFbo);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, g.frameColor);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, g.frameDepth);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("the frame buffer is incomplete");
         glBindTexture(GL_TEXTURE_2D, g.resolveColor);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sceneWidth, sceneHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glBindFramebuffer(GL_FRAMEBUFFER, g.resolveFbo);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.resolveColor, 0);
-        g.frameWidth = width, g.frameHeight = height, g.frameSamples = wantSamples;
+        g.scaled = sceneWidth != width || sceneHeight != height;
+        if (g.scaled) {
+            if (!g.presentFbo) glGenFramebuffers(1, &g.presentFbo), glGenRenderbuffers(1, &g.presentColor);
+            glBindRenderbuffer(GL_RENDERBUFFER, g.presentColor);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+            glBindFramebuffer(GL_FRAMEBUFFER, g.presentFbo);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, g.presentColor);
+            if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("the present buffer is incomplete");
+        } else if (g.presentFbo) {
+            glDeleteFramebuffers(1, &g.presentFbo);
+            glDeleteRenderbuffers(1, &g.presentColor);
+            g.presentFbo = g.presentColor = 0;
+        }
+        g.frameWidth = width, g.frameHeight = height, g.sceneWidth = sceneWidth, g.sceneHeight = sceneHeight, g.frameSamples = wantSamples;
     }
 
     // Effects move on the scaled clock, so a paused game freezes them.
@@ -338,7 +380,7 @@ void Renderer::DrawFrame() {
     Camera* camera = Camera::main();
     const Environment& env = Environment::Current();
     glBindFramebuffer(GL_FRAMEBUFFER, g.frameFbo);
-    glViewport(0, 0, width, height);
+    glViewport(0, 0, sceneWidth, sceneHeight);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(env.skyHorizon.x, env.skyHorizon.y, env.skyHorizon.z, 1);
@@ -346,7 +388,7 @@ void Renderer::DrawFrame() {
 
     if (camera) {
         const Mat4 view = camera->ViewMatrix();
-        const Mat4 proj = camera->ProjectionMatrix(static_cast<float>(width) / static_cast<float>(height));
+        const Mat4 proj = camera->ProjectionMatrix(static_cast<float>(sceneWidth) / static_cast<float>(sceneHeight));
         const Mat4 viewProj = proj * view;
         const Vec3 eye = camera->transform().position();
         const Frustum frustum = FrustumOf(viewProj);
@@ -421,7 +463,7 @@ void Renderer::DrawFrame() {
                 ++stats_.shadowCasters;
             }
             glBindFramebuffer(GL_FRAMEBUFFER, g.frameFbo);
-            glViewport(0, 0, width, height);
+            glViewport(0, 0, sceneWidth, sceneHeight);
         }
 
         // Lit surfaces share the frame's lights.
@@ -594,6 +636,23 @@ void Renderer::DrawFrame() {
         glFrontFace(GL_CCW);
     }
 
+    // A smaller scene is resolved, then stretched over the window with a linear filter.
+    if (g.scaled) {
+        GLuint source = g.frameFbo;
+        if (g.frameSamples > 0) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.resolveFbo);
+            glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, sceneWidth, sceneHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            source = g.resolveFbo;
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.presentFbo);
+        glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    }
+    const GLuint finalFbo = g.scaled ? g.presentFbo : g.frameFbo;
+    glBindFramebuffer(GL_FRAMEBUFFER, finalFbo);
+    glViewport(0, 0, width, height);
+
     // The overlay: pixels, origin bottom-left, in the order the sources were added.
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -632,8 +691,8 @@ void Renderer::DrawFrame() {
     glDisable(GL_BLEND);
     glBindVertexArray(0);
 
-    // Resolve the samples straight into the window's back buffer.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
+    // Resolve the samples (if the frame still has them) straight into the window's back buffer.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, finalFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -646,10 +705,14 @@ std::vector<unsigned char> Renderer::ReadFrame(int& width, int& height) {
         width = height = 0;
         return {};
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.resolveFbo);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.resolveFbo);
+    if (g.scaled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, g.presentFbo);
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.resolveFbo);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, g.resolveFbo);
+    }
     std::vector<unsigned char> rows(static_cast<std::size_t>(width) * height * 4), flipped(rows.size());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());

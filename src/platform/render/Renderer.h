@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hf {
@@ -27,6 +28,14 @@ public:
     // renderer exists (and cost nothing without one).
     static void AddOverlay(OverlaySource* source);
     static void RemoveOverlay(OverlaySource* source);
+
+    // The share of the window's width and height that the 3D scene is drawn at for a GPU of this
+    // name: a software rasteriser pays for every pixel, so it draws the scene at half size (scaled
+    // up with a linear filter; the overlay stays at full size). Hardware draws at full size.
+    static float SceneScaleFor(std::string_view gpuName);
+    // Overrides the choice for renderers made afterwards (0 goes back to choosing by the GPU).
+    static void SetSceneScale(float scale);
+    float sceneScale() const;
 
     // Draws one frame into the frame buffer (called by the window between its clear and present).
     void DrawFrame();
