@@ -139,8 +139,10 @@ struct Renderer::Gpu {
     GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;
     GLuint resolveFbo = 0, resolveColor = 0;
     int sceneWidth = 0, sceneHeight = 0, frameSamples = -1;
-    // The window-sized picture the overlay is drawn on when the scene is drawn smaller.
+    // A window-sized picture made only when a scaled frame is read back: the scene is stretched and
+    // the overlay drawn again there, exactly as they went to the window.
     GLuint presentFbo = 0, presentColor = 0;
+    int presentWidth = 0, presentHeight = 0;
     int frameWidth = 0, frameHeight = 0;
     bool scaled = false;
     float sceneScale = 1;  // chosen for the GPU once, when the renderer starts
@@ -148,7 +150,7 @@ struct Renderer::Gpu {
     int shadowSize = 0;
     std::vector<float> scratch;
     Mesh dynamic;
-    OverlayList overlayList;
+    std::vector<OverlayList> overlayLists;  // the last frame's, one for each source, kept for reading back
     std::vector<GLuint> textureHandles, meshHandles, vaoHandles;  // freed with the renderer
     int maxSamples = 4;
 };
@@ -356,18 +358,6 @@ void Renderer::DrawFrame() {
         glBindFramebuffer(GL_FRAMEBUFFER, g.resolveFbo);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.resolveColor, 0);
         g.scaled = sceneWidth != width || sceneHeight != height;
-        if (g.scaled) {
-            if (!g.presentFbo) glGenFramebuffers(1, &g.presentFbo), glGenRenderbuffers(1, &g.presentColor);
-            glBindRenderbuffer(GL_RENDERBUFFER, g.presentColor);
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-            glBindFramebuffer(GL_FRAMEBUFFER, g.presentFbo);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, g.presentColor);
-            if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("the present buffer is incomplete");
-        } else if (g.presentFbo) {
-            glDeleteFramebuffers(1, &g.presentFbo);
-            glDeleteRenderbuffers(1, &g.presentColor);
-            g.presentFbo = g.presentColor = 0;
-        }
         g.frameWidth = width, g.frameHeight = height, g.sceneWidth = sceneWidth, g.sceneHeight = sceneHeight, g.frameSamples = wantSamples;
     }
 
@@ -484,6 +474,7 @@ void Renderer::DrawFrame() {
         }
         glUniform4fv(g.lit["u_pointPos"], 4, glm::value_ptr(pointPos[0]));
         glUniform3fv(g.lit["u_pointColor"], 4, glm::value_ptr(pointColor[0]));
+        glUniform1i(g.lit["u_pointCount"], static_cast<GLint>(points.size()));
         glUniform3fv(g.lit["u_skyAmbient"], 1, glm::value_ptr(env.skyAmbient));
         glUniform3fv(g.lit["u_groundAmbient"], 1, glm::value_ptr(env.groundAmbient));
         glUniform3fv(g.lit["u_fogColor"], 1, glm::value_ptr(env.fogColor));
@@ -636,24 +627,49 @@ void Renderer::DrawFrame() {
         glFrontFace(GL_CCW);
     }
 
-    // A smaller scene is resolved, then stretched over the window with a linear filter.
+    // The overlay lists are all made first: a source may remove itself while building.
+    const std::vector<OverlaySource*> sources = Overlays();
+    g.overlayLists.resize(sources.size());
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        g.overlayLists[i].Clear();
+        sources[i]->BuildOverlay(g.overlayLists[i], width, height);
+    }
+
     if (g.scaled) {
-        GLuint source = g.frameFbo;
+        // The smaller scene loses its samples at its own size, then is stretched straight over the
+        // window's back buffer, and the overlay goes on top at the window's size.
         if (g.frameSamples > 0) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.resolveFbo);
             glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, sceneWidth, sceneHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            source = g.resolveFbo;
         }
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.presentFbo);
-        glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        ComposeScaled(0);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, g.frameFbo);
+        DrawOverlays();
+        // Resolve the samples straight into the window's back buffer.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    const GLuint finalFbo = g.scaled ? g.presentFbo : g.frameFbo;
-    glBindFramebuffer(GL_FRAMEBUFFER, finalFbo);
-    glViewport(0, 0, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
 
-    // The overlay: pixels, origin bottom-left, in the order the sources were added.
+void Renderer::ComposeScaled(unsigned target) {
+    Gpu& g = *gpu_;
+    const GLuint scene = g.frameSamples > 0 ? g.resolveFbo : g.frameFbo;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    glBlitFramebuffer(0, 0, g.sceneWidth, g.sceneHeight, 0, 0, g.frameWidth, g.frameHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    DrawOverlays();
+}
+
+// The overlay: pixels, origin bottom-left, in the order the sources were added.
+void Renderer::DrawOverlays() {
+    Gpu& g = *gpu_;
+    const int width = g.frameWidth, height = g.frameHeight;
+    glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
@@ -663,11 +679,7 @@ void Renderer::DrawFrame() {
     glUniform2f(g.overlay["u_screen"], static_cast<float>(width), static_cast<float>(height));
     glUniform1i(g.overlay["u_mainTex"], 0);
     glBindVertexArray(g.overlayVao);
-    const std::vector<OverlaySource*> sources = Overlays();  // a source may remove itself while drawing
-    for (OverlaySource* source : sources) {
-        OverlayList& list = g.overlayList;
-        list.Clear();
-        source->BuildOverlay(list, width, height);
+    for (const OverlayList& list : g.overlayLists) {
         if (list.indices.empty()) continue;
         glBindBuffer(GL_ARRAY_BUFFER, g.overlayVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(OverlayVertex)), list.vertices.data(), GL_STREAM_DRAW);
@@ -690,12 +702,6 @@ void Renderer::DrawFrame() {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
-
-    // Resolve the samples (if the frame still has them) straight into the window's back buffer.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, finalFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 std::vector<unsigned char> Renderer::ReadFrame(int& width, int& height) {
@@ -706,6 +712,17 @@ std::vector<unsigned char> Renderer::ReadFrame(int& width, int& height) {
         return {};
     }
     if (g.scaled) {
+        if (!g.presentFbo || g.presentWidth != width || g.presentHeight != height) {
+            if (!g.presentFbo) glGenFramebuffers(1, &g.presentFbo), glGenRenderbuffers(1, &g.presentColor);
+            glBindRenderbuffer(GL_RENDERBUFFER, g.presentColor);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+            glBindFramebuffer(GL_FRAMEBUFFER, g.presentFbo);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, g.presentColor);
+            g.presentWidth = width, g.presentHeight = height;
+        }
+        const int drawCalls = stats_.drawCalls;
+        ComposeScaled(g.presentFbo);
+        stats_.drawCalls = drawCalls;  // reading back is not part of the frame
         glBindFramebuffer(GL_READ_FRAMEBUFFER, g.presentFbo);
     } else {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);

@@ -52,6 +52,11 @@ public:
     const Stats& lastFrame() const { return stats_; }
 
 private:
+    // Stretches the last (smaller) scene over `target`, a frame buffer at the window's size, and
+    // draws the last overlay lists on it.
+    void ComposeScaled(unsigned target);
+    void DrawOverlays();
+
     struct Gpu;
     std::unique_ptr<Gpu> gpu_;
     Window& window_;

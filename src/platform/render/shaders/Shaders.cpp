@@ -48,6 +48,7 @@ uniform vec3 u_lightDir;      // the way the sun's light travels
 uniform vec3 u_lightColor;
 uniform vec4 u_pointPos[4];   // position, 1 / range squared (lights not in use are black)
 uniform vec3 u_pointColor[4];
+uniform int u_pointCount;     // lights past this many are skipped, not added as black
 uniform vec3 u_skyAmbient;
 uniform vec3 u_groundAmbient;
 uniform vec3 u_fogColor;
@@ -97,7 +98,7 @@ void main() {
 
     // Point lights light diffusely only: their highlights are lost in the sun's, and each costs
     // every pixel on a software rasteriser.
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < u_pointCount; ++i) {
         vec3 d = u_pointPos[i].xyz - v_world;
         float fall = clamp(1.0 - dot(d, d) * u_pointPos[i].w, 0.0, 1.0);
         diffuse += u_pointColor[i] * (max(dot(n, d), 0.0) * inversesqrt(max(dot(d, d), 0.0001)) * fall * fall);
