@@ -402,7 +402,8 @@ void Renderer::DrawFrame() {
         // The shadow map covers the stretch of the view nearest the eye, seen from the sun.
         const int shadowMode = (sun && sun->shadows && quality >= 1) ? (quality >= 2 ? 2 : 1) : 0;
         Mat4 lightViewProj(1);
-        const int shadowSize = quality >= 2 ? 2048 : 1024;
+        // A scene drawn at half size needs only half the shadow texels for the same sharpness on screen.
+        const int shadowSize = quality >= 2 && g.sceneScale >= 1 ? 2048 : 1024;
         if (shadowMode) {
             if (!g.shadowFbo || g.shadowSize != shadowSize) {
                 if (!g.shadowFbo) glGenFramebuffers(1, &g.shadowFbo), glGenTextures(1, &g.shadowTexture);
