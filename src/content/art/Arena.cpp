@@ -2,6 +2,7 @@
 
 #include "content/CourtLayout.h"
 #include "content/art/Paint.h"
+#include "content/art/PaintCache.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Light.h"
@@ -74,10 +75,11 @@ bool InKey(float x, float z) {
 
 bool InCourt(float x, float z) { return std::abs(x) < kSidelineX && z < kBaselineZ && z > kHalfCourtZ; }
 
-std::shared_ptr<Texture> FloorTexture(std::string name, FloorStyle style) {
+std::shared_ptr<Texture> FloorTexture(const std::string& name, FloorStyle style) {
     // Painted straight into the texture's bytes: a float canvas of a million texels would add 16 MiB
     // to the game's peak memory for a moment, and a pass to convert it.
-    auto floor = Texture::MakeLazy(std::move(name), 1024, 1024, [style](Texture& out) {
+    auto floor = Texture::MakeLazy(name, 1024, 1024, [style, name](Texture& out) {
+        if (LoadPainted(name, out)) return;
         const int W = out.width, H = out.height;
         // A million texels of noise and line distances: painted in bands on several threads, so
         // that the first frame of a match does not wait for one core to do it all.
@@ -108,6 +110,7 @@ std::shared_ptr<Texture> FloorTexture(std::string name, FloorStyle style) {
         for (int t = 1; t < threads; ++t) workers.emplace_back(band, H * t / threads, H * (t + 1) / threads);
         band(0, H / threads);
         for (auto& w : workers) w.join();
+        StorePainted(name, out);
     });
     floor->repeat = false;
     floor->mipmaps = true;
