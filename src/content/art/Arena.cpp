@@ -302,7 +302,7 @@ void Floor(GameObject& root, const std::string& name, FloorStyle style, float sm
     auto m = Material::Make(Shading::Lit, "Floor");
     m->SetMainTexture(FloorTexture(name, std::move(style)));
     m->smoothness = smoothness;
-    GameObject& floor = Object(root, "Floor", meshes::Plane({kFloorWidth, kFloorDepth}), m, {0, court::kFloorY, kFloorCentreZ});
+    GameObject& floor = Object(root, "Floor", meshes::Plane({kFloorWidth, kFloorDepth}, Vec2(1), 16), m, {0, court::kFloorY, kFloorCentreZ});
     floor.GetComponent<MeshRenderer>()->castShadows = false;
 }
 
