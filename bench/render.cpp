@@ -4,6 +4,10 @@
 //
 //   xvfb-run -s "-screen 0 1280x720x24" build/bench/bench/bench_render
 //   SDL_VIDEODRIVER=offscreen build/bench/bench/bench_render
+// Two cores of a software GPU, as the goals are set:
+//   LP_NUM_THREADS=2 taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bench/bench_render
+// HOOPFIRE_QUALITY=0|1|2 picks the quality level. The launch figures run the game with
+// --data-dir /tmp/hoopfire-bench, so all but the first start read the kept floor.
 #include "content/Content.h"
 #include "content/art/Art.h"
 #include "content/art/Balls.h"
