@@ -4,6 +4,10 @@
 //
 //   xvfb-run -s "-screen 0 1280x720x24" build/bench/bench/bench_render
 //   SDL_VIDEODRIVER=offscreen build/bench/bench/bench_render
+// Two cores of a software GPU, as the goals are set:
+//   LP_NUM_THREADS=2 taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bench/bench_render
+// HOOPFIRE_QUALITY=0|1|2 picks the quality level. The launch figures run the game with
+// --data-dir /tmp/hoopfire-bench, so all but the first start read the kept floor.
 #include "content/Content.h"
 #include "content/art/Art.h"
 #include "content/art/Balls.h"
@@ -98,6 +102,8 @@ double LaunchToFirstFrameMs(const std::string& exe, const std::string& scene) {
 int main(int argc, char** argv) {
     const int frames = 600;
     if (const char* q = std::getenv("HOOPFIRE_QUALITY")) Application::SetQualityLevel(std::atoi(q));
+    // HOOPFIRE_SCENE_SCALE=1 draws the scene at the window's size even on a software GPU.
+    if (const char* scale = std::getenv("HOOPFIRE_SCENE_SCALE")) Renderer::SetSceneScale(static_cast<float>(std::atof(scale)));
     std::printf("quality %d\n", Application::qualityLevel());
     content::RegisterAll();
     if (!Window::DisplayAvailable()) {
@@ -127,6 +133,7 @@ int main(int argc, char** argv) {
         engine.AddSystem(window.get());
         Renderer renderer(*window);
         engine.AddSystem(&renderer);
+        std::printf("scene drawn at %.2f of the window's size\n", renderer.sceneScale());
         engine.scenes().LoadNow("ArenaPreview1");
         GameObject* ball = nullptr;
         AddFlyingBall(ball);

@@ -2,6 +2,7 @@
 
 #include "content/Scenes.h"
 #include "content/art/Art.h"
+#include "content/art/PaintCache.h"
 #include "content/match/GameScene.h"
 #include "content/menus/MenuScenes.h"
 #include "content/physics/PhysicsDemo.h"
@@ -75,6 +76,8 @@ void InstallSystems(Engine& engine, const Options& options) {
     InstallRenderer(engine);
     if (Renderer::Current()) Renderer::AddOverlay(Ui().get());
     ads::InstallAds(engine);
+    // Only a run that draws paints pictures, so only such a run keeps them.
+    art::SetPaintCacheFolder(Renderer::Current() ? art::PaintCacheFolderFor(options.dataDir) : std::filesystem::path());
 }
 
 void UninstallSystems(Engine& engine) {

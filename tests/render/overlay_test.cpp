@@ -37,7 +37,14 @@ public:
     int frames = 0;
 };
 
-TEST(Overlay, DrawsOnTopInBottomLeftPixelsAndFollowsTheWindow) {
+// The scene at the window's size (as on a hardware GPU) and at half of it (as on a software one):
+// the overlay is the same, crisp to the pixel, either way.
+class Overlay : public ::testing::TestWithParam<float> {
+protected:
+    ~Overlay() override { Renderer::SetSceneScale(0); }
+};
+
+TEST_P(Overlay, DrawsOnTopInBottomLeftPixelsAndFollowsTheWindow) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string error;
     Window::Settings settings;
@@ -45,7 +52,9 @@ TEST(Overlay, DrawsOnTopInBottomLeftPixelsAndFollowsTheWindow) {
     auto window = Window::Open(settings, error);
     ASSERT_NE(window, nullptr) << error;
     test::EngineFixture fx;
+    Renderer::SetSceneScale(GetParam());
     Renderer renderer(*window);
+    EXPECT_FLOAT_EQ(renderer.sceneScale(), GetParam());
     fx.engine().AddSystem(window.get());
     fx.engine().AddSystem(&renderer);
     GameObject::Create("Main Camera")->AddComponent<Camera>();
@@ -64,6 +73,9 @@ TEST(Overlay, DrawsOnTopInBottomLeftPixelsAndFollowsTheWindow) {
         return glm::ivec3(p[0], p[1], p[2]);
     };
     EXPECT_EQ(at(50, 50), glm::ivec3(255, 0, 0)) << "red square at the bottom-left";
+    EXPECT_EQ(at(99, 99), glm::ivec3(255, 0, 0)) << "its last pixel is whole";
+    EXPECT_NE(at(100, 50), glm::ivec3(255, 0, 0)) << "and the next is not";
+    EXPECT_LT(at(100, 50).x, at(99, 50).x - 60) << "a sharp edge, not a stretched one";
     EXPECT_NE(at(50, 300), glm::ivec3(255, 0, 0)) << "not at the top-left";
     const glm::ivec3 sky = at(300, 300);
     const glm::ivec3 blended = at(220, 100), outsideClip = at(300, 100);
@@ -84,6 +96,27 @@ TEST(Overlay, DrawsOnTopInBottomLeftPixelsAndFollowsTheWindow) {
     fx.engine().RemoveSystem(&renderer);
     fx.engine().RemoveSystem(window.get());
 }
+
+TEST(SceneScale, SoftwareGpusDrawTheSceneAtHalfSize) {
+    const struct {
+        const char* gpu;
+        float scale;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", 0.5f},
+        {"softpipe", 0.5f},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 1.0f},
+        {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", 1.0f},
+        {"", 1.0f},
+    };
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(Renderer::SceneScaleFor(c.gpu), c.scale) << c.gpu;
+    Renderer::SetSceneScale(0.75f);
+    EXPECT_FLOAT_EQ(Renderer::SceneScaleFor("AMD Radeon RX 6600"), 0.75f) << "a chosen scale wins";
+    Renderer::SetSceneScale(0);
+    EXPECT_FLOAT_EQ(Renderer::SceneScaleFor("llvmpipe"), 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(SceneScales, Overlay, ::testing::Values(1.0f, 0.5f),
+                         [](const ::testing::TestParamInfo<float>& i) { return i.param < 1 ? std::string("HalfSizeScene") : std::string("FullSizeScene"); });
 
 }  // namespace
 }  // namespace hf

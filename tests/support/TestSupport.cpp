@@ -76,6 +76,7 @@ GameRun RunGame(const std::vector<std::string>& args, const std::vector<std::str
     // A run without --data-dir keeps its progress in the default folder: a throwaway one here,
     // never the real user's.
     envStore.emplace_back("XDG_DATA_HOME=" + (dir.path() / "data").string());
+    envStore.emplace_back("XDG_CACHE_HOME=" + (dir.path() / "cache").string());
     for (char** e = environ; *e; ++e) envStore.emplace_back(*e);
     std::vector<char*> envp;
     for (auto& e : envStore) envp.push_back(e.data());

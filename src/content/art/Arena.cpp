@@ -2,6 +2,7 @@
 
 #include "content/CourtLayout.h"
 #include "content/art/Paint.h"
+#include "content/art/PaintCache.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Light.h"
@@ -9,7 +10,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -72,9 +75,12 @@ bool InKey(float x, float z) {
 
 bool InCourt(float x, float z) { return std::abs(x) < kSidelineX && z < kBaselineZ && z > kHalfCourtZ; }
 
-std::shared_ptr<Texture> FloorTexture(std::string name, FloorStyle style) {
-    return LazyTexture(std::move(name), 1024, 1024, [style](Canvas& cv) {
-        const int W = cv.width(), H = cv.height();
+std::shared_ptr<Texture> FloorTexture(const std::string& name, FloorStyle style) {
+    // Painted straight into the texture's bytes: a float canvas of a million texels would add 16 MiB
+    // to the game's peak memory for a moment, and a pass to convert it.
+    auto floor = Texture::MakeLazy(name, 1024, 1024, [style, name](Texture& out) {
+        if (LoadPainted(name, out)) return;
+        const int W = out.width, H = out.height;
         // A million texels of noise and line distances: painted in bands on several threads, so
         // that the first frame of a match does not wait for one core to do it all.
         auto band = [&](int y0, int y1) {
@@ -95,7 +101,8 @@ std::shared_ptr<Texture> FloorTexture(std::string name, FloorStyle style) {
                 const float k = std::clamp((style.lineWidth * 0.5f - LineDistance(x, z)) / texel + 0.5f, 0.0f, 1.0f);
                 c = Mix(c, style.lines, k * style.lines.w);
                 c.w = 1;
-                cv.Set(px, py, c);
+                std::uint8_t* texel8 = out.Pixel(px, py);
+                for (int ch = 0; ch < 4; ++ch) texel8[ch] = static_cast<std::uint8_t>(std::lround(std::clamp(c[ch], 0.0f, 1.0f) * 255));
             }
         };
         const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
@@ -103,7 +110,11 @@ std::shared_ptr<Texture> FloorTexture(std::string name, FloorStyle style) {
         for (int t = 1; t < threads; ++t) workers.emplace_back(band, H * t / threads, H * (t + 1) / threads);
         band(0, H / threads);
         for (auto& w : workers) w.join();
+        StorePainted(name, out);
     });
+    floor->repeat = false;
+    floor->mipmaps = true;
+    return floor;
 }
 
 Vec4 Wood(float x, float z) {
@@ -291,7 +302,7 @@ void Floor(GameObject& root, const std::string& name, FloorStyle style, float sm
     auto m = Material::Make(Shading::Lit, "Floor");
     m->SetMainTexture(FloorTexture(name, std::move(style)));
     m->smoothness = smoothness;
-    GameObject& floor = Object(root, "Floor", meshes::Plane({kFloorWidth, kFloorDepth}), m, {0, court::kFloorY, kFloorCentreZ});
+    GameObject& floor = Object(root, "Floor", meshes::Plane({kFloorWidth, kFloorDepth}, Vec2(1), 16), m, {0, court::kFloorY, kFloorCentreZ});
     floor.GetComponent<MeshRenderer>()->castShadows = false;
 }
 

@@ -159,10 +159,11 @@ std::shared_ptr<Mesh> Torus(float radius, float tube, int segments, int sides) {
     return m;
 }
 
-std::shared_ptr<Mesh> Plane(Vec2 size, Vec2 repeat) {
+std::shared_ptr<Mesh> Plane(Vec2 size, Vec2 repeat, int divisions) {
     auto m = std::make_shared<Mesh>();
     m->name = "Plane";
-    Grid(*m, 1, 1, [&](float u, float v, Vec3& p, Vec3& n) {
+    divisions = std::max(1, divisions);
+    Grid(*m, divisions, divisions, [&](float u, float v, Vec3& p, Vec3& n) {
         p = {(u - 0.5f) * size.x, 0, (0.5f - v) * size.y};
         n = {0, 1, 0};
     });

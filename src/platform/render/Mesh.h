@@ -48,7 +48,8 @@ std::shared_ptr<Mesh> Cone(float radiusBottom, float radiusTop, float height, in
 // A ring in the xz plane: `radius` to the centre of the tube.
 std::shared_ptr<Mesh> Torus(float radius, float tube, int segments = 48, int sides = 12);
 // A flat rectangle in the xz plane facing +y, with uv repeated `uvRepeat` times.
-std::shared_ptr<Mesh> Plane(Vec2 size, Vec2 uvRepeat = Vec2(1));
+// `divisions` cells along each side: lighting worked out per vertex needs them on large planes.
+std::shared_ptr<Mesh> Plane(Vec2 size, Vec2 uvRepeat = Vec2(1), int divisions = 1);
 // A rectangle in the xy plane facing -z (towards a camera that looks along +z).
 std::shared_ptr<Mesh> Quad(Vec2 size);
 // Upright capsule: total height includes both half-sphere ends.

@@ -135,20 +135,41 @@ struct Renderer::Gpu {
     GLuint emptyVao = 0;
     GLuint dynamicVao = 0, dynamicVbo = 0, dynamicIbo = 0;
     GLuint overlayVao = 0, overlayVbo = 0, overlayIbo = 0;
-    // The frame: multisampled colour and depth, resolved into `resolve` for reading back.
+    // The scene: multisampled colour and depth at the scene's resolution, resolved into `resolve`.
     GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;
     GLuint resolveFbo = 0, resolveColor = 0;
-    int frameWidth = 0, frameHeight = 0, frameSamples = -1;
+    int sceneWidth = 0, sceneHeight = 0, frameSamples = -1;
+    // A window-sized picture made only when a scaled frame is read back: the scene is stretched and
+    // the overlay drawn again there, exactly as they went to the window.
+    GLuint presentFbo = 0, presentColor = 0;
+    int presentWidth = 0, presentHeight = 0;
+    int frameWidth = 0, frameHeight = 0;
+    bool scaled = false;
+    float sceneScale = 1;  // chosen for the GPU once, when the renderer starts
     GLuint shadowFbo = 0, shadowTexture = 0;
     int shadowSize = 0;
     std::vector<float> scratch;
     Mesh dynamic;
-    OverlayList overlayList;
+    std::vector<OverlayList> overlayLists;  // the last frame's, one for each source, kept for reading back
     std::vector<GLuint> textureHandles, meshHandles, vaoHandles;  // freed with the renderer
     int maxSamples = 4;
 };
 
 Renderer* Renderer::Current() { return current; }
+
+namespace {
+float sceneScaleOverride = 0;
+}  // namespace
+
+float Renderer::SceneScaleFor(std::string_view gpuName) {
+    if (sceneScaleOverride > 0) return sceneScaleOverride;
+    for (std::string_view software : {"llvmpipe", "softpipe", "swrast", "SWR", "Software Rasterizer"})
+        if (gpuName.find(software) != std::string_view::npos) return 0.5f;
+    return 1;
+}
+
+void Renderer::SetSceneScale(float scale) { sceneScaleOverride = std::clamp(scale, 0.0f, 1.0f); }
+float Renderer::sceneScale() const { return gpu_->sceneScale; }
 
 void Renderer::AddOverlay(OverlaySource* source) {
     if (std::find(Overlays().begin(), Overlays().end(), source) == Overlays().end()) Overlays().push_back(source);
@@ -166,6 +187,8 @@ Renderer::Renderer(Window& window) : gpu_(std::make_unique<Gpu>()), window_(wind
     g.sky.Load("sky");
     g.overlay.Load("overlay");
     glGetIntegerv(GL_MAX_SAMPLES, &g.maxSamples);
+    const char* gpuName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    g.sceneScale = SceneScaleFor(gpuName ? gpuName : "");
 
     const unsigned char white[4] = {255, 255, 255, 255};
     glGenTextures(1, &g.white);
@@ -209,6 +232,8 @@ Renderer::~Renderer() {
     for (const Program* p : {&g.lit, &g.flat, &g.unlit, &g.depth, &g.sky, &g.overlay}) glDeleteProgram(p->id);
     glDeleteFramebuffers(1, &g.frameFbo);
     glDeleteFramebuffers(1, &g.resolveFbo);
+    glDeleteFramebuffers(1, &g.presentFbo);
+    glDeleteRenderbuffers(1, &g.presentColor);
     glDeleteFramebuffers(1, &g.shadowFbo);
     glDeleteRenderbuffers(1, &g.frameColor);
     glDeleteRenderbuffers(1, &g.frameDepth);
@@ -305,8 +330,14 @@ void Renderer::DrawFrame() {
     const int quality = Application::qualityLevel();
     const int wantSamples = std::min(g.maxSamples, quality <= 0 ? 0 : quality == 1 ? 2 : 4);
 
+    // The scene may be drawn smaller than the window (a software GPU pays for every pixel) and
+    // scaled up before the overlay, which is always drawn at the window's own size.
+    const int sceneWidth = std::max(1, static_cast<int>(std::lround(width * g.sceneScale)));
+    const int sceneHeight = std::max(1, static_cast<int>(std::lround(height * g.sceneScale)));
+
     // The frame buffers follow the window's size and the quality level.
-    if (width != g.frameWidth || height != g.frameHeight || wantSamples != g.frameSamples) {
+    if (width != g.frameWidth || height != g.frameHeight || sceneWidth != g.sceneWidth || sceneHeight != g.sceneHeight ||
+        wantSamples != g.frameSamples) {
         if (!g.frameFbo) {
             glGenFramebuffers(1, &g.frameFbo);
             glGenRenderbuffers(1, &g.frameColor);
@@ -315,18 +346,19 @@ void Renderer::DrawFrame() {
             glGenTextures(1, &g.resolveColor);
         }
         glBindRenderbuffer(GL_RENDERBUFFER, g.frameColor);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, wantSamples, GL_RGBA8, width, height);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, wantSamples, GL_RGBA8, sceneWidth, sceneHeight);
         glBindRenderbuffer(GL_RENDERBUFFER, g.frameDepth);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, wantSamples, GL_DEPTH_COMPONENT24, width, height);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, wantSamples, GL_DEPTH_COMPONENT24, sceneWidth, sceneHeight);
         glBindFramebuffer(GL_FRAMEBUFFER, g.frameFbo);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, g.frameColor);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, g.frameDepth);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("the frame buffer is incomplete");
         glBindTexture(GL_TEXTURE_2D, g.resolveColor);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sceneWidth, sceneHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glBindFramebuffer(GL_FRAMEBUFFER, g.resolveFbo);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.resolveColor, 0);
-        g.frameWidth = width, g.frameHeight = height, g.frameSamples = wantSamples;
+        g.scaled = sceneWidth != width || sceneHeight != height;
+        g.frameWidth = width, g.frameHeight = height, g.sceneWidth = sceneWidth, g.sceneHeight = sceneHeight, g.frameSamples = wantSamples;
     }
 
     // Effects move on the scaled clock, so a paused game freezes them.
@@ -338,7 +370,7 @@ void Renderer::DrawFrame() {
     Camera* camera = Camera::main();
     const Environment& env = Environment::Current();
     glBindFramebuffer(GL_FRAMEBUFFER, g.frameFbo);
-    glViewport(0, 0, width, height);
+    glViewport(0, 0, sceneWidth, sceneHeight);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(env.skyHorizon.x, env.skyHorizon.y, env.skyHorizon.z, 1);
@@ -346,7 +378,7 @@ void Renderer::DrawFrame() {
 
     if (camera) {
         const Mat4 view = camera->ViewMatrix();
-        const Mat4 proj = camera->ProjectionMatrix(static_cast<float>(width) / static_cast<float>(height));
+        const Mat4 proj = camera->ProjectionMatrix(static_cast<float>(sceneWidth) / static_cast<float>(sceneHeight));
         const Mat4 viewProj = proj * view;
         const Vec3 eye = camera->transform().position();
         const Frustum frustum = FrustumOf(viewProj);
@@ -370,7 +402,8 @@ void Renderer::DrawFrame() {
         // The shadow map covers the stretch of the view nearest the eye, seen from the sun.
         const int shadowMode = (sun && sun->shadows && quality >= 1) ? (quality >= 2 ? 2 : 1) : 0;
         Mat4 lightViewProj(1);
-        const int shadowSize = quality >= 2 ? 2048 : 1024;
+        // A scene drawn at half size needs only half the shadow texels for the same sharpness on screen.
+        const int shadowSize = quality >= 2 && g.sceneScale >= 1 ? 2048 : 1024;
         if (shadowMode) {
             if (!g.shadowFbo || g.shadowSize != shadowSize) {
                 if (!g.shadowFbo) glGenFramebuffers(1, &g.shadowFbo), glGenTextures(1, &g.shadowTexture);
@@ -421,7 +454,7 @@ void Renderer::DrawFrame() {
                 ++stats_.shadowCasters;
             }
             glBindFramebuffer(GL_FRAMEBUFFER, g.frameFbo);
-            glViewport(0, 0, width, height);
+            glViewport(0, 0, sceneWidth, sceneHeight);
         }
 
         // Lit surfaces share the frame's lights.
@@ -442,6 +475,7 @@ void Renderer::DrawFrame() {
         }
         glUniform4fv(g.lit["u_pointPos"], 4, glm::value_ptr(pointPos[0]));
         glUniform3fv(g.lit["u_pointColor"], 4, glm::value_ptr(pointColor[0]));
+        glUniform1i(g.lit["u_pointCount"], static_cast<GLint>(points.size()));
         glUniform3fv(g.lit["u_skyAmbient"], 1, glm::value_ptr(env.skyAmbient));
         glUniform3fv(g.lit["u_groundAmbient"], 1, glm::value_ptr(env.groundAmbient));
         glUniform3fv(g.lit["u_fogColor"], 1, glm::value_ptr(env.fogColor));
@@ -594,7 +628,49 @@ void Renderer::DrawFrame() {
         glFrontFace(GL_CCW);
     }
 
-    // The overlay: pixels, origin bottom-left, in the order the sources were added.
+    // The overlay lists are all made first: a source may remove itself while building.
+    const std::vector<OverlaySource*> sources = Overlays();
+    g.overlayLists.resize(sources.size());
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        g.overlayLists[i].Clear();
+        sources[i]->BuildOverlay(g.overlayLists[i], width, height);
+    }
+
+    if (g.scaled) {
+        // The smaller scene loses its samples at its own size, then is stretched straight over the
+        // window's back buffer, and the overlay goes on top at the window's size.
+        if (g.frameSamples > 0) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.resolveFbo);
+            glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, sceneWidth, sceneHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        ComposeScaled(0);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, g.frameFbo);
+        DrawOverlays();
+        // Resolve the samples straight into the window's back buffer.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::ComposeScaled(unsigned target) {
+    Gpu& g = *gpu_;
+    const GLuint scene = g.frameSamples > 0 ? g.resolveFbo : g.frameFbo;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    glBlitFramebuffer(0, 0, g.sceneWidth, g.sceneHeight, 0, 0, g.frameWidth, g.frameHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    DrawOverlays();
+}
+
+// The overlay: pixels, origin bottom-left, in the order the sources were added.
+void Renderer::DrawOverlays() {
+    Gpu& g = *gpu_;
+    const int width = g.frameWidth, height = g.frameHeight;
+    glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
@@ -604,11 +680,7 @@ void Renderer::DrawFrame() {
     glUniform2f(g.overlay["u_screen"], static_cast<float>(width), static_cast<float>(height));
     glUniform1i(g.overlay["u_mainTex"], 0);
     glBindVertexArray(g.overlayVao);
-    const std::vector<OverlaySource*> sources = Overlays();  // a source may remove itself while drawing
-    for (OverlaySource* source : sources) {
-        OverlayList& list = g.overlayList;
-        list.Clear();
-        source->BuildOverlay(list, width, height);
+    for (const OverlayList& list : g.overlayLists) {
         if (list.indices.empty()) continue;
         glBindBuffer(GL_ARRAY_BUFFER, g.overlayVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(OverlayVertex)), list.vertices.data(), GL_STREAM_DRAW);
@@ -631,12 +703,6 @@ void Renderer::DrawFrame() {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
-
-    // Resolve the samples straight into the window's back buffer.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 std::vector<unsigned char> Renderer::ReadFrame(int& width, int& height) {
@@ -646,10 +712,25 @@ std::vector<unsigned char> Renderer::ReadFrame(int& width, int& height) {
         width = height = 0;
         return {};
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.resolveFbo);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.resolveFbo);
+    if (g.scaled) {
+        if (!g.presentFbo || g.presentWidth != width || g.presentHeight != height) {
+            if (!g.presentFbo) glGenFramebuffers(1, &g.presentFbo), glGenRenderbuffers(1, &g.presentColor);
+            glBindRenderbuffer(GL_RENDERBUFFER, g.presentColor);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+            glBindFramebuffer(GL_FRAMEBUFFER, g.presentFbo);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, g.presentColor);
+            g.presentWidth = width, g.presentHeight = height;
+        }
+        const int drawCalls = stats_.drawCalls;
+        ComposeScaled(g.presentFbo);
+        stats_.drawCalls = drawCalls;  // reading back is not part of the frame
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, g.presentFbo);
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.resolveFbo);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, g.resolveFbo);
+    }
     std::vector<unsigned char> rows(static_cast<std::size_t>(width) * height * 4), flipped(rows.size());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());

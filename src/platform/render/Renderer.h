@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hf {
@@ -28,6 +29,14 @@ public:
     static void AddOverlay(OverlaySource* source);
     static void RemoveOverlay(OverlaySource* source);
 
+    // The share of the window's width and height that the 3D scene is drawn at for a GPU of this
+    // name: a software rasteriser pays for every pixel, so it draws the scene at half size (scaled
+    // up with a linear filter; the overlay stays at full size). Hardware draws at full size.
+    static float SceneScaleFor(std::string_view gpuName);
+    // Overrides the choice for renderers made afterwards (0 goes back to choosing by the GPU).
+    static void SetSceneScale(float scale);
+    float sceneScale() const;
+
     // Draws one frame into the frame buffer (called by the window between its clear and present).
     void DrawFrame();
     // The last drawn frame as RGBA rows, top row first.
@@ -43,6 +52,11 @@ public:
     const Stats& lastFrame() const { return stats_; }
 
 private:
+    // Stretches the last (smaller) scene over `target`, a frame buffer at the window's size, and
+    // draws the last overlay lists on it.
+    void ComposeScaled(unsigned target);
+    void DrawOverlays();
+
     struct Gpu;
     std::unique_ptr<Gpu> gpu_;
     Window& window_;

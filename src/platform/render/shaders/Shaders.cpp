@@ -16,15 +16,37 @@ uniform mat4 u_viewProj;
 uniform mat4 u_lightViewProj;
 uniform mat3 u_normalMatrix;
 uniform vec4 u_uvTransform;  // scale in xy, offset in zw
+uniform vec4 u_pointPos[4];   // position, 1 / range squared
+uniform vec3 u_pointColor[4];
+uniform int u_pointCount;
+uniform vec3 u_eye;
+uniform vec2 u_fog;           // start, end
 out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_color;
 out vec4 v_shadow;
+out vec3 v_pointFront;        // the point lights on the front and on the back of the surface
+out vec3 v_pointBack;
+out float v_fog;
 void main() {
     vec4 world = u_model * vec4(a_position, 1.0);
     v_world = world.xyz;
     v_normal = u_normalMatrix * a_normal;
+    // Point lights light diffusely and fall off over metres: worked out per vertex (large surfaces
+    // are divided finely enough), they cost a software rasteriser nothing per pixel.
+    vec3 n = normalize(v_normal);
+    v_pointFront = vec3(0.0);
+    v_pointBack = vec3(0.0);
+    for (int i = 0; i < u_pointCount; ++i) {
+        vec3 d = u_pointPos[i].xyz - world.xyz;
+        float fall = clamp(1.0 - dot(d, d) * u_pointPos[i].w, 0.0, 1.0);
+        float facing = dot(n, d) * inversesqrt(max(dot(d, d), 0.0001));
+        vec3 light = u_pointColor[i] * (fall * fall);
+        v_pointFront += light * max(facing, 0.0);
+        v_pointBack += light * max(-facing, 0.0);
+    }
+    v_fog = clamp((length(u_eye - world.xyz) - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0);
     v_uv = a_uv * u_uvTransform.xy + u_uvTransform.zw;
     v_color = a_color;
     v_shadow = u_lightViewProj * world;
@@ -40,18 +62,18 @@ in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
 in vec4 v_shadow;
+in vec3 v_pointFront;
+in vec3 v_pointBack;
+in float v_fog;
 uniform sampler2D u_mainTex;
 uniform sampler2DShadow u_shadowMap;
 uniform vec4 u_color;
 uniform vec3 u_eye;
 uniform vec3 u_lightDir;      // the way the sun's light travels
 uniform vec3 u_lightColor;
-uniform vec4 u_pointPos[4];   // position, 1 / range squared (lights not in use are black)
-uniform vec3 u_pointColor[4];
 uniform vec3 u_skyAmbient;
 uniform vec3 u_groundAmbient;
 uniform vec3 u_fogColor;
-uniform vec2 u_fog;           // start, end
 uniform float u_smoothness;
 uniform float u_emission;
 uniform float u_cutoff;       // alpha below this is dropped (0: none)
@@ -95,19 +117,13 @@ void main() {
     vec3 h = normalize(l + toEye);
     specular += u_lightColor * pow(max(dot(n, h), 0.0), shininess) * specStrength * lit;
 
-    // Point lights light diffusely only: their highlights are lost in the sun's, and each costs
-    // every pixel on a software rasteriser.
-    for (int i = 0; i < 4; ++i) {
-        vec3 d = u_pointPos[i].xyz - v_world;
-        float fall = clamp(1.0 - dot(d, d) * u_pointPos[i].w, 0.0, 1.0);
-        diffuse += u_pointColor[i] * (max(dot(n, d), 0.0) * inversesqrt(max(dot(d, d), 0.0001)) * fall * fall);
-    }
+    // Point lights light diffusely only: their highlights are lost in the sun's.
+    diffuse += gl_FrontFacing ? v_pointFront : v_pointBack;
 
     vec3 colour = albedo.rgb * mix(diffuse, vec3(1.0), u_emission) + specular;
     // A soft shoulder instead of a hard clip: bright floors keep their grain.
     colour = vec3(1.0) - exp(-colour * 1.6);
-    float fog = clamp((length(u_eye - v_world) - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0);
-    colour = mix(colour, u_fogColor, fog);
+    colour = mix(colour, u_fogColor, v_fog);
     o_color = vec4(colour, albedo.a);
 }
 )";

@@ -1,0 +1,26 @@
+#pragma once
+// Pictures that take long to paint (the court floors) are kept on disk between runs, so that a
+// second start-up reads four megabytes instead of painting a million texels. A kept picture is used
+// only by the very build that painted it: any other build paints afresh and replaces it.
+#include "platform/render/Texture.h"
+
+#include <filesystem>
+#include <string>
+
+namespace hf::content::art {
+
+// Where kept pictures live; an empty folder turns keeping off. `build` names the build whose
+// pictures count (empty: this executable, by its size and time of writing).
+void SetPaintCacheFolder(std::filesystem::path folder, std::string build = {});
+const std::filesystem::path& PaintCacheFolder();
+// The folder for a run: "cache" in the data folder when one is given, else the user's cache folder
+// ($XDG_CACHE_HOME/hoopfire or ~/.cache/hoopfire); empty when there is neither.
+std::filesystem::path PaintCacheFolderFor(const std::string& dataDir);
+
+// Fills `out` (its width and height already set) with the kept picture called `name`; false when
+// there is none from this build, or it is damaged or of another size.
+bool LoadPainted(const std::string& name, Texture& out);
+// Keeps `t`'s pixels under `name`; a failure only means the next run paints again.
+void StorePainted(const std::string& name, const Texture& t);
+
+}  // namespace hf::content::art
