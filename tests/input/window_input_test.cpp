@@ -59,39 +59,46 @@ int Xdotool(const std::string& display, const std::string& args) {
 }
 
 TEST(WindowInput, AClickPressesTheButtonUnderItAndEscapeIsBack) {
-    VirtualDisplay x;
-    if (x.display().empty()) GTEST_SKIP() << "no Xvfb or xdotool";
-    // The server may take a moment to accept clients on a busy machine.
-    for (int i = 0; i < 200 && Xdotool(x.display(), "getmouselocation") != 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (access("/usr/bin/Xvfb", X_OK) != 0 || access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "no Xvfb or xdotool";
     test::TempDir dir;
     const std::string record = (dir.path() / "rec.jsonl").string();
     test::GameRun run;
-    std::thread game([&] {
-        // Ended by closing below; the frame cap only bounds a run that never gets the signal.
-        run = test::RunGame({"--scene", "UiDemo", "--frames", "1800", "--record", record, "--report", "-", "--data-dir", dir.str()},
-                            {"DISPLAY=" + x.display(), "SDL_VIDEODRIVER=x11"});
-    });
-    // Wait for the window, then click the centre of PlayButton1: x 180, 550 from the top.
     bool sent = false;
-    for (int i = 0; i < 200 && !sent; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (Xdotool(x.display(), "search --onlyvisible --name Hoopfire") != 0) continue;
-        // Mapped is not yet placed: SDL centres the window just after. Click once it has settled.
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        sent = Xdotool(x.display(), "search --name Hoopfire mousemove --window %1 180 550 click 1") == 0 &&
-               Xdotool(x.display(), "search --name Hoopfire key --window %1 Escape") == 0;
+    // An X server on a loaded machine now and then refuses the game's connection ("x11 not
+    // available"): that is the machine, not the input under test, so such a start is tried again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        VirtualDisplay x;
+        ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+        // The server may take a moment to accept clients on a busy machine.
+        for (int i = 0; i < 200 && Xdotool(x.display(), "getmouselocation") != 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        sent = false;
+        std::thread game([&] {
+            // Ended by closing below; the frame cap only bounds a run that never gets the signal.
+            run = test::RunGame({"--scene", "UiDemo", "--frames", "1800", "--record", record, "--report", "-", "--data-dir", dir.str()},
+                                {"DISPLAY=" + x.display(), "SDL_VIDEODRIVER=x11"});
+        });
+        // Wait for the window, then click the centre of PlayButton1: x 180, 550 from the top.
+        for (int i = 0; i < 200 && !sent; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (Xdotool(x.display(), "search --onlyvisible --name Hoopfire") != 0) continue;
+            // Mapped is not yet placed: SDL centres the window just after. Click once it has settled.
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            sent = Xdotool(x.display(), "search --name Hoopfire mousemove --window %1 180 550 click 1") == 0 &&
+                   Xdotool(x.display(), "search --name Hoopfire key --window %1 Escape") == 0;
+        }
+        // Then close the game as a window manager would: SDL turns SIGTERM into a quit, and the run
+        // ends with its report. The pid is the game's own, from its window.
+        if (FILE* p = popen(("DISPLAY=" + x.display() + " timeout 5 xdotool search --name Hoopfire getwindowpid %1 2>/dev/null").c_str(), "r")) {
+            char buf[32] = {};
+            const bool got = std::fgets(buf, sizeof buf, p) != nullptr;
+            pclose(p);
+            // Some frames to take the events in: a software renderer on a busy machine draws a few a second.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            if (got && std::atoi(buf) > 0) kill(static_cast<pid_t>(std::atoi(buf)), SIGTERM);
+        }
+        game.join();
+        if (run.err.find("cannot open a window") == std::string::npos) break;
     }
-    // Then close the game as a window manager would: SDL turns SIGTERM into a quit, and the run ends
-    // with its report. The pid is the game's own, from its window.
-    if (FILE* p = popen(("DISPLAY=" + x.display() + " timeout 5 xdotool search --name Hoopfire getwindowpid %1 2>/dev/null").c_str(), "r")) {
-        char buf[32] = {};
-        const bool got = std::fgets(buf, sizeof buf, p) != nullptr;
-        pclose(p);
-        // Some frames to take the events in: a software renderer on a busy machine draws a few a second.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        if (got && std::atoi(buf) > 0) kill(static_cast<pid_t>(std::atoi(buf)), SIGTERM);
-    }
-    game.join();
     ASSERT_TRUE(sent) << "the game said: " << run.err;
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.Report()["buttonClicks"], 1);
