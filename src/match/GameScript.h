@@ -37,7 +37,7 @@ class ParticleSystem;
 class Slider;
 class SoundManager;
 
-class Texture;
+struct Texture;
 class TrailController;
 
 

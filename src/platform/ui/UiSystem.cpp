@@ -112,7 +112,7 @@ void RegisterUi() {
             return w != nullptr;
         }});
     AnimatedProperties::Register({"alpha", 1, false,
-        [widget](GameObject& o, const PropertyValue& v) {
+        [](GameObject& o, const PropertyValue& v) {
             for (Widget* w : o.GetComponents<Widget>()) w->color.a = v[0];  // a button and its image fade together
         },
         [widget](GameObject& o, PropertyValue& v) {
