@@ -25,6 +25,7 @@ namespace hf {
 namespace {
 
 struct MatchRun {
+    double sceneSeconds = 0;  // building the scene, before the first frame
     std::int64_t frames = 0;
     std::int64_t steps = 0;
     int throws = 0;
@@ -49,7 +50,9 @@ MatchRun PlayTimeAttack(std::uint64_t seed) {
         engine.AddSystem(&player);
         Setting::Init();
         Setting::currentMode = GameModes::TimeAttack;
+        const auto loadStart = std::chrono::steady_clock::now();
         engine.scenes().LoadNow("GameScene");
+        run.sceneSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - loadStart).count();
         GameScript* game = nullptr;
         for (const auto& o : engine.objects())
             if (auto* g = o ? o->GetComponent<GameScript>() : nullptr) game = g;
@@ -72,6 +75,8 @@ void TimeAttackMatch(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(last.frames);
     state.counters["throws"] = last.throws;
     state.counters["x_real_time"] = last.frames / 60.0 / last.seconds;
+    state.counters["scene_ms"] = last.sceneSeconds * 1000;
+    state.counters["frames_ms"] = (last.seconds - last.sceneSeconds) * 1000;
 }
 BENCHMARK(TimeAttackMatch)->Unit(benchmark::kMillisecond);
 

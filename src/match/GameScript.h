@@ -233,6 +233,7 @@ private:
     static void PlayClip(const Ref<GameObject>& object, const std::string& clip = {});
 
     bool isTrailEnabled_ = false;
+    bool landscapeOrientation_ = false;  // the stored "Orientation" is 1
     std::int64_t singlePlayGameId_ = 0;
     std::vector<ThrowRecord> throws_;
     int ballsInFlight_ = 0;         // launched and not yet reported

@@ -29,6 +29,8 @@ void GameScript::Awake() {
     if (GameObject* sm = GameObject::Find("SoundManager")) soundManager = sm->GetComponent<SoundManager>();
     Time::SetTimeScale(1);
     quality = UserPrefs::GetInt(PrefKey::Quality, 1);
+    // Read once: the swipe measures its drift against the height when it is 1.
+    landscapeOrientation_ = UserPrefs::GetInt(PrefKey::Orientation, 0) == 1;
 }
 
 void GameScript::Start() {

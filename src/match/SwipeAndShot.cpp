@@ -89,7 +89,7 @@ void GameScript::HandleTouch() {
                 speedSize = Curve(dy, difficultySpeed);
                 if (speedSize > maxSpeedSize) maxSpeedSize = speedSize;
                 float dx = (p.x / W - mousePos.x / W) * kSwipeScale;
-                if (UserPrefs::GetInt(PrefKey::Orientation, 0) == 1 && W > H) dx *= W / H;
+                if (landscapeOrientation_ && W > H) dx *= W / H;
                 directionSize = Curve(dx, difficultyDirection);
                 if (glm::distance(p, mousePosTmp) > kMovingPixels) mouseTime = Time::time();
                 release = speedSize < maxSpeedSize - kPullBack ||

@@ -86,7 +86,14 @@ void UiSystem::PollInput() {
             pressed_.Reset();  // cancelled
         }
     }
-    hovered_ = down ? nullptr : HitTest(p);
+    // The widget under a resting pointer changes only when the pointer, the button or the set of
+    // widgets does: the hit test (a sort of every live widget) is not redone every frame.
+    const bool moved = p != lastPointer_ || down != lastDown_ || Widget::Live().size() != lastLiveCount_;
+    if (down) hovered_.Reset();
+    else if (moved) hovered_ = HitTest(p);
+    lastPointer_ = p;
+    lastDown_ = down;
+    lastLiveCount_ = Widget::Live().size();
     // Button looks: pressed while the finger is on it, hover under a resting pointer.
     pressed = pressed_.Get();
     for (Widget* w : Widget::Live())

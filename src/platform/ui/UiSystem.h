@@ -32,7 +32,10 @@ public:
 private:
     Ref<Widget> pressed_;
     Ref<Widget> hovered_;
-    std::int64_t clicks_ = 0;  // taps that reached a bound operation (in the report)
+    std::int64_t clicks_ = 0;
+    Vec2 lastPointer_{-1, -1};
+    bool lastDown_ = false;
+    std::size_t lastLiveCount_ = 0;  // taps that reached a bound operation (in the report)
 };
 
 // The UI's animated properties ("color", "alpha", "value", "fill") and its flags (--lang).
