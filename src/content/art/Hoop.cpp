@@ -15,10 +15,10 @@ using namespace art;
 namespace {
 
 std::shared_ptr<Texture> BoardTexture() {
-    static std::shared_ptr<Texture> t = [] {
-        // The board's front: white glass-like panel with a red frame and the red square over the rim.
-        const int W = 512, H = 300;
-        Canvas cv("Backboard", W, H);
+    // The board's front: white glass-like panel with a red frame and the red square over the rim.
+    // Painted when first drawn.
+    static std::shared_ptr<Texture> t = LazyTexture("Backboard", 512, 300, [](Canvas& cv) {
+        constexpr int W = 512, H = 300;
         cv.Fill(Rgb(0xF2F4F6));
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) cv.Set(x, y, Mix(Rgb(0xFFFFFF), Rgb(0xD8DEE4), static_cast<float>(y) / H * 0.6f + Noise(x * 0.05f, y * 0.05f, 41) * 0.1f));
@@ -38,25 +38,21 @@ std::shared_ptr<Texture> BoardTexture() {
         cv.Rect(left, bottom - line, right, bottom, red);
         cv.Rect(left, top, left + line, bottom, red);
         cv.Rect(right - line, top, right, bottom, red);
-        return cv.Finish();
-    }();
+    });
     return t;
 }
 
 std::shared_ptr<Texture> NetTexture() {
-    static std::shared_ptr<Texture> t = [] {
-        // A diamond mesh of cord; the rest is clear (drawn with a cut-out material).
-        const int S = 128;
-        Canvas cv("Net", S, S);
+    // A diamond mesh of cord; the rest is clear (drawn with a cut-out material).
+    static std::shared_ptr<Texture> t = LazyTexture("Net", 128, 128, [](Canvas& cv) {
+        constexpr int S = 128;
         cv.Fill(Vec4(1, 1, 1, 0));
         const Vec4 cord = Rgb(0xF4F4F0);
         for (int i = -1; i <= 1; ++i) {
             cv.Line(i * S, 0, i * S + S, S, 9, cord);
             cv.Line(i * S + S, 0, i * S, S, 9, cord);
         }
-        auto tex = cv.Finish(true, false);
-        return tex;
-    }();
+    }, true, false);
     return t;
 }
 

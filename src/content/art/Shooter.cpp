@@ -27,38 +27,38 @@ void Digit(Canvas& cv, int digit, float x, float y, float w, float h, Vec4 c) {
 }
 
 std::shared_ptr<Texture> JerseyTexture(const ShooterLook& look) {
-    // Wrapped round the torso: u = 0.25 at the front, 0.75 at the back.
-    const int W = 256, H = 128;
-    Canvas cv("Jersey", W, H);
-    const Vec4 base = Rgb(look.jersey), trim = Rgb(look.trim);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) cv.Set(x, y, Mix(base, base * 0.82f, Noise(x * 0.08f, y * 0.08f, 5, 0) * 0.5f));
-    // Side panels and the hem.
-    for (float side : {0.0f, 0.5f, 1.0f}) cv.Rect(side * W - 6, 0, side * W + 6, H, trim);
-    cv.Rect(0, H - 8, W, H, trim);
-    // The number on the back and, smaller, on the front.
-    Canvas digits("digits", 64, 64);
-    digits.Fill(Vec4(0));
-    const std::string n = std::to_string(look.number);
-    const float dw = 22, dh = 40, gap = 6;
-    float x0 = 32 - (static_cast<float>(n.size()) * dw + static_cast<float>(n.size() - 1) * gap) / 2;
-    for (char ch : n) {
-        Digit(digits, ch - '0', x0 - 2, 10 - 2, dw + 4, dh + 4, trim * 0.9f);
-        Digit(digits, ch - '0', x0, 10, dw, dh, trim);
-        x0 += dw + gap;
-    }
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const Vec4 d = digits.Get(x, y);
-            cv.Blend(static_cast<int>(W * 0.75f) - 32 + x, 20 + y, Vec4(Vec3(d), 1), d.w);
+    // Wrapped round the torso: u = 0.25 at the front, 0.75 at the back. Painted when first drawn.
+    return LazyTexture("Jersey", 256, 128, [look](Canvas& cv) {
+        constexpr int W = 256, H = 128;
+        const Vec4 base = Rgb(look.jersey), trim = Rgb(look.trim);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) cv.Set(x, y, Mix(base, base * 0.82f, Noise(x * 0.08f, y * 0.08f, 5, 0) * 0.5f));
+        // Side panels and the hem.
+        for (float side : {0.0f, 0.5f, 1.0f}) cv.Rect(side * W - 6, 0, side * W + 6, H, trim);
+        cv.Rect(0, H - 8, W, H, trim);
+        // The number on the back and, smaller, on the front.
+        Canvas digits("digits", 64, 64);
+        digits.Fill(Vec4(0));
+        const std::string n = std::to_string(look.number);
+        const float dw = 22, dh = 40, gap = 6;
+        float x0 = 32 - (static_cast<float>(n.size()) * dw + static_cast<float>(n.size() - 1) * gap) / 2;
+        for (char ch : n) {
+            Digit(digits, ch - '0', x0 - 2, 10 - 2, dw + 4, dh + 4, trim * 0.9f);
+            Digit(digits, ch - '0', x0, 10, dw, dh, trim);
+            x0 += dw + gap;
         }
-    // A smaller front number.
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const Vec4 d = digits.Get(x, y);
-            if (x % 2 == 0 && y % 2 == 0) cv.Blend(static_cast<int>(W * 0.25f) - 16 + x / 2, 30 + y / 2, Vec4(Vec3(d), 1), d.w);
-        }
-    return cv.Finish();
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const Vec4 d = digits.Get(x, y);
+                cv.Blend(static_cast<int>(W * 0.75f) - 32 + x, 20 + y, Vec4(Vec3(d), 1), d.w);
+            }
+        // A smaller front number.
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const Vec4 d = digits.Get(x, y);
+                if (x % 2 == 0 && y % 2 == 0) cv.Blend(static_cast<int>(W * 0.25f) - 16 + x / 2, 30 + y / 2, Vec4(Vec3(d), 1), d.w);
+            }
+    });
 }
 
 std::shared_ptr<Material> Surface(int hex, float smoothness = 0.2f) {
