@@ -85,7 +85,7 @@ void GameScript::NextControl() {
     if (tutorialMode) {
         if (pauseBtnIcon) pauseBtnIcon->gameObject()->SetActive(false);
         if (helpObject) helpObject->SetActive(true);
-        matchrun::OnGameOverShown(*this);
+        matchrun::OnGameOverShown();
         return;
     }
     if (extraVisible && extraObj) extraObj->SetActive(false);
@@ -114,7 +114,7 @@ void GameScript::GameEnd() {
         if (newBestScore) newBestScore->Play();
     }
     endHscore->SetText(std::to_string(UserPrefs::GetInt(key, 0)));
-    matchrun::OnGameOverShown(*this);
+    matchrun::OnGameOverShown();
 }
 
 }  // namespace hf

@@ -221,7 +221,6 @@ private:
     void ReleaseSwipe();
     void Shoot(float size, float direction);
     // Placement.
-    void ChooseSpot();
     void PlaceAt(float angle, float distance);
     void AdaptDifficulty();
     // Fire and bonus helpers.

@@ -33,7 +33,7 @@ void GameScript::SetLevel(bool addBasket) {
                 Setting::levelCounter -= maxLevelCounter();
                 Security::addLevel(1);
                 statMaxLevel = std::max(statMaxLevel, Security::getLevel());
-                PlayClip(levelUp ? Ref<GameObject>(levelUp->gameObject()) : Ref<GameObject>());
+                if (levelUp) levelUp->Play();
                 if (Security::getLevel() >= 2) ShowIcon("BoostX" + std::to_string(Security::getLevel()));
             }
         } else if (Setting::levelCounter > maxLevelCounter()) {

@@ -73,10 +73,9 @@ void WriteReport(nlohmann::json& r) {
 }
 }  // namespace
 
-void OnGameOverShown(const GameScript& game) {
+void OnGameOverShown() {
     gameOverShown = true;
     highScoreAtEnd = UserPrefs::GetInt(PrefKey::HighScore(Setting::currentMode), 0);
-    (void)game;
     if (flags.until == "gameover") Application::EndRun("gameover");
 }
 
