@@ -71,6 +71,18 @@ struct OpenALBackend::Impl {
 
 OpenALBackend::OpenALBackend() : impl_(std::make_unique<Impl>()) {}
 
+namespace {
+// A current context on an opened device; on failure the device is closed and null comes back.
+ALCcontext* MakeCurrentContext(ALCdevice* device, const ALCint* attributes, const char* what, std::string& error) {
+    ALCcontext* context = alcCreateContext(device, attributes);
+    if (context && alcMakeContextCurrent(context)) return context;
+    error = std::string("cannot create a ") + what + ": " + AlcErrorText(device);
+    if (context) alcDestroyContext(context);
+    alcCloseDevice(device);
+    return nullptr;
+}
+}  // namespace
+
 std::unique_ptr<OpenALBackend> OpenALBackend::OpenDevice(const char* deviceName, std::string& error) {
     ALCdevice* device = nullptr;
     {
@@ -81,13 +93,8 @@ std::unique_ptr<OpenALBackend> OpenALBackend::OpenDevice(const char* deviceName,
         error = deviceName ? fmt::format("cannot open the sound device \"{}\"", deviceName) : "cannot open the default sound device";
         return nullptr;
     }
-    ALCcontext* context = alcCreateContext(device, nullptr);
-    if (!context || !alcMakeContextCurrent(context)) {
-        error = "cannot create a sound context: " + AlcErrorText(device);
-        if (context) alcDestroyContext(context);
-        alcCloseDevice(device);
-        return nullptr;
-    }
+    ALCcontext* context = MakeCurrentContext(device, nullptr, "sound context", error);
+    if (!context) return nullptr;
     std::unique_ptr<OpenALBackend> b(new OpenALBackend());
     b->impl_->device = device;
     b->impl_->context = context;
@@ -111,13 +118,8 @@ std::unique_ptr<OpenALBackend> OpenALBackend::OpenLoopback(int sampleRate, std::
     }
     const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
                             ALC_FREQUENCY, sampleRate, 0};
-    ALCcontext* context = alcCreateContext(device, attrs);
-    if (!context || !alcMakeContextCurrent(context)) {
-        error = "cannot create a loopback context: " + AlcErrorText(device);
-        if (context) alcDestroyContext(context);
-        alcCloseDevice(device);
-        return nullptr;
-    }
+    ALCcontext* context = MakeCurrentContext(device, attrs, "loopback context", error);
+    if (!context) return nullptr;
     std::unique_ptr<OpenALBackend> b(new OpenALBackend());
     b->impl_->device = device;
     b->impl_->context = context;
