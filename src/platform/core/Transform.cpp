@@ -7,33 +7,51 @@
 namespace hf {
 
 void Transform::MarkDirty() {
-    // Children are marked too: their world values hang from ours, and observers compare versions.
+    // A dirty transform's descendants are dirty already (a clean one has clean ancestors), and their
+    // versions moved when they became dirty: nobody has read them since, or they would be clean.
+    if (dirty_) return;
     dirty_ = true;
     ++version_;
     for (Transform* c : children_) c->MarkDirty();
 }
 
-unsigned Transform::version() const { return version_; }
+unsigned Transform::version() const {
+    // Read clean, so that the next change is seen as one.
+    Refresh();
+    return version_;
+}
 
 void Transform::SetLocalPosition(Vec3 p) { localPosition_ = p; MarkDirty(); }
 void Transform::SetLocalRotation(Quat q) { localRotation_ = glm::normalize(q); MarkDirty(); }
 void Transform::SetLocalScale(Vec3 s) { localScale_ = s; MarkDirty(); }
 
-const Mat4& Transform::localToWorld() const {
-    if (dirty_) {
-        Mat4 local = glm::mat4_cast(localRotation_);
-        local[0] *= localScale_.x;
-        local[1] *= localScale_.y;
-        local[2] *= localScale_.z;
-        local[3] = Vec4(localPosition_, 1);
-        world_ = parent_ ? parent_->localToWorld() * local : local;
-        dirty_ = false;
+void Transform::Refresh() const {
+    if (!dirty_) return;
+    Mat4 local = glm::mat4_cast(localRotation_);
+    local[0] *= localScale_.x;
+    local[1] *= localScale_.y;
+    local[2] *= localScale_.z;
+    local[3] = Vec4(localPosition_, 1);
+    if (parent_) {
+        world_ = parent_->localToWorld() * local;
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
     }
+    dirty_ = false;
+}
+
+const Mat4& Transform::localToWorld() const {
+    Refresh();
     return world_;
 }
 
 Vec3 Transform::position() const { return parent_ ? Vec3(localToWorld()[3]) : localPosition_; }
-Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quat Transform::rotation() const {
+    Refresh();
+    return worldRotation_;
+}
 Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
 void Transform::SetPosition(Vec3 p) {

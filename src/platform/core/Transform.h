@@ -67,6 +67,7 @@ public:
 private:
     friend class Engine;
     void MarkDirty();
+    void Refresh() const;  // the world values, if something changed since they were last made
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -75,6 +76,7 @@ private:
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1};
     mutable Mat4 world_{1};
+    mutable Quat worldRotation_{1, 0, 0, 0};
     mutable bool dirty_ = true;
     unsigned version_ = 0;
 };
