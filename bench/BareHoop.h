@@ -75,6 +75,34 @@ public:
         return b;
     }
 
+    // A ball carried by a hand: moved by its poses, pushing what it meets, never asleep (as Bullet
+    // wants its kinematic bodies). Released, it is filed again as a dynamic body.
+    void MakeKinematic(btRigidBody* b) {
+        world.removeRigidBody(b);
+        b->setCollisionFlags(b->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        b->setMassProps(0, btVector3(0, 0, 0));
+        b->setLinearVelocity(btVector3(0, 0, 0));
+        b->setAngularVelocity(btVector3(0, 0, 0));
+        b->updateInertiaTensor();
+        world.addRigidBody(b);
+        b->forceActivationState(DISABLE_DEACTIVATION);
+    }
+    void MakeDynamic(btRigidBody* b) {
+        world.removeRigidBody(b);
+        b->setCollisionFlags(b->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+        btVector3 inertia;
+        b->getCollisionShape()->calculateLocalInertia(0.62f, inertia);
+        b->setMassProps(0.62f, inertia);
+        b->updateInertiaTensor();
+        world.addRigidBody(b);
+        b->forceActivationState(ACTIVE_TAG);
+        b->activate(true);
+    }
+    void Remove(btRigidBody* b) {
+        world.removeRigidBody(b);
+        std::erase_if(bodies, [b](const auto& kept) { return kept.get() == b; });
+    }
+
     btDiscreteDynamicsWorld& bullet() { return world; }
 
 private:
