@@ -124,3 +124,38 @@ TEST_F(HooksTest, FixedStepsCatchUpOnlyToTheCap) {
 
 }  // namespace
 }  // namespace hf
+
+namespace hf {
+namespace {
+
+// The engine calls only the hooks a class overrides: a subclass's own hook must still be found,
+// as must one that is not public.
+class OnlyStarts : public BehaviourOf<OnlyStarts> {
+public:
+    void Start() override { journal.push_back("base.Start"); }
+};
+class LateSubclass : public ComponentOf<LateSubclass, OnlyStarts> {
+public:
+    void LateUpdate() override { journal.push_back("sub.LateUpdate"); }
+};
+class PrivateHooks : public BehaviourOf<PrivateHooks> {
+    void Update() override { journal.push_back("private.Update"); }
+};
+
+TEST_F(HooksTest, HooksAreFoundWhereverAClassDeclaresThem) {
+    EXPECT_EQ(FrameHooksOf<OnlyStarts>(), 0u);
+    EXPECT_EQ(FrameHooksOf<LateSubclass>(), unsigned{kHookLateUpdate});
+    GameObject* o = GameObject::Create("a");
+    o->AddComponent<LateSubclass>();
+    o->AddComponent<PrivateHooks>();
+    fx.Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"base.Start", "private.Update", "sub.LateUpdate"}));
+    journal.clear();
+    GameObject* copy = Instantiate(*o);
+    fx.Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"base.Start", "private.Update", "private.Update", "sub.LateUpdate", "sub.LateUpdate"}));
+    (void)copy;
+}
+
+}  // namespace
+}  // namespace hf

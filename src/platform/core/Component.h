@@ -5,12 +5,38 @@
 #include "platform/core/Object.h"
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace hf {
 
+class Behaviour;
 class GameObject;
 class Transform;
+
+// The per-frame hooks a behaviour class overrides: the engine calls only those. A hook it cannot see
+// (not accessible from here) counts as overridden.
+enum FrameHook : unsigned { kHookUpdate = 1, kHookLateUpdate = 2, kHookFixedUpdate = 4, kAllFrameHooks = 7 };
+
+template <class T> constexpr unsigned FrameHooksOf() {
+    unsigned hooks = 0;
+    if constexpr (requires { &T::Update; }) {
+        if (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) hooks |= kHookUpdate;
+    } else {
+        hooks |= kHookUpdate;
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+        if (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) hooks |= kHookLateUpdate;
+    } else {
+        hooks |= kHookLateUpdate;
+    }
+    if constexpr (requires { &T::FixedUpdate; }) {
+        if (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) hooks |= kHookFixedUpdate;
+    } else {
+        hooks |= kHookFixedUpdate;
+    }
+    return hooks;
+}
 
 class RefVisitor {
 public:
@@ -35,6 +61,8 @@ public:
     Transform& transform() const;
 
     virtual std::unique_ptr<Component> Clone() const = 0;
+    // Which of the behaviour hooks this class overrides (meaningful for behaviours only).
+    virtual unsigned frameHooks() const { return kAllFrameHooks; }
     virtual void VisitRefs(RefVisitor&) {}
 
     // Lifecycle every component sees. Awake comes once, when the object is first active; OnEnable and
@@ -70,6 +98,7 @@ public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
+    unsigned frameHooks() const override { return FrameHooksOf<Derived>(); }
 };
 
 }  // namespace hf

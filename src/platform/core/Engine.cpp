@@ -56,10 +56,10 @@ void Engine::Frame(double unscaledSeconds) {
     for (EngineSystem* s : systems_) s->PollInput();                 // 1. input
     StartPendingBehaviours();
     RunFixedSteps();                                                 // 2. fixed steps and physics
-    ForEachLiveBehaviour([](Behaviour& b) { b.Update(); });          // 3. frame update,
+    ForEachLiveBehaviour(updaters_, [](Behaviour& b) { b.Update(); });        // 3. frame update,
     scheduler_.RunDue(Time::gameTime_);                              //    delayed calls,
     routines_.Resume(RoutineRunner::Phase::Frame, Time::gameTime_, Time::realTime_, Time::frameCount_);
-    ForEachLiveBehaviour([](Behaviour& b) { b.LateUpdate(); });      //    late update
+    ForEachLiveBehaviour(lateUpdaters_, [](Behaviour& b) { b.LateUpdate(); });    //    late update
     FlushDestroyQueue();                                             // 4. destruction
     for (EngineSystem* s : systems_) s->Render();                    // 5. render, UI, present
     routines_.Resume(RoutineRunner::Phase::EndOfFrame, Time::gameTime_, Time::realTime_, Time::frameCount_);
@@ -83,7 +83,7 @@ void Engine::RunFixedSteps() {
     // A hair of slack so that 0.02 s of accumulated 1/60 s frames is one step, not almost one.
     while (fixedAccumulator_ >= step - 1e-9 && steps < config_.maxFixedStepsPerFrame) {
         Time::inFixedStep_ = true;
-        ForEachLiveBehaviour([](Behaviour& b) { b.FixedUpdate(); });
+        ForEachLiveBehaviour(fixedUpdaters_, [](Behaviour& b) { b.FixedUpdate(); });
         for (EngineSystem* s : systems_) s->FixedStep(static_cast<float>(step));
         for (EngineSystem* s : systems_) s->DispatchEvents();
         routines_.Resume(RoutineRunner::Phase::Fixed, Time::gameTime_, Time::realTime_, Time::frameCount_);
@@ -94,28 +94,38 @@ void Engine::RunFixedSteps() {
     if (steps == config_.maxFixedStepsPerFrame && fixedAccumulator_ > step) fixedAccumulator_ = 0;
 }
 
-template <class Hook> void Engine::ForEachLiveBehaviour(Hook hook) {
+template <class Hook> void Engine::ForEachLiveBehaviour(const std::vector<Behaviour*>& list, Hook hook) {
     // Behaviours added during the loop are appended and have not started: they wait for next frame.
-    const std::size_t count = behaviours_.size();
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = list[i];
         if (b && b->live_ && b->started_ && !b->destroyPending_) hook(*b);
     }
 }
 
 void Engine::StartPendingBehaviours() {
-    std::vector<ObjectId> pending;
-    pending.swap(pendingStart_);
-    for (ObjectId id : pending) {
+    // Behaviours waiting to be first enabled are kept apart, and looked at only once one has been:
+    // most of them (hidden panels, effects switched off) wait for a long time.
+    auto start = [this](ObjectId id) {
         auto* b = static_cast<Behaviour*>(Object::Find(id));
-        if (!b || b->started_ || b->destroyPending_) continue;
+        if (!b || b->started_ || b->destroyPending_) return;
         if (!b->live_) {
-            pendingStart_.push_back(id);  // starts when it is first enabled
-            continue;
+            dormant_.push_back(id);
+            return;
         }
         b->started_ = true;
         b->Start();
+    };
+    if (dormantWoke_) {
+        dormantWoke_ = false;
+        std::vector<ObjectId> dormant;
+        dormant.swap(dormant_);
+        for (ObjectId id : dormant) start(id);
     }
+    if (pendingStart_.empty()) return;
+    std::vector<ObjectId> pending;
+    pending.swap(pendingStart_);
+    for (ObjectId id : pending) start(id);
 }
 
 void Engine::SendApplicationPause(bool paused) {
@@ -146,6 +156,10 @@ void Engine::AttachComponent(GameObject& object, std::unique_ptr<Component> comp
     object.components_.push_back(std::move(component));
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         behaviours_.push_back(b);
+        const unsigned hooks = b->frameHooks();
+        if (hooks & kHookUpdate) updaters_.push_back(b);
+        if (hooks & kHookLateUpdate) lateUpdaters_.push_back(b);
+        if (hooks & kHookFixedUpdate) fixedUpdaters_.push_back(b);
         pendingStart_.push_back(b->Id());
     }
     if (object.destroyPending_) c->destroyPending_ = true;
@@ -161,6 +175,7 @@ void Engine::SetLive(Component& c, bool live) {
             if (!c.WantsLive()) return;  // Awake switched it off again
         }
         c.live_ = true;
+        if (!dormant_.empty()) dormantWoke_ = true;
         c.OnEnable();
     } else {
         c.live_ = false;
@@ -247,7 +262,7 @@ void Engine::FlushDestroyQueue() {
                 c->OnDisable();
             }
             if (c->awoken_) c->OnDestroy();
-            if (auto* b = dynamic_cast<Behaviour*>(c)) std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+            if (auto* b = dynamic_cast<Behaviour*>(c)) Forget(*b);
             auto& list = c->owner_->components_;
             list.erase(std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }));
         }
@@ -257,6 +272,9 @@ void Engine::FlushDestroyQueue() {
             if (auto* o = static_cast<GameObject*>(Object::Find(id))) DeleteObject(*o);
     }
     std::erase(behaviours_, nullptr);
+    std::erase(updaters_, nullptr);
+    std::erase(lateUpdaters_, nullptr);
+    std::erase(fixedUpdaters_, nullptr);
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o; });
     for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
 }
@@ -273,13 +291,23 @@ void Engine::DeleteObject(GameObject& object) {
         if (c->awoken_) c->OnDestroy();
     for (EngineSystem* s : systems_) s->OnObjectDestroyed(object);
     for (auto& c : object.components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) Forget(*b);
     if (Transform* parent = object.transform_.parent()) {
         auto& siblings = parent->children_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), &object.transform_));
         object.transform_.parent_ = nullptr;
     }
     objects_[object.slot_].reset();  // deletes it; its slot is compacted at the end of the flush
+}
+
+void Engine::Forget(Behaviour& b) {
+    // Emptied, not erased: a hook loop may be running over these lists.
+    auto clear = [&b](std::vector<Behaviour*>& list) { std::replace(list.begin(), list.end(), &b, static_cast<Behaviour*>(nullptr)); };
+    clear(behaviours_);
+    const unsigned hooks = b.frameHooks();
+    if (hooks & kHookUpdate) clear(updaters_);
+    if (hooks & kHookLateUpdate) clear(lateUpdaters_);
+    if (hooks & kHookFixedUpdate) clear(fixedUpdaters_);
 }
 
 void Engine::UnloadSceneObjects() {

@@ -64,7 +64,8 @@ private:
     void AdvanceClocks(double unscaledSeconds);
     void StartPendingBehaviours();
     void RunFixedSteps();
-    template <class Hook> void ForEachLiveBehaviour(Hook hook);
+    template <class Hook> static void ForEachLiveBehaviour(const std::vector<Behaviour*>& list, Hook hook);
+    void Forget(Behaviour& b);
     void FlushDestroyQueue();
     void DeleteObject(GameObject& object);
     void SetLive(Component& c, bool live);
@@ -73,7 +74,11 @@ private:
     std::vector<EngineSystem*> systems_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;        // creation order; emptied slots compacted on flush
+    // The behaviours that override each frame hook, in the same order.
+    std::vector<Behaviour*> updaters_, lateUpdaters_, fixedUpdaters_;
     std::vector<ObjectId> pendingStart_;
+    std::vector<ObjectId> dormant_;  // not started, waiting to be first enabled
+    bool dormantWoke_ = false;       // something was enabled since the dormant ones were last looked at
     std::vector<ObjectId> destroyQueue_;
     std::vector<ObjectId> componentDestroyQueue_;
     struct DelayedDestroy { ObjectId id; double due; };
