@@ -169,6 +169,7 @@ void DemoAdNetwork::AfterFrame() {
         }
     }
     // Handlers may ask for more (a load after a reward): take the events of this frame first.
+    if (events_.empty()) return;
     std::deque<std::function<void()>> due;
     due.swap(events_);
     for (auto& e : due) e();

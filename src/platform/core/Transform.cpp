@@ -21,9 +21,25 @@ unsigned Transform::version() const {
     return version_;
 }
 
-void Transform::SetLocalPosition(Vec3 p) { localPosition_ = p; MarkDirty(); }
-void Transform::SetLocalRotation(Quat q) { localRotation_ = glm::normalize(q); MarkDirty(); }
-void Transform::SetLocalScale(Vec3 s) { localScale_ = s; MarkDirty(); }
+// Setting what is already there changes nothing: the subtree stays clean.
+void Transform::SetLocalPosition(Vec3 p) {
+    if (p == localPosition_) return;
+    localPosition_ = p;
+    MarkDirty();
+}
+
+void Transform::SetLocalRotation(Quat q) {
+    q = glm::normalize(q);
+    if (q == localRotation_) return;
+    localRotation_ = q;
+    MarkDirty();
+}
+
+void Transform::SetLocalScale(Vec3 s) {
+    if (s == localScale_) return;
+    localScale_ = s;
+    MarkDirty();
+}
 
 void Transform::Refresh() const {
     if (!dirty_) return;
@@ -35,9 +51,11 @@ void Transform::Refresh() const {
     if (parent_) {
         world_ = parent_->localToWorld() * local;
         worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = parent_->worldScale_ * localScale_;
     } else {
         world_ = local;
         worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
     }
     dirty_ = false;
 }
@@ -52,14 +70,21 @@ Quat Transform::rotation() const {
     Refresh();
     return worldRotation_;
 }
-Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
-
-void Transform::SetPosition(Vec3 p) {
-    SetLocalPosition(parent_ ? Vec3(glm::inverse(parent_->localToWorld()) * Vec4(p, 1)) : p);
+Vec3 Transform::lossyScale() const {
+    Refresh();
+    return worldScale_;
 }
 
+namespace {
+// A world matrix is rotation, scale and translation: its inverse needs only the 3x3 part inverted.
+Vec3 InverseAffinePoint(const Mat4& m, Vec3 p) { return glm::inverse(glm::mat3(m)) * (p - Vec3(m[3])); }
+}  // namespace
+
+void Transform::SetPosition(Vec3 p) { SetLocalPosition(parent_ ? InverseAffinePoint(parent_->localToWorld(), p) : p); }
+
 void Transform::SetRotation(Quat q) {
-    SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    // World rotations are unit quaternions: the conjugate is the inverse.
+    SetLocalRotation(parent_ ? glm::conjugate(parent_->rotation()) * q : q);
 }
 
 void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
@@ -70,7 +95,7 @@ void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
 void Transform::LookAt(Vec3 worldPoint, Vec3 worldUp) { SetRotation(LookRotation(worldPoint - position(), worldUp)); }
 
 Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(localToWorld() * Vec4(local, 1)); }
-Vec3 Transform::InverseTransformPoint(Vec3 world) const { return Vec3(glm::inverse(localToWorld()) * Vec4(world, 1)); }
+Vec3 Transform::InverseTransformPoint(Vec3 world) const { return InverseAffinePoint(localToWorld(), world); }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;

@@ -77,6 +77,7 @@ private:
     Vec3 localScale_{1};
     mutable Mat4 world_{1};
     mutable Quat worldRotation_{1, 0, 0, 0};
+    mutable Vec3 worldScale_{1};
     mutable bool dirty_ = true;
     unsigned version_ = 0;
 };
