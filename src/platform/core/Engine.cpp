@@ -7,6 +7,7 @@
 #include "platform/core/Time.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 
 namespace hf {
@@ -191,14 +192,30 @@ void Engine::RefreshLiveness(GameObject& object) {
         batchObjects_.push_back(object.Id());
         return;
     }
-    // Wake-ups can change the hierarchy: work on a copy of the lists.
-    std::vector<Component*> comps;
-    for (auto& c : object.components_) comps.push_back(c.get());
-    for (Component* c : comps) SetLive(*c, c->WantsLive());
-    std::vector<ObjectId> children;
-    for (Transform* t : object.transform_.children()) children.push_back(t->gameObject().Id());
-    for (ObjectId id : children)
-        if (auto* child = static_cast<GameObject*>(Object::Find(id))) RefreshLiveness(*child);
+    // Wake-ups can change the hierarchy, so the lists are walked by handle. Most calls change
+    // nothing: those are answered without copying a list.
+    const bool settled = std::all_of(object.components_.begin(), object.components_.end(),
+                                     [](const auto& c) { return c->live_ == c->WantsLive(); });
+    if (!settled) {
+        std::vector<ObjectId> comps;
+        comps.reserve(object.components_.size());
+        for (auto& c : object.components_) comps.push_back(c->Id());
+        for (ObjectId id : comps)
+            if (auto* c = static_cast<Component*>(Object::Find(id)); c && c->owner_ == &object) SetLive(*c, c->WantsLive());
+    }
+    const auto& kids = object.transform_.children();
+    const std::size_t count = kids.size();
+    if (count == 0) return;
+    std::array<ObjectId, 16> few;
+    std::vector<ObjectId> many;
+    ObjectId* children = few.data();
+    if (count > few.size()) {
+        many.resize(count);
+        children = many.data();
+    }
+    for (std::size_t i = 0; i < count; ++i) children[i] = kids[i]->gameObject().Id();
+    for (std::size_t i = 0; i < count; ++i)
+        if (auto* child = static_cast<GameObject*>(Object::Find(children[i]))) RefreshLiveness(*child);
 }
 
 void Engine::BeginBatch() { ++batchDepth_; }
