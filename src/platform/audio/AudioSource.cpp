@@ -73,6 +73,7 @@ float AudioSource::GainOf(const Voice& voice) const {
 }
 
 void AudioSource::Advance(double seconds) {
+    if (voices_.empty()) return;
     const double step = seconds * playbackRate();
     for (Voice& v : voices_) {
         if (v.fresh) {
