@@ -13,6 +13,7 @@ Quat QuatAngleAxis(float degrees, Vec3 axis) {
 
 Quat QuatFromEuler(Vec3 d) {
     // The product Ry * Rx * Rz written out on half angles: animation sets many of these a frame.
+    if (d == Vec3(0)) return Quat(1, 0, 0, 0);  // levelling something is common, and needs no sines
     const float hx = d.x * kDegToRad * 0.5f, hy = d.y * kDegToRad * 0.5f, hz = d.z * kDegToRad * 0.5f;
     const float sx = std::sin(hx), cx = std::cos(hx), sy = std::sin(hy), cy = std::cos(hy), sz = std::sin(hz), cz = std::cos(hz);
     return Quat(cy * cx * cz + sy * sx * sz, cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz);
