@@ -15,8 +15,8 @@ namespace hf {
 
 class Behaviour : public Component {
 public:
-    Behaviour() = default;
-    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+    Behaviour() { behaviour_ = true; }
+    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) { behaviour_ = true; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace hf {
@@ -77,6 +78,7 @@ public:
     // behaviour, it is enabled).
     bool isLive() const { return live_; }
     bool isDestroyed() const { return destroyPending_; }
+    bool isBehaviour() const { return behaviour_; }
 
 protected:
     virtual bool WantsLive() const;
@@ -88,7 +90,25 @@ private:
     bool awoken_ = false;
     bool live_ = false;
     bool destroyPending_ = false;
+
+protected:
+    bool behaviour_ = false;  // set by Behaviour: component lookups by that type need no cast
 };
+
+// The component as a T, or nullptr: the exact type is checked first, as most lookups name it.
+template <class T> T* ComponentCast(Component* c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else if constexpr (!std::is_base_of_v<Component, T>) {
+        return dynamic_cast<T*>(c);
+    } else if constexpr (std::is_same_v<T, Behaviour>) {
+        return c->isBehaviour() ? static_cast<T*>(c) : nullptr;
+    } else if constexpr (std::is_final_v<T>) {
+        return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    } else {
+        return typeid(*c) == typeid(T) ? static_cast<T*>(c) : dynamic_cast<T*>(c);
+    }
+}
 
 // Gives a component class its Clone() from its copy constructor.
 template <class Derived, class Base = Component>
