@@ -292,6 +292,7 @@ void Animation::Apply() {
         AnimationState& s = states_[i];
         if (!s.enabled || s.weight <= 0) continue;
         const float t = AnimationClip::WrapTime(s.effectiveWrapMode(), s.time, s.length());
+        const float weight = s.weight;
         s.lastSampled_ = t;
         StateBinding& b = Bind(i);
         ResolveTargets(b, s.clip());
@@ -311,19 +312,22 @@ void Animation::Apply() {
                     }
             if (!w) w = &writes.emplace_back(PendingWrite{bt.object, bt.property, bt.transformValue, &bt.memo});
             if (bt.property->stepped) {
-                if (s.weight > w->heaviest) w->heaviest = s.weight, w->sum = v;
+                if (weight > w->heaviest) w->heaviest = weight, w->sum = v;
                 w->weight = 1;
             } else {
-                for (int c = 0; c < 4; ++c) w->sum[c] += v[c] * s.weight;
-                w->weight += s.weight;
+                PropertyValue sum = w->sum;
+                for (int c = 0; c < 4; ++c) sum[c] += v[c] * weight;
+                w->sum = sum;
+                w->weight += weight;
             }
         }
     }
     const unsigned epoch = bindingEpoch_;
     for (const auto& w : writes) {
         PropertyValue v = w.sum;
+        const float weight = w.weight;
         if (!w.property->stepped)
-            for (float& c : v) c /= w.weight;
+            for (float& c : v) c /= weight;
         WriteProperty(*w.object, *w.property, w.transformValue, v, epoch == bindingEpoch_ ? w.memo : nullptr);
     }
     writes_ = std::move(writes);

@@ -45,11 +45,16 @@ PropertyValue AnimationTrack::Between(float t, std::size_t next) const {
     // Smooth: a cubic through the keys with Catmull-Rom slopes (flat at the ends), so a curve through
     // several keys has no corners.
     const std::size_t ia = next - 1;
-    const bool made = slopes_.size() == keys.size();
     const float u2 = u * u, u3 = u2 * u;
+    const float h00 = 2 * u3 - 3 * u2 + 1, h10 = u3 - 2 * u2 + u, h01 = -2 * u3 + 3 * u2, h11 = u3 - u2;
+    if (tangents_.size() + 1 == keys.size()) {
+        const Tangents& m = tangents_[ia];
+        for (int c = 0; c < 4; ++c) out[c] = h00 * a.value[c] + h10 * m.start[c] + h01 * b.value[c] + h11 * m.end[c];
+        return out;
+    }
     for (int c = 0; c < 4; ++c) {
-        const float m0 = (made ? slopes_[ia][c] : Slope(ia, c)) * span, m1 = (made ? slopes_[next][c] : Slope(next, c)) * span;
-        out[c] = (2 * u3 - 3 * u2 + 1) * a.value[c] + (u3 - 2 * u2 + u) * m0 + (-2 * u3 + 3 * u2) * b.value[c] + (u3 - u2) * m1;
+        const float m0 = Slope(ia, c) * span, m1 = Slope(next, c) * span;
+        out[c] = h00 * a.value[c] + h10 * m0 + h01 * b.value[c] + h11 * m1;
     }
     return out;
 }
@@ -61,11 +66,16 @@ float AnimationTrack::Slope(std::size_t k, int c) const {
 }
 
 void AnimationTrack::KeysChanged() {
-    slopes_.clear();
-    if (interpolation != Interpolation::Smooth) return;
-    slopes_.resize(keys.size());
-    for (std::size_t k = 0; k < keys.size(); ++k)
-        for (int c = 0; c < 4; ++c) slopes_[k][c] = Slope(k, c);
+    tangents_.clear();
+    if (interpolation != Interpolation::Smooth || keys.empty()) return;
+    tangents_.resize(keys.size() - 1);
+    for (std::size_t k = 0; k + 1 < keys.size(); ++k) {
+        const float span = keys[k + 1].time - keys[k].time;
+        for (int c = 0; c < 4; ++c) {
+            tangents_[k].start[c] = Slope(k, c) * span;
+            tangents_[k].end[c] = Slope(k + 1, c) * span;
+        }
+    }
 }
 
 AnimationClip& AnimationClip::Key(std::string_view path, std::string_view property, float time, PropertyValue value,

@@ -45,8 +45,12 @@ private:
     PropertyValue Between(float time, std::size_t next) const;
     float Slope(std::size_t key, int component) const;
     void KeysChanged();
-    // A smooth track's slope at each key, made when keys are added rather than on every evaluation.
-    std::vector<PropertyValue> slopes_;
+    // A smooth track's tangents at both ends of each stretch between keys (the slope at the key
+    // times the stretch's length), made when keys are added rather than on every evaluation.
+    struct Tangents {
+        PropertyValue start, end;
+    };
+    std::vector<Tangents> tangents_;
 };
 
 struct ClipEvent {
