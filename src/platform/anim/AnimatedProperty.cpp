@@ -45,15 +45,11 @@ std::vector<Entry>& Registry() {
     return r;
 }
 
-unsigned& Generation() {
-    static unsigned g = 0;
-    return g;
-}
 
 }  // namespace
 
 void AnimatedProperties::Register(AnimatedProperty property) {
-    ++Generation();
+    ++generation_;
     for (auto& e : Registry())
         if (e.property->name == property.name) {
             *e.property = std::move(property);  // in place: a pointer found before stays valid
@@ -75,6 +71,5 @@ TransformValue AnimatedProperties::TransformValueOf(const AnimatedProperty* prop
     return TransformValue::None;
 }
 
-unsigned AnimatedProperties::generation() { return Generation(); }
 
 }  // namespace hf

@@ -34,7 +34,10 @@ public:
     // None for every property but the built-in transform ones (and for one registered over them).
     static TransformValue TransformValueOf(const AnimatedProperty* property);
     // Changes on every Register: players that keep the properties their tracks found look again.
-    static unsigned generation();
+    static unsigned generation() { return generation_; }
+
+private:
+    static inline unsigned generation_ = 0;
 };
 
 }  // namespace hf

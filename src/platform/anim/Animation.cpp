@@ -238,21 +238,20 @@ StateBinding& Animation::Bind(std::size_t state) {
     StateBinding& b = bindings_[state];
     const auto& tracks = states_[state].clip().tracks();
     const unsigned generation = AnimatedProperties::generation();
+    if (b.tracks.size() == tracks.size() && b.propertyGeneration == generation) [[likely]]
+        return b;
     if (b.tracks.size() != tracks.size()) {  // new, or keys were added to the clip on a new path
         b.tracks.assign(tracks.size(), {});
-        b.propertyGeneration = generation + 1;
         ++bindingEpoch_;
     }
-    if (b.propertyGeneration != generation) {
-        for (std::size_t k = 0; k < tracks.size(); ++k) {
-            BoundTrack& t = b.tracks[k];
-            t.property = AnimatedProperties::Find(tracks[k].property);
-            t.transformValue = AnimatedProperties::TransformValueOf(t.property);
-            t.memo = {};
-        }
-        b.propertyGeneration = generation;
-        b.channelsChecked = false;
+    for (std::size_t k = 0; k < tracks.size(); ++k) {
+        BoundTrack& t = b.tracks[k];
+        t.property = AnimatedProperties::Find(tracks[k].property);
+        t.transformValue = AnimatedProperties::TransformValueOf(t.property);
+        t.memo = {};
     }
+    b.propertyGeneration = generation;
+    b.channelsChecked = false;
     return b;
 }
 
@@ -281,16 +280,17 @@ void Animation::ResolveTargets(StateBinding& b, const AnimationClip& clip) {
 
 void Animation::Apply() {
     if (!gameObject()) return;
-    std::size_t playing = 0;
-    for (const auto& s : states_)
-        if (s.enabled && s.weight > 0) ++playing;
+    std::size_t playing = 0, first = 0;
+    for (std::size_t i = 0; i < states_.size(); ++i)
+        if (states_[i].enabled && states_[i].weight > 0 && playing++ == 0) first = i;
     if (playing == 0) return;
     // A setter may sample this player again: the nested sampling then works in a list of its own.
     std::vector<PendingWrite> writes = std::move(writes_);
     writes.clear();
-    for (std::size_t i = 0; i < states_.size(); ++i) {
+    for (std::size_t i = first, left = playing; left > 0; ++i) {
         AnimationState& s = states_[i];
         if (!s.enabled || s.weight <= 0) continue;
+        --left;
         const float t = AnimationClip::WrapTime(s.effectiveWrapMode(), s.time, s.length());
         const float weight = s.weight;
         s.lastSampled_ = t;
