@@ -23,8 +23,8 @@ struct AnimatedProperty {
     std::function<bool(GameObject&, PropertyValue&)> get;
 };
 
-// The built-in properties that are a transform's local value: a player writes these itself (no call
-// through the std::function, and no write at all when the value is what it wrote last time).
+// The built-in properties that are a transform's local value: a player writes these itself, without
+// the call through the std::function, and skips a write that would leave the transform as it is.
 enum class TransformValue { None, LocalPosition, LocalEulerAngles, LocalScale };
 
 class AnimatedProperties {
