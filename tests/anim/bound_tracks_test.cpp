@@ -130,6 +130,26 @@ TEST_F(BoundTracksTest, TracksFindTheirTargetsAgainWhenTheyGoAwayOrArrive) {
     EXPECT_EQ(later->transform().localPosition(), Vec3(0, 0, 0)) << "the old clip's tracks are gone";
 }
 
+TEST_F(BoundTracksTest, TwoTracksThatComeToDriveOneObjectAreBlendedLikeTwoClips) {
+    // Tracks on "A" and "B". A keeps its object while that lives, even renamed "B"; once the first
+    // B is gone, the track on "B" finds the renamed one too: both drive one position, which is then
+    // their average, as it would be for two clips at equal weight.
+    Rig r;
+    GameObject* a = GameObject::Create("A", r.root);
+    GameObject* b = GameObject::Create("B", r.root);
+    auto clip = std::make_shared<AnimationClip>("two", WrapMode::Loop);
+    clip->Key("A", "position", 0, {2, 0, 0}).Key("A", "position", 1, {2, 0, 0});
+    clip->Key("B", "position", 0, {6, 0, 0}).Key("B", "position", 1, {6, 0, 0});
+    r.anim->AddClip(clip);
+    Step();
+    EXPECT_EQ(a->transform().localPosition().x, 2);
+    EXPECT_EQ(b->transform().localPosition().x, 6);
+    a->SetName("B");
+    Destroy(b);
+    Step(2);
+    EXPECT_EQ(a->transform().localPosition().x, 4);
+}
+
 TEST_F(BoundTracksTest, APropertyRegisteredWhileAClipPlaysIsDrivenFromThen) {
     Rig r;
     static float seen = -1;

@@ -255,27 +255,59 @@ StateBinding& Animation::Bind(std::size_t state) {
     return b;
 }
 
-void Animation::ResolveTargets(StateBinding& b, const AnimationClip& clip) {
+GameObject* Animation::FindTarget(StateBinding& b, BoundTrack& t, const AnimationTrack& track) {
+    GameObject* o = track.path.empty() ? gameObject() : gameObject()->FindChild(track.path);
+    const Ref<GameObject> found = o;
+    if (!(found.Id() == t.target.Id())) b.channelsChecked = false;
+    t.target = found;
+    return o;
+}
+
+void Animation::CheckChannels(StateBinding& b, const AnimationClip& clip) {
+    // Which object each track drives now (a path that leads nowhere drives nothing).
     const auto& tracks = clip.tracks();
+    std::vector<GameObject*> objects(tracks.size());
     for (std::size_t k = 0; k < tracks.size(); ++k) {
-        BoundTrack& t = b.tracks[k];
-        t.object = t.target.Get();
-        if (t.object) continue;
-        t.object = tracks[k].path.empty() ? gameObject() : gameObject()->FindChild(tracks[k].path);
-        const Ref<GameObject> found = t.object;
-        if (!(found.Id() == t.target.Id())) b.channelsChecked = false;
-        t.target = found;
+        GameObject* o = b.tracks[k].target.Get();
+        objects[k] = o ? o : FindTarget(b, b.tracks[k], tracks[k]);
     }
-    if (b.channelsChecked) return;
     b.channelsUnique = true;
-    for (std::size_t k = 0; k < b.tracks.size() && b.channelsUnique; ++k)
+    for (std::size_t k = 0; k < tracks.size() && b.channelsUnique; ++k)
         for (std::size_t j = 0; j < k; ++j)
-            if (b.tracks[k].object && b.tracks[k].property && b.tracks[k].object == b.tracks[j].object &&
-                b.tracks[k].property == b.tracks[j].property) {
+            if (objects[k] && b.tracks[k].property && objects[k] == objects[j] && b.tracks[k].property == b.tracks[j].property) {
                 b.channelsUnique = false;
                 break;
             }
     b.channelsChecked = true;
+}
+
+void Animation::Accumulate(StateBinding& b, const AnimationClip& clip, float t, float weight, bool search,
+                           std::vector<PendingWrite>& writes) {
+    const auto& tracks = clip.tracks();
+    for (std::size_t k = 0; k < tracks.size(); ++k) {
+        BoundTrack& bt = b.tracks[k];
+        GameObject* o = bt.target.Get();
+        if (!o) o = FindTarget(b, bt, tracks[k]);
+        if (!o || !bt.property) continue;
+        const PropertyValue v = tracks[k].Evaluate(t, bt.nextKey);
+        PendingWrite* w = nullptr;
+        if (search)
+            for (auto& e : writes)
+                if (e.object == o && e.property == bt.property) {
+                    w = &e;
+                    break;
+                }
+        if (!w) w = &writes.emplace_back(PendingWrite{o, bt.property, bt.transformValue, &bt.memo});
+        if (bt.property->stepped) {
+            if (weight > w->heaviest) w->heaviest = weight, w->sum = v;
+            w->weight = 1;
+        } else {
+            PropertyValue sum = w->sum;
+            for (int c = 0; c < 4; ++c) sum[c] += v[c] * weight;
+            w->sum = sum;
+            w->weight += weight;
+        }
+    }
 }
 
 void Animation::Apply() {
@@ -292,33 +324,18 @@ void Animation::Apply() {
         if (!s.enabled || s.weight <= 0) continue;
         --left;
         const float t = AnimationClip::WrapTime(s.effectiveWrapMode(), s.time, s.length());
-        const float weight = s.weight;
         s.lastSampled_ = t;
         StateBinding& b = Bind(i);
-        ResolveTargets(b, s.clip());
-        // One state whose tracks drive different things: each track is a write of its own.
+        if (!b.channelsChecked) CheckChannels(b, s.clip());
+        // One state whose tracks drive different things: each track is a write of its own, with no
+        // search for another track's write to blend with.
         const bool alone = playing == 1 && b.channelsUnique;
-        const auto& tracks = s.clip().tracks();
-        for (std::size_t k = 0; k < tracks.size(); ++k) {
-            BoundTrack& bt = b.tracks[k];
-            if (!bt.object || !bt.property) continue;
-            const PropertyValue v = tracks[k].Evaluate(t, bt.nextKey);
-            PendingWrite* w = nullptr;
-            if (!alone)
-                for (auto& e : writes)
-                    if (e.object == bt.object && e.property == bt.property) {
-                        w = &e;
-                        break;
-                    }
-            if (!w) w = &writes.emplace_back(PendingWrite{bt.object, bt.property, bt.transformValue, &bt.memo});
-            if (bt.property->stepped) {
-                if (weight > w->heaviest) w->heaviest = weight, w->sum = v;
-                w->weight = 1;
-            } else {
-                PropertyValue sum = w->sum;
-                for (int c = 0; c < 4; ++c) sum[c] += v[c] * weight;
-                w->sum = sum;
-                w->weight += weight;
+        Accumulate(b, s.clip(), t, s.weight, !alone, writes);
+        if (alone && !b.channelsChecked) {  // a target changed on the way: two tracks may now meet
+            CheckChannels(b, s.clip());
+            if (!b.channelsUnique) {
+                writes.clear();
+                Accumulate(b, s.clip(), t, s.weight, true, writes);
             }
         }
     }

@@ -85,7 +85,13 @@ private:
     // `afterAdvance`: a looping state counts as done when it passed the end of a cycle in this Advance.
     void StartQueuedIfDue(bool afterAdvance);
     StateBinding& Bind(std::size_t state);
-    void ResolveTargets(StateBinding& binding, const AnimationClip& clip);
+    // Looks a track's path up again (its target went away, or was never there).
+    GameObject* FindTarget(StateBinding& binding, BoundTrack& track, const AnimationTrack& clipTrack);
+    void CheckChannels(StateBinding& binding, const AnimationClip& clip);
+    // Adds a state's tracks at time `t` to the writes: `search` blends a track with an earlier write
+    // to the same property of the same object.
+    void Accumulate(StateBinding& binding, const AnimationClip& clip, float t, float weight, bool search,
+                    std::vector<PendingWrite>& writes);
 
     std::vector<AnimationState> states_;
     std::string defaultClip_;

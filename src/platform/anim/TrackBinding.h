@@ -25,7 +25,6 @@ struct TransformWriteMemo {
 
 struct BoundTrack {
     Ref<GameObject> target;  // resolved from the track's path when first needed, and again if it goes away
-    GameObject* object = nullptr;  // `target` as found at the start of this sampling
     const AnimatedProperty* property = nullptr;
     TransformValue transformValue = TransformValue::None;
     std::size_t nextKey = 1;
