@@ -8,22 +8,27 @@
 namespace hf {
 namespace {
 
-std::vector<std::unique_ptr<AnimatedProperty>> BuiltIn() {
-    std::vector<std::unique_ptr<AnimatedProperty>> v;
-    auto vec3 = [&](std::string name, auto getter, auto setter) {
-        v.push_back(std::make_unique<AnimatedProperty>(AnimatedProperty{
+struct Entry {
+    std::unique_ptr<AnimatedProperty> property;
+    TransformValue transformValue = TransformValue::None;
+};
+
+std::vector<Entry> BuiltIn() {
+    std::vector<Entry> v;
+    auto vec3 = [&](std::string name, TransformValue value, auto getter, auto setter) {
+        v.push_back({std::make_unique<AnimatedProperty>(AnimatedProperty{
             std::move(name), 3, false,
             [setter](GameObject& o, const PropertyValue& p) { setter(o.transform(), Vec3{p[0], p[1], p[2]}); },
             [getter](GameObject& o, PropertyValue& p) {
                 const Vec3 x = getter(o.transform());
                 p = {x.x, x.y, x.z, 0};
                 return true;
-            }}));
+            }}), value});
     };
-    vec3("position", [](Transform& t) { return t.localPosition(); }, [](Transform& t, Vec3 x) { t.SetLocalPosition(x); });
-    vec3("rotation", [](Transform& t) { return t.localEulerAngles(); }, [](Transform& t, Vec3 x) { t.SetLocalEulerAngles(x); });
-    vec3("scale", [](Transform& t) { return t.localScale(); }, [](Transform& t, Vec3 x) { t.SetLocalScale(x); });
-    v.push_back(std::make_unique<AnimatedProperty>(AnimatedProperty{
+    vec3("position", TransformValue::LocalPosition, [](Transform& t) { return t.localPosition(); }, [](Transform& t, Vec3 x) { t.SetLocalPosition(x); });
+    vec3("rotation", TransformValue::LocalEulerAngles, [](Transform& t) { return t.localEulerAngles(); }, [](Transform& t, Vec3 x) { t.SetLocalEulerAngles(x); });
+    vec3("scale", TransformValue::LocalScale, [](Transform& t) { return t.localScale(); }, [](Transform& t, Vec3 x) { t.SetLocalScale(x); });
+    v.push_back({std::make_unique<AnimatedProperty>(AnimatedProperty{
         "active", 1, true,
         [](GameObject& o, const PropertyValue& p) {
             if (o.activeSelf() != (p[0] >= 0.5f)) o.SetActive(p[0] >= 0.5f);
@@ -31,30 +36,40 @@ std::vector<std::unique_ptr<AnimatedProperty>> BuiltIn() {
         [](GameObject& o, PropertyValue& p) {
             p = {o.activeSelf() ? 1.0f : 0.0f, 0, 0, 0};
             return true;
-        }}));
+        }}), TransformValue::None});
     return v;
 }
 
-std::vector<std::unique_ptr<AnimatedProperty>>& Registry() {
+std::vector<Entry>& Registry() {
     static auto r = BuiltIn();
     return r;
 }
 
+
 }  // namespace
 
 void AnimatedProperties::Register(AnimatedProperty property) {
-    for (auto& p : Registry())
-        if (p->name == property.name) {
-            *p = std::move(property);
+    ++generation_;
+    for (auto& e : Registry())
+        if (e.property->name == property.name) {
+            *e.property = std::move(property);  // in place: a pointer found before stays valid
+            e.transformValue = TransformValue::None;
             return;
         }
-    Registry().push_back(std::make_unique<AnimatedProperty>(std::move(property)));
+    Registry().push_back({std::make_unique<AnimatedProperty>(std::move(property)), TransformValue::None});
 }
 
 const AnimatedProperty* AnimatedProperties::Find(std::string_view name) {
-    for (auto& p : Registry())
-        if (p->name == name) return p.get();
+    for (auto& e : Registry())
+        if (e.property->name == name) return e.property.get();
     return nullptr;
 }
+
+TransformValue AnimatedProperties::TransformValueOf(const AnimatedProperty* property) {
+    for (auto& e : Registry())
+        if (e.property.get() == property) return e.transformValue;
+    return TransformValue::None;
+}
+
 
 }  // namespace hf

@@ -26,7 +26,7 @@ Animation::Animation(const Animation& other)
       useRealTime(other.useRealTime),
       states_(other.states_),
       defaultClip_(other.defaultClip_),
-      queue_(other.queue_) {}  // the copy resolves its own track targets
+      queue_(other.queue_) {}  // the copy binds its own tracks
 
 void Animation::AddClip(std::shared_ptr<const AnimationClip> clip, std::string name) {
     if (!clip) return;
@@ -38,11 +38,11 @@ void Animation::AddClip(std::shared_ptr<const AnimationClip> clip, std::string n
     for (auto& existing : states_)
         if (existing.name_ == name) {
             existing = std::move(s);
-            targets_.clear();
+            bindingsStale_ = true;
             return;
         }
     states_.push_back(std::move(s));
-    targets_.clear();
+    bindingsStale_ = true;
 }
 
 AnimationState* Animation::State(std::string_view name) {
@@ -116,7 +116,7 @@ void Animation::CrossFadeQueued(std::string_view name, float fadeSeconds) {
         return;
     }
     queue_.push_back({std::string(name), fadeSeconds});
-    StartQueuedIfDue({});
+    StartQueuedIfDue(false);
 }
 
 void Animation::Stop() {
@@ -176,7 +176,7 @@ void Animation::FireEvents(const AnimationState& s, float from, float to) {
         fire(from - cycle == 0 && cycle == 0 ? -1.0f : from - cycle, to - cycle);
 }
 
-void Animation::StartQueuedIfDue(const std::vector<bool>& finishedCycle) {
+void Animation::StartQueuedIfDue(bool afterAdvance) {
     while (!queue_.empty()) {
         bool othersDone = true;
         for (std::size_t i = 0; i < states_.size(); ++i) {
@@ -184,7 +184,7 @@ void Animation::StartQueuedIfDue(const std::vector<bool>& finishedCycle) {
             if (!s.enabled || s.fadeTarget_ <= 0) continue;  // off, or already on its way out
             const WrapMode mode = s.effectiveWrapMode();
             const bool looping = mode == WrapMode::Loop || mode == WrapMode::PingPong;
-            const bool done = looping ? (i < finishedCycle.size() && finishedCycle[i]) : s.time >= s.length();
+            const bool done = looping ? afterAdvance && s.finishedCycle_ : s.time >= s.length();
             othersDone = othersDone && done;
         }
         if (!othersDone) return;
@@ -198,14 +198,15 @@ void Animation::StartQueuedIfDue(const std::vector<bool>& finishedCycle) {
 }
 
 void Animation::Advance(float dt) {
-    std::vector<bool> finishedCycle(states_.size(), false);
+    if (queue_.empty() && !isPlaying()) return;  // nothing to move, start or pose
+    for (auto& s : states_) s.finishedCycle_ = false;
     for (std::size_t i = 0; i < states_.size(); ++i) {
         AnimationState& s = states_[i];
         if (!s.enabled) continue;
         const float before = s.time;
         s.time += dt * s.speed;
         const float length = s.length();
-        if (length > 0 && std::floor(s.time / length) > std::floor(before / length)) finishedCycle[i] = true;
+        if (length > 0 && std::floor(s.time / length) > std::floor(before / length)) s.finishedCycle_ = true;
         FireEvents(s, before, s.time);
         if (s.fadeRate_ > 0) {
             const float step = s.fadeRate_ * dt;
@@ -214,7 +215,7 @@ void Animation::Advance(float dt) {
             s.weight = s.fadeTarget_;
         }
     }
-    StartQueuedIfDue(finishedCycle);
+    StartQueuedIfDue(true);
     Apply();
     for (auto& s : states_) {
         if (!s.enabled) continue;
@@ -228,58 +229,125 @@ void Animation::Advance(float dt) {
     }
 }
 
-GameObject* Animation::Target(const AnimationState& s, std::size_t track) {
-    const std::size_t si = static_cast<std::size_t>(&s - states_.data());
-    if (targets_.size() != states_.size()) targets_.assign(states_.size(), {});
-    auto& list = targets_[si];
-    const auto& tracks = s.clip().tracks();
-    if (list.size() != tracks.size()) list.assign(tracks.size(), Ref<GameObject>{});
-    if (GameObject* o = list[track].Get()) return o;
-    GameObject* o = tracks[track].path.empty() ? gameObject() : gameObject()->FindChild(tracks[track].path);
-    list[track] = o;
+StateBinding& Animation::Bind(std::size_t state) {
+    if (bindingsStale_ || bindings_.size() != states_.size()) {
+        bindings_.assign(states_.size(), {});
+        bindingsStale_ = false;
+        ++bindingEpoch_;
+    }
+    StateBinding& b = bindings_[state];
+    const auto& tracks = states_[state].clip().tracks();
+    const unsigned generation = AnimatedProperties::generation();
+    if (b.tracks.size() == tracks.size() && b.propertyGeneration == generation) [[likely]]
+        return b;
+    if (b.tracks.size() != tracks.size()) {  // new, or keys were added to the clip on a new path
+        b.tracks.assign(tracks.size(), {});
+        ++bindingEpoch_;
+    }
+    for (std::size_t k = 0; k < tracks.size(); ++k) {
+        BoundTrack& t = b.tracks[k];
+        t.property = AnimatedProperties::Find(tracks[k].property);
+        t.transformValue = AnimatedProperties::TransformValueOf(t.property);
+        t.memo = {};
+    }
+    b.propertyGeneration = generation;
+    b.channelsChecked = false;
+    return b;
+}
+
+GameObject* Animation::FindTarget(StateBinding& b, BoundTrack& t, const AnimationTrack& track) {
+    GameObject* o = track.path.empty() ? gameObject() : gameObject()->FindChild(track.path);
+    const Ref<GameObject> found = o;
+    if (!(found.Id() == t.target.Id())) b.channelsChecked = false;
+    t.target = found;
     return o;
+}
+
+void Animation::CheckChannels(StateBinding& b, const AnimationClip& clip) {
+    // Which object each track drives now (a path that leads nowhere drives nothing).
+    const auto& tracks = clip.tracks();
+    std::vector<GameObject*> objects(tracks.size());
+    for (std::size_t k = 0; k < tracks.size(); ++k) {
+        GameObject* o = b.tracks[k].target.Get();
+        objects[k] = o ? o : FindTarget(b, b.tracks[k], tracks[k]);
+    }
+    b.channelsUnique = true;
+    for (std::size_t k = 0; k < tracks.size() && b.channelsUnique; ++k)
+        for (std::size_t j = 0; j < k; ++j)
+            if (objects[k] && b.tracks[k].property && objects[k] == objects[j] && b.tracks[k].property == b.tracks[j].property) {
+                b.channelsUnique = false;
+                break;
+            }
+    b.channelsChecked = true;
+}
+
+void Animation::Accumulate(StateBinding& b, const AnimationClip& clip, float t, float weight, bool search,
+                           std::vector<PendingWrite>& writes) {
+    const auto& tracks = clip.tracks();
+    for (std::size_t k = 0; k < tracks.size(); ++k) {
+        BoundTrack& bt = b.tracks[k];
+        GameObject* o = bt.target.Get();
+        if (!o) o = FindTarget(b, bt, tracks[k]);
+        if (!o || !bt.property) continue;
+        const PropertyValue v = tracks[k].Evaluate(t, bt.nextKey);
+        PendingWrite* w = nullptr;
+        if (search)
+            for (auto& e : writes)
+                if (e.object == o && e.property == bt.property) {
+                    w = &e;
+                    break;
+                }
+        if (!w) w = &writes.emplace_back(PendingWrite{o, bt.property, bt.transformValue, &bt.memo});
+        if (bt.property->stepped) {
+            if (weight > w->heaviest) w->heaviest = weight, w->sum = v;
+            w->weight = 1;
+        } else {
+            PropertyValue sum = w->sum;
+            for (int c = 0; c < 4; ++c) sum[c] += v[c] * weight;
+            w->sum = sum;
+            w->weight += weight;
+        }
+    }
 }
 
 void Animation::Apply() {
     if (!gameObject()) return;
-    struct Blend {
-        GameObject* object;
-        const AnimatedProperty* property;
-        PropertyValue sum{};
-        float weight = 0;
-        float heaviest = -1;
-    };
-    std::vector<Blend> blends;
-    for (auto& s : states_) {
+    std::size_t playing = 0, first = 0;
+    for (std::size_t i = 0; i < states_.size(); ++i)
+        if (states_[i].enabled && states_[i].weight > 0 && playing++ == 0) first = i;
+    if (playing == 0) return;
+    // A setter may sample this player again: the nested sampling then works in a list of its own.
+    std::vector<PendingWrite> writes = std::move(writes_);
+    writes.clear();
+    for (std::size_t i = first, left = playing; left > 0; ++i) {
+        AnimationState& s = states_[i];
         if (!s.enabled || s.weight <= 0) continue;
+        --left;
         const float t = AnimationClip::WrapTime(s.effectiveWrapMode(), s.time, s.length());
         s.lastSampled_ = t;
-        const auto& tracks = s.clip().tracks();
-        for (std::size_t k = 0; k < tracks.size(); ++k) {
-            GameObject* o = Target(s, k);
-            const AnimatedProperty* p = AnimatedProperties::Find(tracks[k].property);
-            if (!o || !p) continue;
-            const PropertyValue v = tracks[k].Evaluate(t);
-            auto it = std::find_if(blends.begin(), blends.end(), [&](const Blend& b) { return b.object == o && b.property == p; });
-            if (it == blends.end()) {
-                blends.push_back({o, p});
-                it = blends.end() - 1;
-            }
-            if (p->stepped) {
-                if (s.weight > it->heaviest) it->heaviest = s.weight, it->sum = v;
-                it->weight = 1;
-            } else {
-                for (int c = 0; c < 4; ++c) it->sum[c] += v[c] * s.weight;
-                it->weight += s.weight;
+        StateBinding& b = Bind(i);
+        if (!b.channelsChecked) CheckChannels(b, s.clip());
+        // One state whose tracks drive different things: each track is a write of its own, with no
+        // search for another track's write to blend with.
+        const bool alone = playing == 1 && b.channelsUnique;
+        Accumulate(b, s.clip(), t, s.weight, !alone, writes);
+        if (alone && !b.channelsChecked) {  // a target changed on the way: two tracks may now meet
+            CheckChannels(b, s.clip());
+            if (!b.channelsUnique) {
+                writes.clear();
+                Accumulate(b, s.clip(), t, s.weight, true, writes);
             }
         }
     }
-    for (auto& b : blends) {
-        PropertyValue v = b.sum;
-        if (!b.property->stepped)
-            for (float& c : v) c /= b.weight;
-        b.property->set(*b.object, v);
+    const unsigned epoch = bindingEpoch_;
+    for (const auto& w : writes) {
+        PropertyValue v = w.sum;
+        const float weight = w.weight;
+        if (!w.property->stepped)
+            for (float& c : v) c /= weight;
+        WriteProperty(*w.object, *w.property, w.transformValue, v, epoch == bindingEpoch_ ? w.memo : nullptr);
     }
+    writes_ = std::move(writes);
 }
 
 }  // namespace hf

@@ -5,6 +5,7 @@
 // pose is applied in LateUpdate, after the game's Update has chosen what to play. A player runs on
 // game time, or on real time (`useRealTime`) so that it goes on while the time scale is 0.
 #include "platform/anim/AnimationClip.h"
+#include "platform/anim/TrackBinding.h"
 #include "platform/core/Behaviour.h"
 
 #include <deque>
@@ -37,6 +38,7 @@ private:
     float fadeTarget_ = 0;
     float fadeRate_ = 0;  // weight per second; 0: jump
     float lastSampled_ = 0;
+    bool finishedCycle_ = false;  // within one Advance: a looping clip passed the end of a cycle
 };
 
 class Animation : public BehaviourOf<Animation> {
@@ -80,14 +82,27 @@ private:
     void Advance(float dt);
     void Apply();
     void FireEvents(const AnimationState& s, float from, float to);
-    void StartQueuedIfDue(const std::vector<bool>& finishedCycle);
-    GameObject* Target(const AnimationState& s, std::size_t track);
+    // `afterAdvance`: a looping state counts as done when it passed the end of a cycle in this Advance.
+    void StartQueuedIfDue(bool afterAdvance);
+    StateBinding& Bind(std::size_t state);
+    // Looks a track's path up again (its target went away, or was never there).
+    GameObject* FindTarget(StateBinding& binding, BoundTrack& track, const AnimationTrack& clipTrack);
+    void CheckChannels(StateBinding& binding, const AnimationClip& clip);
+    // Adds a state's tracks at time `t` to the writes: `search` blends a track with an earlier write
+    // to the same property of the same object.
+    void Accumulate(StateBinding& binding, const AnimationClip& clip, float t, float weight, bool search,
+                    std::vector<PendingWrite>& writes);
 
     std::vector<AnimationState> states_;
     std::string defaultClip_;
     std::deque<Queued> queue_;
-    // Track targets resolved once per state and track (paths are looked up again if one goes away).
-    std::vector<std::vector<Ref<GameObject>>> targets_;
+    // Per state, what its tracks found. Made again when clips are added; while a sampling writes,
+    // a setter may add clips or sample again, so `bindingEpoch_` tells a write whether its memo
+    // still exists.
+    std::vector<StateBinding> bindings_;
+    bool bindingsStale_ = true;
+    unsigned bindingEpoch_ = 0;
+    std::vector<PendingWrite> writes_;  // kept between samplings so that a frame allocates nothing
 };
 
 }  // namespace hf

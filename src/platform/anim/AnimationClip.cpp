@@ -10,8 +10,30 @@ PropertyValue AnimationTrack::Evaluate(float t) const {
     if (t <= keys.front().time) return keys.front().value;
     if (t >= keys.back().time) return keys.back().value;
     const auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
-    const Keyframe& b = *next;
-    const Keyframe& a = *(next - 1);
+    return Between(t, static_cast<std::size_t>(next - keys.begin()));
+}
+
+PropertyValue AnimationTrack::Evaluate(float t, std::size_t& nextKey) const {
+    if (keys.empty()) return {};
+    if (t <= keys.front().time) return keys.front().value;
+    if (t >= keys.back().time) return keys.back().value;
+    // Here keys[0].time < t < keys.back().time: the key after t is in [1, size - 1], and it is the
+    // first key later than t, as a binary search would find it.
+    std::size_t next = std::clamp<std::size_t>(nextKey, 1, keys.size() - 1);
+    while (next + 1 < keys.size() && keys[next].time <= t) ++next;
+    while (next > 1 && keys[next - 1].time > t) --next;
+    if (keys[next].time <= t || keys[next - 1].time > t) {  // only a NaN time gets here
+        const auto found = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
+        next = static_cast<std::size_t>(found - keys.begin());
+        if (next == 0 || next >= keys.size()) return keys.back().value;
+    }
+    nextKey = next;
+    return Between(t, next);
+}
+
+PropertyValue AnimationTrack::Between(float t, std::size_t next) const {
+    const Keyframe& b = keys[next];
+    const Keyframe& a = keys[next - 1];
     if (interpolation == Interpolation::Step) return a.value;
     const float span = b.time - a.time;
     float u = span > 0 ? (t - a.time) / span : 1;
@@ -22,44 +44,58 @@ PropertyValue AnimationTrack::Evaluate(float t) const {
     }
     // Smooth: a cubic through the keys with Catmull-Rom slopes (flat at the ends), so a curve through
     // several keys has no corners.
-    const std::size_t ia = static_cast<std::size_t>(next - keys.begin()) - 1;
-    auto slope = [&](std::size_t k, int c) {
-        if (k == 0 || k + 1 >= keys.size()) return 0.0f;
-        const float dt = keys[k + 1].time - keys[k - 1].time;
-        return dt > 0 ? (keys[k + 1].value[c] - keys[k - 1].value[c]) / dt : 0.0f;
-    };
+    const std::size_t ia = next - 1;
     const float u2 = u * u, u3 = u2 * u;
+    const float h00 = 2 * u3 - 3 * u2 + 1, h10 = u3 - 2 * u2 + u, h01 = -2 * u3 + 3 * u2, h11 = u3 - u2;
+    if (tangents_.size() + 1 == keys.size()) {
+        const Tangents& m = tangents_[ia];
+        for (int c = 0; c < 4; ++c) out[c] = h00 * a.value[c] + h10 * m.start[c] + h01 * b.value[c] + h11 * m.end[c];
+        return out;
+    }
     for (int c = 0; c < 4; ++c) {
-        const float m0 = slope(ia, c) * span, m1 = slope(ia + 1, c) * span;
-        out[c] = (2 * u3 - 3 * u2 + 1) * a.value[c] + (u3 - 2 * u2 + u) * m0 + (-2 * u3 + 3 * u2) * b.value[c] + (u3 - u2) * m1;
+        const float m0 = Slope(ia, c) * span, m1 = Slope(next, c) * span;
+        out[c] = h00 * a.value[c] + h10 * m0 + h01 * b.value[c] + h11 * m1;
     }
     return out;
 }
 
-float AnimationClip::length() const {
-    if (length_ >= 0) return length_;
-    float l = 0;
-    for (const auto& t : tracks_)
-        if (!t.keys.empty()) l = std::max(l, t.keys.back().time);
-    for (const auto& e : events_) l = std::max(l, e.time);
-    return l;
+float AnimationTrack::Slope(std::size_t k, int c) const {
+    if (k == 0 || k + 1 >= keys.size()) return 0.0f;
+    const float dt = keys[k + 1].time - keys[k - 1].time;
+    return dt > 0 ? (keys[k + 1].value[c] - keys[k - 1].value[c]) / dt : 0.0f;
+}
+
+void AnimationTrack::KeysChanged() {
+    tangents_.clear();
+    if (interpolation != Interpolation::Smooth || keys.empty()) return;
+    tangents_.resize(keys.size() - 1);
+    for (std::size_t k = 0; k + 1 < keys.size(); ++k) {
+        const float span = keys[k + 1].time - keys[k].time;
+        for (int c = 0; c < 4; ++c) {
+            tangents_[k].start[c] = Slope(k, c) * span;
+            tangents_[k].end[c] = Slope(k + 1, c) * span;
+        }
+    }
 }
 
 AnimationClip& AnimationClip::Key(std::string_view path, std::string_view property, float time, PropertyValue value,
                                   Interpolation interpolation) {
     auto it = std::find_if(tracks_.begin(), tracks_.end(), [&](const AnimationTrack& t) { return t.path == path && t.property == property; });
     if (it == tracks_.end()) {
-        tracks_.push_back({std::string(path), std::string(property), interpolation, {}});
+        tracks_.emplace_back(std::string(path), std::string(property), interpolation);
         it = tracks_.end() - 1;
     }
     auto& keys = it->keys;
     keys.insert(std::upper_bound(keys.begin(), keys.end(), time, [](float x, const Keyframe& k) { return x < k.time; }),
                 Keyframe{time, value});
+    it->KeysChanged();
+    lastKeyOrEvent_ = std::max(lastKeyOrEvent_, time);
     return *this;
 }
 
 AnimationClip& AnimationClip::Event(float time, std::string operation, OperationArg arg) {
     events_.push_back({time, std::move(operation), std::move(arg)});
+    lastKeyOrEvent_ = std::max(lastKeyOrEvent_, time);
     std::stable_sort(events_.begin(), events_.end(), [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
     return *this;
 }

@@ -26,12 +26,31 @@ struct Keyframe {
     PropertyValue value{};
 };
 
-struct AnimationTrack {
+class AnimationTrack {
+public:
+    AnimationTrack(std::string path, std::string property, Interpolation interpolation)
+        : path(std::move(path)), property(std::move(property)), interpolation(interpolation) {}
+
     std::string path;
     std::string property;
     Interpolation interpolation = Interpolation::Linear;
     std::vector<Keyframe> keys;  // sorted by time
     PropertyValue Evaluate(float time) const;
+    // The same value, with `nextKey` remembering where the last call found its keys: a playing
+    // state moves forward a little each frame, so the search is usually a single comparison.
+    PropertyValue Evaluate(float time, std::size_t& nextKey) const;
+
+private:
+    friend class AnimationClip;
+    PropertyValue Between(float time, std::size_t next) const;
+    float Slope(std::size_t key, int component) const;
+    void KeysChanged();
+    // A smooth track's tangents at both ends of each stretch between keys (the slope at the key
+    // times the stretch's length), made when keys are added rather than on every evaluation.
+    struct Tangents {
+        PropertyValue start, end;
+    };
+    std::vector<Tangents> tangents_;
 };
 
 struct ClipEvent {
@@ -48,7 +67,7 @@ public:
     WrapMode wrapMode() const { return wrapMode_; }
     void SetWrapMode(WrapMode w) { wrapMode_ = w; }
     // The last key or event time, or the length set explicitly (a clip may rest after its keys).
-    float length() const;
+    float length() const { return length_ >= 0 ? length_ : lastKeyOrEvent_; }
     void SetLength(float seconds) { length_ = seconds; }
 
     // Adds a key (kept in time order) to the track for this path and property, making the track.
@@ -66,6 +85,7 @@ private:
     std::string name_;
     WrapMode wrapMode_;
     float length_ = -1;
+    float lastKeyOrEvent_ = 0;  // kept up to date by Key and Event: players ask for the length every frame
     std::vector<AnimationTrack> tracks_;
     std::vector<ClipEvent> events_;
 };

@@ -1,0 +1,58 @@
+#pragma once
+// What a player keeps for each track of its states from one frame to the next, so that a frame
+// costs an evaluation and a write per track: the object the track's path led to, the property its
+// name found, where its keys were found last, and a memo of the last transform value it wrote.
+#include "platform/anim/AnimatedProperty.h"
+#include "platform/core/Object.h"
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+namespace hf {
+
+class GameObject;
+
+// The last write of a transform value: what was given to the setter, and what the transform held
+// right after. A setter stores a value that depends on the value given alone, so giving the same
+// value to a transform that still holds the same would change nothing but mark its subtree dirty:
+// that write is skipped. (A held pose, a paused clip and a clip held past its end write nothing.)
+struct TransformWriteMemo {
+    std::array<float, 3> given{};
+    std::array<float, 4> held{};
+    bool valid = false;
+};
+
+struct BoundTrack {
+    Ref<GameObject> target;  // resolved from the track's path when first needed, and again if it goes away
+    const AnimatedProperty* property = nullptr;
+    TransformValue transformValue = TransformValue::None;
+    std::size_t nextKey = 1;
+    TransformWriteMemo memo;
+};
+
+struct StateBinding {
+    std::vector<BoundTrack> tracks;
+    unsigned propertyGeneration = 0;
+    bool channelsChecked = false;
+    bool channelsUnique = false;  // no two tracks drive the same property of the same object
+};
+
+// One property of one object to be written at the end of a sampling: the weighted sum of what the
+// states playing give it (a stepped property: the value of the heaviest).
+struct PendingWrite {
+    GameObject* object = nullptr;
+    const AnimatedProperty* property = nullptr;
+    TransformValue transformValue = TransformValue::None;
+    TransformWriteMemo* memo = nullptr;
+    PropertyValue sum{};
+    float weight = 0;
+    float heaviest = -1;
+};
+
+// Writes a property's value to an object. The built-in transform values go straight to the
+// transform, and not at all when `memo` shows the write would change nothing.
+void WriteProperty(GameObject& object, const AnimatedProperty& property, TransformValue transformValue,
+                   const PropertyValue& value, TransformWriteMemo* memo);
+
+}  // namespace hf
