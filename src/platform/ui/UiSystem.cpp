@@ -120,7 +120,9 @@ void RegisterUi() {
         }});
     AnimatedProperties::Register({"alpha", 1, false,
         [](GameObject& o, const PropertyValue& v) {
-            for (Widget* w : o.GetComponents<Widget>()) w->color.a = v[0];  // a button and its image fade together
+            // A button and its image fade together.
+            for (const auto& c : o.components())
+                if (auto* w = ComponentCast<Widget>(c.get()); w && !c->isDestroyed()) w->color.a = v[0];
         },
         [widget](GameObject& o, PropertyValue& v) {
             Widget* w = widget(o);
