@@ -41,6 +41,20 @@ void Transform::SetLocalScale(Vec3 s) {
     MarkDirty();
 }
 
+namespace {
+// Both matrices are affine (their last rows are 0 0 0 1): the product needs only their upper three rows.
+Mat4 AffineProduct(const Mat4& p, const Mat4& l) {
+    Mat4 out(1);
+    for (int c = 0; c < 4; ++c) {
+        const Vec4& lc = l[c];
+        out[c] = Vec4(p[0].x * lc.x + p[1].x * lc.y + p[2].x * lc.z, p[0].y * lc.x + p[1].y * lc.y + p[2].y * lc.z,
+                      p[0].z * lc.x + p[1].z * lc.y + p[2].z * lc.z, lc.w);
+    }
+    out[3] += Vec4(Vec3(p[3]), 0);
+    return out;
+}
+}  // namespace
+
 void Transform::Refresh() const {
     if (!dirty_) return;
     Mat4 local = glm::mat4_cast(localRotation_);
@@ -49,7 +63,7 @@ void Transform::Refresh() const {
     local[2] *= localScale_.z;
     local[3] = Vec4(localPosition_, 1);
     if (parent_) {
-        world_ = parent_->localToWorld() * local;
+        world_ = AffineProduct(parent_->localToWorld(), local);
         worldRotation_ = parent_->worldRotation_ * localRotation_;
         worldScale_ = parent_->worldScale_ * localScale_;
     } else {
