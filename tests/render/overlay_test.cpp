@@ -115,6 +115,24 @@ TEST(SceneScale, SoftwareGpusDrawTheSceneAtHalfSize) {
     EXPECT_FLOAT_EQ(Renderer::SceneScaleFor("llvmpipe"), 0.5f);
 }
 
+TEST(Multisampling, FollowsTheQualityOnHardwareAndIsOffOnSoftwareGpus) {
+    const struct {
+        int quality;
+        const char* gpu;
+        int samples;
+    } cases[] = {
+        {0, "AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", 0},
+        {1, "AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", 2},
+        {2, "AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", 4},
+        {5, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 4},
+        {-1, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 0},
+        {1, "llvmpipe (LLVM 15.0.6, 256 bits)", 0},
+        {2, "llvmpipe (LLVM 15.0.6, 256 bits)", 0},
+        {2, "softpipe", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Renderer::SamplesFor(c.quality, c.gpu), c.samples) << c.gpu << " at quality " << c.quality;
+}
+
 INSTANTIATE_TEST_SUITE_P(SceneScales, Overlay, ::testing::Values(1.0f, 0.5f),
                          [](const ::testing::TestParamInfo<float>& i) { return i.param < 1 ? std::string("HalfSizeScene") : std::string("FullSizeScene"); });
 
