@@ -365,8 +365,10 @@ void Renderer::DrawFrame() {
             glGenFramebuffers(1, &g.resolveFbo);
             glGenTextures(1, &g.sceneTexture);
         }
+        // Unsized RGBA given as BGRA bytes: the driver keeps the texture in the window's own byte
+        // order, which its fast path for stretching a picture to the window needs.
         glBindTexture(GL_TEXTURE_2D, g.sceneTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sceneWidth, sceneHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sceneWidth, sceneHeight, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -699,7 +701,7 @@ void Renderer::ComposeScaled(unsigned target) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, g.sceneTexture);
     glBindVertexArray(g.emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
     DrawOverlays();
 }
 

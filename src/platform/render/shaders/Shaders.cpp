@@ -262,12 +262,14 @@ void main() {
 }
 )";
 
-// One triangle over the whole target showing a picture stretched to fit: the smaller scene shown at
-// the window's size. A software rasteriser does this far faster than a scaled framebuffer blit.
+// A picture stretched over the whole target: the smaller scene shown at the window's size. It is
+// drawn as a rectangle of two triangles (vertices 0-5) of plain texture reads, which llvmpipe
+// recognises and copies with its fast 2D path, several times faster than a scaled blit.
 constexpr std::string_view kStretchVertex = R"(
 out vec2 v_uv;
 void main() {
-    v_uv = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    int i = gl_VertexID;
+    v_uv = vec2(float(i == 1 || i == 2 || i == 4), float(i == 2 || i == 4 || i == 5));
     gl_Position = vec4(v_uv * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
