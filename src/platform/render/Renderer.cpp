@@ -177,6 +177,13 @@ float Renderer::SceneScaleFor(std::string_view gpuName) {
     return IsSoftwareGpu(gpuName) ? 0.5f : 1.0f;
 }
 
+int Renderer::ShadowsFor(int quality, std::string_view gpuName) {
+    if (quality <= 0) return 0;
+    // Four filtered reads a pixel cost a software rasteriser a fifth of its frame; one filtered read
+    // of its coarser map already gives the half-size scene a soft edge.
+    return quality >= 2 && !IsSoftwareGpu(gpuName) ? 2 : 1;
+}
+
 int Renderer::SamplesFor(int quality, std::string_view gpuName) {
     // A software rasteriser shades and stores every sample: 4x costs it more than the rest of the
     // frame together. Its half-size scene is softened by the filtered stretch to the window instead.
@@ -431,7 +438,7 @@ void Renderer::DrawFrame() {
         if (points.size() > 4) points.resize(4);
 
         // The shadow map covers the stretch of the view nearest the eye, seen from the sun.
-        const int shadowMode = (sun && sun->shadows && quality >= 1) ? (quality >= 2 ? 2 : 1) : 0;
+        const int shadowMode = sun && sun->shadows ? ShadowsFor(quality, g.gpuName) : 0;
         Mat4 lightViewProj(1);
         // A scene drawn at half size needs only a quarter of the texels for the same sharpness on
         // screen; on a software rasteriser a map of 1024 texels square also costs a quarter of the
