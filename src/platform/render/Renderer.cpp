@@ -372,10 +372,12 @@ void Renderer::DrawFrame() {
             glGenFramebuffers(1, &g.resolveFbo);
             glGenTextures(1, &g.sceneTexture);
         }
-        // Unsized RGBA given as BGRA bytes: the driver keeps the texture in the window's own byte
-        // order, which its fast path for stretching a picture to the window needs.
+        // Drawn into directly, it is unsized RGBA given as BGRA bytes: the driver keeps it in the
+        // window's own byte order, which its fast path for stretching a picture to the window needs.
+        // A multisampled colour is resolved into it, and a resolve needs the same format both sides.
         glBindTexture(GL_TEXTURE_2D, g.sceneTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sceneWidth, sceneHeight, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        if (wantSamples > 0) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sceneWidth, sceneHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        else glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sceneWidth, sceneHeight, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
