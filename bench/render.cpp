@@ -45,7 +45,8 @@ long PeakRssKiB() {
 }
 
 struct Figures {
-    double fps, meanMs, p99Ms;
+    double fps, meanMs, p99Ms, medianMs;
+    int late;  // frames that missed a 60 Hz display's 16.7 ms
 };
 
 template <class Step> Figures Measure(int frames, Step step) {
@@ -61,7 +62,8 @@ template <class Step> Figures Measure(int frames, Step step) {
     std::vector<double> sorted = ms;
     std::sort(sorted.begin(), sorted.end());
     const double p99 = sorted[static_cast<std::size_t>(std::min<double>(sorted.size() - 1, std::ceil(sorted.size() * 0.99) - 1))];
-    return {frames / total, total * 1000 / frames, p99};
+    const int late = static_cast<int>(std::count_if(ms.begin(), ms.end(), [](double m) { return m > 1000.0 / 60; }));
+    return {frames / total, total * 1000 / frames, p99, sorted[sorted.size() / 2], late};
 }
 
 // A ball flying from the shooter's hands to the rim and back again, with fire and a trail.
@@ -158,6 +160,7 @@ int main(int argc, char** argv) {
     std::printf("clear and present : %7.1f fps, mean %6.2f ms, p99 %6.2f ms\n", clear.fps, clear.meanMs, clear.p99Ms);
     std::printf("arena, ball, fire : %7.1f fps, mean %6.2f ms, p99 %6.2f ms (%.2fx the clear frame)\n", scene.fps, scene.meanMs, scene.p99Ms,
                 scene.meanMs / clear.meanMs);
+    std::printf("arena frames      : median %.2f ms, %d of %d over 16.7 ms\n", scene.medianMs, scene.late, frames);
     std::printf("peak memory       : %ld MiB with the clear window, %ld MiB with the scene (+%ld MiB)\n", clearRss / 1024, sceneRss / 1024,
                 (sceneRss - clearRss) / 1024);
 

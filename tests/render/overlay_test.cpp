@@ -115,6 +115,29 @@ TEST(SceneScale, SoftwareGpusDrawTheSceneAtHalfSize) {
     EXPECT_FLOAT_EQ(Renderer::SceneScaleFor("llvmpipe"), 0.5f);
 }
 
+// What each quality level buys: on hardware the full set, on a software GPU what it can afford.
+TEST(QualityLevels, MultisamplingAndShadowsFollowTheQualityAndTheGpu) {
+    const struct {
+        int quality;
+        const char* gpu;
+        int samples, shadows;
+    } cases[] = {
+        {0, "AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", 0, 0},
+        {1, "AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", 2, 1},
+        {2, "AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", 4, 2},
+        {5, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 4, 2},
+        {-1, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 0, 0},
+        {0, "llvmpipe (LLVM 15.0.6, 256 bits)", 0, 0},
+        {1, "llvmpipe (LLVM 15.0.6, 256 bits)", 0, 1},
+        {2, "llvmpipe (LLVM 15.0.6, 256 bits)", 0, 1},
+        {2, "softpipe", 0, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Renderer::SamplesFor(c.quality, c.gpu), c.samples) << c.gpu << " at quality " << c.quality;
+        EXPECT_EQ(Renderer::ShadowsFor(c.quality, c.gpu), c.shadows) << c.gpu << " at quality " << c.quality;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(SceneScales, Overlay, ::testing::Values(1.0f, 0.5f),
                          [](const ::testing::TestParamInfo<float>& i) { return i.param < 1 ? std::string("HalfSizeScene") : std::string("FullSizeScene"); });
 

@@ -130,14 +130,18 @@ bool SphereVisible(const Frustum& f, Vec3 centre, float radius) {
 }  // namespace
 
 struct Renderer::Gpu {
-    Program lit, flat, unlit, depth, sky, overlay;
+    // The lit surfaces' program for each kind of shadow: none, hard, soft.
+    Program lit[3];
+    Program flat, unlit, depth, sky, overlay, stretch;
+    bool IsLit(const Program* p) const { return p >= &lit[0] && p <= &lit[2]; }
     GLuint white = 0;
     GLuint emptyVao = 0;
     GLuint dynamicVao = 0, dynamicVbo = 0, dynamicIbo = 0;
     GLuint overlayVao = 0, overlayVbo = 0, overlayIbo = 0;
-    // The scene: multisampled colour and depth at the scene's resolution, resolved into `resolve`.
+    // The scene: colour and depth at the scene's resolution. Multisampled, its colour is resolved into
+    // `sceneTexture`; without samples it is drawn straight into that texture.
     GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;
-    GLuint resolveFbo = 0, resolveColor = 0;
+    GLuint resolveFbo = 0, sceneTexture = 0;
     int sceneWidth = 0, sceneHeight = 0, frameSamples = -1;
     // A window-sized picture made only when a scaled frame is read back: the scene is stretched and
     // the overlay drawn again there, exactly as they went to the window.
@@ -153,6 +157,7 @@ struct Renderer::Gpu {
     std::vector<OverlayList> overlayLists;  // the last frame's, one for each source, kept for reading back
     std::vector<GLuint> textureHandles, meshHandles, vaoHandles;  // freed with the renderer
     int maxSamples = 4;
+    std::string gpuName;
 };
 
 Renderer* Renderer::Current() { return current; }
@@ -161,11 +166,29 @@ namespace {
 float sceneScaleOverride = 0;
 }  // namespace
 
+bool Renderer::IsSoftwareGpu(std::string_view gpuName) {
+    for (std::string_view software : {"llvmpipe", "softpipe", "swrast", "SWR", "Software Rasterizer"})
+        if (gpuName.find(software) != std::string_view::npos) return true;
+    return false;
+}
+
 float Renderer::SceneScaleFor(std::string_view gpuName) {
     if (sceneScaleOverride > 0) return sceneScaleOverride;
-    for (std::string_view software : {"llvmpipe", "softpipe", "swrast", "SWR", "Software Rasterizer"})
-        if (gpuName.find(software) != std::string_view::npos) return 0.5f;
-    return 1;
+    return IsSoftwareGpu(gpuName) ? 0.5f : 1.0f;
+}
+
+int Renderer::ShadowsFor(int quality, std::string_view gpuName) {
+    if (quality <= 0) return 0;
+    // Four filtered reads a pixel cost a software rasteriser a fifth of its frame; one filtered read
+    // of its coarser map already gives the half-size scene a soft edge.
+    return quality >= 2 && !IsSoftwareGpu(gpuName) ? 2 : 1;
+}
+
+int Renderer::SamplesFor(int quality, std::string_view gpuName) {
+    // A software rasteriser shades and stores every sample: 4x costs it more than the rest of the
+    // frame together. Its half-size scene is softened by the filtered stretch to the window instead.
+    if (quality <= 0 || IsSoftwareGpu(gpuName)) return 0;
+    return quality == 1 ? 2 : 4;
 }
 
 void Renderer::SetSceneScale(float scale) { sceneScaleOverride = std::clamp(scale, 0.0f, 1.0f); }
@@ -180,15 +203,19 @@ Renderer::Renderer(Window& window) : gpu_(std::make_unique<Gpu>()), window_(wind
     current = this;
     ++generation;
     Gpu& g = *gpu_;
-    g.lit.Load("lit");
+    g.lit[0].Load("lit");
+    g.lit[1].Load("lit-hard-shadows");
+    g.lit[2].Load("lit-soft-shadows");
     g.flat.Load("flat");
     g.unlit.Load("unlit");
     g.depth.Load("depth");
     g.sky.Load("sky");
     g.overlay.Load("overlay");
+    g.stretch.Load("stretch");
     glGetIntegerv(GL_MAX_SAMPLES, &g.maxSamples);
     const char* gpuName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    g.sceneScale = SceneScaleFor(gpuName ? gpuName : "");
+    g.gpuName = gpuName ? gpuName : "";
+    g.sceneScale = SceneScaleFor(g.gpuName);
 
     const unsigned char white[4] = {255, 255, 255, 255};
     glGenTextures(1, &g.white);
@@ -229,7 +256,7 @@ Renderer::~Renderer() {
     if (!g.textureHandles.empty()) glDeleteTextures(static_cast<GLsizei>(g.textureHandles.size()), g.textureHandles.data());
     if (!g.meshHandles.empty()) glDeleteBuffers(static_cast<GLsizei>(g.meshHandles.size()), g.meshHandles.data());
     if (!g.vaoHandles.empty()) glDeleteVertexArrays(static_cast<GLsizei>(g.vaoHandles.size()), g.vaoHandles.data());
-    for (const Program* p : {&g.lit, &g.flat, &g.unlit, &g.depth, &g.sky, &g.overlay}) glDeleteProgram(p->id);
+    for (const Program* p : {&g.lit[0], &g.lit[1], &g.lit[2], &g.flat, &g.unlit, &g.depth, &g.sky, &g.overlay, &g.stretch}) glDeleteProgram(p->id);
     glDeleteFramebuffers(1, &g.frameFbo);
     glDeleteFramebuffers(1, &g.resolveFbo);
     glDeleteFramebuffers(1, &g.presentFbo);
@@ -237,7 +264,7 @@ Renderer::~Renderer() {
     glDeleteFramebuffers(1, &g.shadowFbo);
     glDeleteRenderbuffers(1, &g.frameColor);
     glDeleteRenderbuffers(1, &g.frameDepth);
-    glDeleteTextures(1, &g.resolveColor);
+    glDeleteTextures(1, &g.sceneTexture);
     glDeleteTextures(1, &g.shadowTexture);
     glDeleteTextures(1, &g.white);
     if (current == this) current = nullptr;
@@ -328,7 +355,7 @@ void Renderer::DrawFrame() {
     stats_ = {};
     const int width = std::max(1, window_.drawableWidth()), height = std::max(1, window_.drawableHeight());
     const int quality = Application::qualityLevel();
-    const int wantSamples = std::min(g.maxSamples, quality <= 0 ? 0 : quality == 1 ? 2 : 4);
+    const int wantSamples = std::min(g.maxSamples, SamplesFor(quality, g.gpuName));
 
     // The scene may be drawn smaller than the window (a software GPU pays for every pixel) and
     // scaled up before the overlay, which is always drawn at the window's own size.
@@ -343,20 +370,33 @@ void Renderer::DrawFrame() {
             glGenRenderbuffers(1, &g.frameColor);
             glGenRenderbuffers(1, &g.frameDepth);
             glGenFramebuffers(1, &g.resolveFbo);
-            glGenTextures(1, &g.resolveColor);
+            glGenTextures(1, &g.sceneTexture);
         }
-        glBindRenderbuffer(GL_RENDERBUFFER, g.frameColor);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, wantSamples, GL_RGBA8, sceneWidth, sceneHeight);
+        // Drawn into directly, it is unsized RGBA given as BGRA bytes: the driver keeps it in the
+        // window's own byte order, which its fast path for stretching a picture to the window needs.
+        // A multisampled colour is resolved into it, and a resolve needs the same format both sides.
+        glBindTexture(GL_TEXTURE_2D, g.sceneTexture);
+        if (wantSamples > 0) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sceneWidth, sceneHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        else glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sceneWidth, sceneHeight, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glBindRenderbuffer(GL_RENDERBUFFER, g.frameDepth);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, wantSamples, GL_DEPTH_COMPONENT24, sceneWidth, sceneHeight);
         glBindFramebuffer(GL_FRAMEBUFFER, g.frameFbo);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, g.frameColor);
+        if (wantSamples > 0) {
+            glBindRenderbuffer(GL_RENDERBUFFER, g.frameColor);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, wantSamples, GL_RGBA8, sceneWidth, sceneHeight);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, g.frameColor);
+            glBindFramebuffer(GL_FRAMEBUFFER, g.resolveFbo);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.sceneTexture, 0);
+            glBindFramebuffer(GL_FRAMEBUFFER, g.frameFbo);
+        } else {
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.sceneTexture, 0);
+        }
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, g.frameDepth);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("the frame buffer is incomplete");
-        glBindTexture(GL_TEXTURE_2D, g.resolveColor);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sceneWidth, sceneHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glBindFramebuffer(GL_FRAMEBUFFER, g.resolveFbo);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.resolveColor, 0);
         g.scaled = sceneWidth != width || sceneHeight != height;
         g.frameWidth = width, g.frameHeight = height, g.sceneWidth = sceneWidth, g.sceneHeight = sceneHeight, g.frameSamples = wantSamples;
     }
@@ -400,10 +440,12 @@ void Renderer::DrawFrame() {
         if (points.size() > 4) points.resize(4);
 
         // The shadow map covers the stretch of the view nearest the eye, seen from the sun.
-        const int shadowMode = (sun && sun->shadows && quality >= 1) ? (quality >= 2 ? 2 : 1) : 0;
+        const int shadowMode = sun && sun->shadows ? ShadowsFor(quality, g.gpuName) : 0;
         Mat4 lightViewProj(1);
-        // A scene drawn at half size needs only half the shadow texels for the same sharpness on screen.
-        const int shadowSize = quality >= 2 && g.sceneScale >= 1 ? 2048 : 1024;
+        // A scene drawn at half size needs only a quarter of the texels for the same sharpness on
+        // screen; on a software rasteriser a map of 1024 texels square also costs a quarter of the
+        // frame in its drawing and reading, where one of 512 costs next to nothing.
+        const int shadowSize = g.sceneScale >= 1 ? (quality >= 2 ? 2048 : 1024) : 512;
         if (shadowMode) {
             if (!g.shadowFbo || g.shadowSize != shadowSize) {
                 if (!g.shadowFbo) glGenFramebuffers(1, &g.shadowFbo), glGenTextures(1, &g.shadowTexture);
@@ -458,14 +500,8 @@ void Renderer::DrawFrame() {
         }
 
         // Lit surfaces share the frame's lights.
-        glUseProgram(g.lit.id);
-        SetMatrix(g.lit["u_viewProj"], viewProj);
-        SetMatrix(g.lit["u_lightViewProj"], lightViewProj);
-        glUniform3fv(g.lit["u_eye"], 1, glm::value_ptr(eye));
         const Vec3 sunDir = sun ? sun->transform().forward() : Vec3(0, -1, 0);
         const Vec3 sunColor = sun ? sun->color * sun->intensity : Vec3(0);
-        glUniform3fv(g.lit["u_lightDir"], 1, glm::value_ptr(sunDir));
-        glUniform3fv(g.lit["u_lightColor"], 1, glm::value_ptr(sunColor));
         std::array<Vec4, 4> pointPos{};
         std::array<Vec3, 4> pointColor{};
         for (std::size_t i = 0; i < points.size(); ++i) {
@@ -473,16 +509,24 @@ void Renderer::DrawFrame() {
             pointPos[i] = Vec4(points[i]->transform().position(), 1 / (range * range));
             pointColor[i] = points[i]->color * points[i]->intensity;
         }
-        glUniform4fv(g.lit["u_pointPos"], 4, glm::value_ptr(pointPos[0]));
-        glUniform3fv(g.lit["u_pointColor"], 4, glm::value_ptr(pointColor[0]));
-        glUniform1i(g.lit["u_pointCount"], static_cast<GLint>(points.size()));
-        glUniform3fv(g.lit["u_skyAmbient"], 1, glm::value_ptr(env.skyAmbient));
-        glUniform3fv(g.lit["u_groundAmbient"], 1, glm::value_ptr(env.groundAmbient));
-        glUniform3fv(g.lit["u_fogColor"], 1, glm::value_ptr(env.fogColor));
-        glUniform2f(g.lit["u_fog"], env.fogStart, env.fogEnd);
-        glUniform1i(g.lit["u_mainTex"], 0);
-        glUniform1i(g.lit["u_shadowMap"], 1);
-        glUniform1f(g.lit["u_shadowTexel"], 1.0f / static_cast<float>(shadowSize));
+        for (Program& lit : g.lit) {
+            glUseProgram(lit.id);
+            SetMatrix(lit["u_viewProj"], viewProj);
+            SetMatrix(lit["u_lightViewProj"], lightViewProj);
+            glUniform3fv(lit["u_eye"], 1, glm::value_ptr(eye));
+            glUniform3fv(lit["u_lightDir"], 1, glm::value_ptr(sunDir));
+            glUniform3fv(lit["u_lightColor"], 1, glm::value_ptr(sunColor));
+            glUniform4fv(lit["u_pointPos"], 4, glm::value_ptr(pointPos[0]));
+            glUniform3fv(lit["u_pointColor"], 4, glm::value_ptr(pointColor[0]));
+            glUniform1i(lit["u_pointCount"], static_cast<GLint>(points.size()));
+            glUniform3fv(lit["u_skyAmbient"], 1, glm::value_ptr(env.skyAmbient));
+            glUniform3fv(lit["u_groundAmbient"], 1, glm::value_ptr(env.groundAmbient));
+            glUniform3fv(lit["u_fogColor"], 1, glm::value_ptr(env.fogColor));
+            glUniform2f(lit["u_fog"], env.fogStart, env.fogEnd);
+            glUniform1i(lit["u_mainTex"], 0);
+            glUniform1i(lit["u_shadowMap"], 1);
+            glUniform1f(lit["u_shadowTexel"], 1.0f / static_cast<float>(shadowSize));
+        }
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, shadowMode ? g.shadowTexture : 0);
         glActiveTexture(GL_TEXTURE0);
@@ -531,11 +575,12 @@ void Renderer::DrawFrame() {
             return oa != ob ? oa < ob : a.distance > b.distance;
         });
 
-        auto useMaterial = [&](const Material& m, Program*& program) {
+        // `shadows` picks the lit program: 0 none, 1 hard, 2 soft.
+        auto useMaterial = [&](const Material& m, Program*& program, int shadows) {
             const bool lit = m.shading == Shading::Lit || m.shading == Shading::LitCutout;
             const bool flat = m.shading == Shading::Flat || m.shading == Shading::FlatCutout;
             const bool cutout = m.shading == Shading::LitCutout || m.shading == Shading::FlatCutout;
-            Program& p = lit ? g.lit : flat ? g.flat : g.unlit;
+            Program& p = lit ? g.lit[shadows] : flat ? g.flat : g.unlit;
             if (program != &p) glUseProgram(p.id), program = &p;
             Vec4 colour = m.color();
             if (m.shading == Shading::Additive || m.shading == Shading::Particle) colour = m.GetColor("_TintColor") * 2.0f;
@@ -561,12 +606,11 @@ void Renderer::DrawFrame() {
         };
         auto draw = [&](MeshRenderer& r, Program*& program) {
             const Material& m = *r.sharedMaterial;
-            useMaterial(m, program);
+            useMaterial(m, program, r.receiveShadows ? shadowMode : 0);
             const Mat4& model = r.transform().localToWorld();
             SetMatrix((*program)["u_model"], model);
-            if (program == &g.lit || program == &g.flat)
+            if (g.IsLit(program) || program == &g.flat)
                 glUniformMatrix3fv((*program)["u_normalMatrix"], 1, GL_FALSE, glm::value_ptr(glm::transpose(glm::inverse(glm::mat3(model)))));
-            if (program == &g.lit) glUniform1f(g.lit["u_shadowMode"], r.receiveShadows ? static_cast<float>(shadowMode) : 0.0f);
             if (!BindMesh(*r.mesh, g.scratch, g.meshHandles, g.vaoHandles)) return;
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.mesh->gpuIndexCount), GL_UNSIGNED_INT, nullptr);
             ++stats_.drawCalls;
@@ -595,12 +639,9 @@ void Renderer::DrawFrame() {
         const Vec3 right = camera->transform().right(), up = camera->transform().up();
         auto drawDynamic = [&](const Material& m) {
             if (g.dynamic.indices.empty()) return;
-            useMaterial(m, program);
+            useMaterial(m, program, 0);
             SetMatrix((*program)["u_model"], Mat4(1));
-            if (program == &g.lit) {
-                glUniformMatrix3fv(g.lit["u_normalMatrix"], 1, GL_FALSE, glm::value_ptr(glm::mat3(1)));
-                glUniform1f(g.lit["u_shadowMode"], 0.0f);
-            }
+            if (g.IsLit(program)) glUniformMatrix3fv((*program)["u_normalMatrix"], 1, GL_FALSE, glm::value_ptr(glm::mat3(1)));
             FillVertices(g.dynamic, g.scratch);
             glBindVertexArray(g.dynamicVao);
             glBindBuffer(GL_ARRAY_BUFFER, g.dynamicVbo);
@@ -637,8 +678,8 @@ void Renderer::DrawFrame() {
     }
 
     if (g.scaled) {
-        // The smaller scene loses its samples at its own size, then is stretched straight over the
-        // window's back buffer, and the overlay goes on top at the window's size.
+        // The smaller scene loses its samples (if it has any) at its own size, then is stretched
+        // straight over the window's back buffer, and the overlay goes on top at the window's size.
         if (g.frameSamples > 0) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.resolveFbo);
@@ -658,11 +699,18 @@ void Renderer::DrawFrame() {
 
 void Renderer::ComposeScaled(unsigned target) {
     Gpu& g = *gpu_;
-    const GLuint scene = g.frameSamples > 0 ? g.resolveFbo : g.frameFbo;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-    glBlitFramebuffer(0, 0, g.sceneWidth, g.sceneHeight, 0, 0, g.frameWidth, g.frameHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, g.frameWidth, g.frameHeight);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glUseProgram(g.stretch.id);
+    glUniform1i(g.stretch["u_mainTex"], 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, g.sceneTexture);
+    glBindVertexArray(g.emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
     DrawOverlays();
 }
 
@@ -725,11 +773,13 @@ std::vector<unsigned char> Renderer::ReadFrame(int& width, int& height) {
         ComposeScaled(g.presentFbo);
         stats_.drawCalls = drawCalls;  // reading back is not part of the frame
         glBindFramebuffer(GL_READ_FRAMEBUFFER, g.presentFbo);
-    } else {
+    } else if (g.frameSamples > 0) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.resolveFbo);
         glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, g.resolveFbo);
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
     }
     std::vector<unsigned char> rows(static_cast<std::size_t>(width) * height * 4), flipped(rows.size());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

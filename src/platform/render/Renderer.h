@@ -33,6 +33,13 @@ public:
     // name: a software rasteriser pays for every pixel, so it draws the scene at half size (scaled
     // up with a linear filter; the overlay stays at full size). Hardware draws at full size.
     static float SceneScaleFor(std::string_view gpuName);
+    // Multisampling for a quality level on a GPU of this name: none at 0, 2x at 1, 4x above, and
+    // none on a software rasteriser, which pays for every sample as for a pixel.
+    static int SamplesFor(int quality, std::string_view gpuName);
+    // The sun's shadows for a quality level on a GPU of this name: 0 none (quality 0), 1 hard (one
+    // filtered read), 2 soft (four); a software rasteriser stops at hard.
+    static int ShadowsFor(int quality, std::string_view gpuName);
+    static bool IsSoftwareGpu(std::string_view gpuName);
     // Overrides the choice for renderers made afterwards (0 goes back to choosing by the GPU).
     static void SetSceneScale(float scale);
     float sceneScale() const;

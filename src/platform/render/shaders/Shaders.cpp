@@ -77,17 +77,22 @@ uniform vec3 u_fogColor;
 uniform float u_smoothness;
 uniform float u_emission;
 uniform float u_cutoff;       // alpha below this is dropped (0: none)
-uniform float u_shadowMode;   // 0 none, 1 hard, 2 soft
 uniform float u_shadowTexel;
 out vec4 o_color;
 
+// SHADOWS is 0 (none), 1 (hard) or 2 (soft), fixed when the program is built: a software rasteriser
+// runs both sides of every branch, so a shadow switched off by a uniform would still cost its reads.
 float Shadow(vec3 n) {
-    if (u_shadowMode < 0.5) return 1.0;
+#if SHADOWS == 0
+    return 1.0;
+#else
     vec3 p = v_shadow.xyz / v_shadow.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float slope = 1.0 - clamp(dot(n, -u_lightDir), 0.0, 1.0);
     p.z -= u_shadowTexel * (1.5 + 3.0 * slope);
-    if (u_shadowMode < 1.5) return texture(u_shadowMap, p);
+#if SHADOWS == 1
+    return texture(u_shadowMap, p);
+#else
     float s = 0.0;
     float d = u_shadowTexel * 1.5;
     s += texture(u_shadowMap, p + vec3(-d, -d, 0.0));
@@ -95,6 +100,8 @@ float Shadow(vec3 n) {
     s += texture(u_shadowMap, p + vec3(-d, d, 0.0));
     s += texture(u_shadowMap, p + vec3(d, d, 0.0));
     return s * 0.25;
+#endif
+#endif
 }
 
 void main() {
@@ -255,6 +262,28 @@ void main() {
 }
 )";
 
+// A picture stretched over the whole target: the smaller scene shown at the window's size. It is
+// drawn as a rectangle of two triangles (vertices 0-5) of plain texture reads, which llvmpipe
+// recognises and copies with its fast 2D path, several times faster than a scaled blit.
+constexpr std::string_view kStretchVertex = R"(
+out vec2 v_uv;
+void main() {
+    int i = gl_VertexID;
+    v_uv = vec2(float(i == 1 || i == 2 || i == 4), float(i == 2 || i == 4 || i == 5));
+    gl_Position = vec4(v_uv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr std::string_view kStretchFragment = R"(
+precision highp float;
+in vec2 v_uv;
+uniform sampler2D u_mainTex;
+out vec4 o_color;
+void main() {
+    o_color = vec4(texture(u_mainTex, v_uv).rgb, 1.0);
+}
+)";
+
 // The UI: pixels with the origin at the bottom-left corner.
 constexpr std::string_view kOverlayVertex = R"(
 layout(location = 0) in vec2 a_position;
@@ -281,16 +310,29 @@ void main() {
 }
 )";
 
+// The lit fragment body with its shadow kind fixed in front.
+std::string_view LitFragment(int shadows) {
+    static const std::string bodies[3] = {
+        "#define SHADOWS 0\n" + std::string(kLitFragment),
+        "#define SHADOWS 1\n" + std::string(kLitFragment),
+        "#define SHADOWS 2\n" + std::string(kLitFragment),
+    };
+    return bodies[shadows];
+}
+
 }  // namespace
 
 const std::vector<Program>& All() {
     static const std::vector<Program> all = {
-        {"lit", kLitVertex, kLitFragment},
+        {"lit", kLitVertex, LitFragment(0)},
+        {"lit-hard-shadows", kLitVertex, LitFragment(1)},
+        {"lit-soft-shadows", kLitVertex, LitFragment(2)},
         {"flat", kFlatVertex, kFlatFragment},
         {"unlit", kUnlitVertex, kUnlitFragment},
         {"depth", kDepthVertex, kDepthFragment},
         {"sky", kSkyVertex, kSkyFragment},
         {"overlay", kOverlayVertex, kOverlayFragment},
+        {"stretch", kStretchVertex, kStretchFragment},
     };
     return all;
 }
