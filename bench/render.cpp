@@ -7,7 +7,8 @@
 // Two cores of a software GPU, as the goals are set:
 //   LP_NUM_THREADS=2 taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bench/bench_render
 // HOOPFIRE_QUALITY=0|1|2 picks the quality level. The launch figures run the game with
-// --data-dir /tmp/hoopfire-bench, so all but the first start read the kept floor.
+// --data-dir /tmp/hoopfire-bench: a first start finds it empty and paints every picture, a warm
+// start reads back what the first one kept.
 #include "content/Content.h"
 #include "content/art/Art.h"
 #include "content/art/Balls.h"
@@ -21,11 +22,14 @@
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/Window.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -85,16 +89,65 @@ void AddFlyingBall(GameObject*& ball) {
     trail->sharedMaterial->SetColor("_TintColor", Vec4(0.4f, 0.25f, 0, 0.6f));
 }
 
-double LaunchToFirstFrameMs(const std::string& exe, const std::string& scene) {
-    // Best of five, so that a cold disk cache does not count.
-    double best = 1e9;
-    for (int i = 0; i < 5; ++i) {
-        const auto t0 = Clock::now();
-        const std::string cmd = "\"" + exe + "\" --scene " + scene + " --frames 1 --data-dir /tmp/hoopfire-bench >/dev/null 2>&1";
-        if (std::system(cmd.c_str()) != 0) return -1;
-        best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+struct Launch {
+    double firstFrameMs = -1;  // from the launch to the first frame on the screen
+    double exitMs = -1;        // from the launch to the end of the process
+};
+
+// One start of the game in `scene`, drawing one frame, with its store and paint cache in `dataDir`.
+// The game says when its first frame was presented on the monotonic clock, which this process
+// shares: the launch's own cost (loading, linking) counts, the tear-down after the frame does not.
+Launch LaunchOnce(const std::string& exe, const std::string& scene, const std::filesystem::path& dataDir) {
+    const auto reportFile = dataDir / "launch-report.json";
+    const std::string cmd = "\"" + exe + "\" --scene " + scene + " --frames 1 --data-dir \"" + dataDir.string() + "\" --report \"" +
+                            reportFile.string() + "\" >/dev/null 2>&1";
+    const auto t0 = Clock::now();
+    if (std::system(cmd.c_str()) != 0) {
+        std::fprintf(stderr, "bench_render: %s failed\n", cmd.c_str());
+        return {};
     }
-    return best;
+    Launch l;
+    l.exitMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    try {
+        std::ifstream in(reportFile);
+        const auto report = nlohmann::json::parse(in);
+        const double presented = report.at("firstFrameAt").get<double>();
+        l.firstFrameMs = (presented - std::chrono::duration<double>(t0.time_since_epoch()).count()) * 1000;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_render: no first frame in the report of %s: %s\n", scene.c_str(), e.what());
+    }
+    return l;
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return -1;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+struct LaunchFigures {
+    Launch firstStart;  // nothing kept from an earlier run: every picture is painted
+    Launch warmStart;   // the pictures an earlier run painted are read back
+};
+
+// Medians of several starts: the first starts each with an empty data folder, the warm ones with the
+// folder a first start left.
+LaunchFigures MeasureLaunch(const std::string& exe, const std::string& scene) {
+    const std::filesystem::path dir = "/tmp/hoopfire-bench";
+    std::vector<double> firstFrame, firstExit, warmFrame, warmExit;
+    for (int i = 0; i < 3; ++i) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        const Launch l = LaunchOnce(exe, scene, dir);
+        if (l.firstFrameMs < 0) return {};
+        firstFrame.push_back(l.firstFrameMs), firstExit.push_back(l.exitMs);
+    }
+    for (int i = 0; i < 5; ++i) {
+        const Launch l = LaunchOnce(exe, scene, dir);
+        if (l.firstFrameMs < 0) return {};
+        warmFrame.push_back(l.firstFrameMs), warmExit.push_back(l.exitMs);
+    }
+    return {{Median(firstFrame), Median(firstExit)}, {Median(warmFrame), Median(warmExit)}};
 }
 
 }  // namespace
@@ -163,9 +216,17 @@ int main(int argc, char** argv) {
 
     const std::filesystem::path exe = std::filesystem::path(argv[0]).parent_path() / ".." / "hoopfire";
     if (std::filesystem::exists(exe)) {
-        const double empty = LaunchToFirstFrameMs(exe.string(), "Empty");
-        const double arena = LaunchToFirstFrameMs(exe.string(), "ArenaPreview1");
-        std::printf("launch to first frame: %.0f ms for the empty stage, %.0f ms for an arena (%.2fx)\n", empty, arena, arena / empty);
+        std::printf("launch to first frame (medians; warm: the paint cache of an earlier start kept, first: none):\n");
+        const LaunchFigures empty = MeasureLaunch(exe.string(), "Empty");
+        auto line = [&](const char* what, const LaunchFigures& f) {
+            std::printf("  %-12s: warm %4.0f ms (%.2fx the empty stage), first start %4.0f ms (%.2fx); exit after %4.0f / %4.0f ms\n", what,
+                        f.warmStart.firstFrameMs, f.warmStart.firstFrameMs / empty.warmStart.firstFrameMs, f.firstStart.firstFrameMs,
+                        f.firstStart.firstFrameMs / empty.firstStart.firstFrameMs, f.warmStart.exitMs, f.firstStart.exitMs);
+        };
+        line("empty stage", empty);
+        line("main menu", MeasureLaunch(exe.string(), "MainMenu"));
+        line("an arena", MeasureLaunch(exe.string(), "ArenaPreview1"));
+        line("GameScene", MeasureLaunch(exe.string(), "GameScene"));
     }
     (void)argc;
     return 0;
