@@ -2,6 +2,7 @@
 
 #include "content/CourtLayout.h"
 #include "content/art/Paint.h"
+#include "content/art/PaintAhead.h"
 #include "content/art/PaintCache.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
@@ -102,10 +103,10 @@ std::shared_ptr<Texture> FloorTexture(const std::string& name, FloorStyle style)
                 c = Mix(c, style.lines, k * style.lines.w);
                 c.w = 1;
                 std::uint8_t* texel8 = out.Pixel(px, py);
-                for (int ch = 0; ch < 4; ++ch) texel8[ch] = static_cast<std::uint8_t>(std::lround(std::clamp(c[ch], 0.0f, 1.0f) * 255));
+                for (int ch = 0; ch < 4; ++ch) texel8[ch] = ToByte(c[ch]);
             }
         };
-        const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+        const int threads = std::clamp(UsableCores(), 1, 8);
         std::vector<std::thread> workers;
         for (int t = 1; t < threads; ++t) workers.emplace_back(band, H * t / threads, H * (t + 1) / threads);
         band(0, H / threads);

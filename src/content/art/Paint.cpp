@@ -131,7 +131,7 @@ void Canvas::Star(float cx, float cy, float r, Vec4 c) {
 void Canvas::CopyTo(Texture& t) const {
     t.rgba.resize(px_.size() * 4);
     for (std::size_t i = 0; i < px_.size(); ++i)
-        for (int k = 0; k < 4; ++k) t.rgba[i * 4 + k] = static_cast<std::uint8_t>(std::lround(std::clamp(px_[i][k], 0.0f, 1.0f) * 255));
+        for (int k = 0; k < 4; ++k) t.rgba[i * 4 + k] = ToByte(px_[i][k]);
 }
 
 std::shared_ptr<Texture> Canvas::Finish(bool repeat, bool mipmaps) {

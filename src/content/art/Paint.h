@@ -18,6 +18,9 @@ Vec4 Hue01(float hue);                      // a saturated colour round the whee
 // Smooth value noise in [0, 1], tiling every `period` cells in x when period > 0.
 float Noise(float x, float y, std::uint32_t seed, int period = 0);
 float Fractal(float x, float y, std::uint32_t seed, int octaves = 4, int period = 0);
+// A channel in [0, 1] as a byte, rounded to nearest (as std::lround would, without its call).
+inline std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>((v < 0 ? 0 : v > 1 ? 1 : v) * 255 + 0.5f); }
+
 float Hash01(std::uint32_t a, std::uint32_t b = 0, std::uint32_t seed = 0);
 
 class Canvas {
