@@ -9,6 +9,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 
+#include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
@@ -152,7 +153,7 @@ Vec4 Synthetic(float x, float z) {
 // ---------------------------------------------------------------------------------------------
 // Crowds: a strip of spectators that tiles across (the crowd behaviour jumps its offset about).
 std::shared_ptr<Texture> CrowdTexture(std::uint32_t seed, Vec4 tint, int seats = 0x2A2430) {
-    return LazyTexture("Crowd", 256, 128, [seed, tint, seats](Canvas& cv) {
+    return LazyTexture(fmt::format("Crowd-{}-{:08X}-{:06X}", seed, PackRgba(tint), seats), 256, 128, [seed, tint, seats](Canvas& cv) {
         // Opaque, with the row behind as a dark backdrop: no cut-out pixels, so hidden rows cost nothing.
         for (int y = 0; y < 128; ++y)
             for (int x = 0; x < 256; ++x) cv.Set(x, y, Mix(Rgb(seats) * 0.6f, Rgb(seats), static_cast<float>(y) / 128));
@@ -280,7 +281,7 @@ std::shared_ptr<Texture> ChainLinkTexture() {
 }
 
 std::shared_ptr<Texture> WindowsTexture(std::uint32_t seed) {
-    return LazyTexture("Windows", 128, 256, [seed](Canvas& cv) {
+    return LazyTexture(fmt::format("Windows-{}", seed), 128, 256, [seed](Canvas& cv) {
         cv.Fill(Rgb(0x1A1C26));
         for (int row = 0; row < 16; ++row)
             for (int col = 0; col < 8; ++col) {
@@ -292,7 +293,7 @@ std::shared_ptr<Texture> WindowsTexture(std::uint32_t seed) {
 }
 
 std::shared_ptr<Texture> BannerTexture(int hex, int accent) {
-    return LazyTexture("Banner", 64, 128, [hex, accent](Canvas& cv) {
+    return LazyTexture(fmt::format("Banner-{:06X}-{:06X}", hex, accent), 64, 128, [hex, accent](Canvas& cv) {
         cv.Fill(Rgb(hex));
         cv.Rect(0, 110, 64, 128, Rgb(accent));
         cv.Star(32, 50, 22, Rgb(accent));

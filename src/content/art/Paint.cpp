@@ -1,5 +1,7 @@
 #include "content/art/Paint.h"
 
+#include "content/art/PaintCache.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -144,9 +146,11 @@ std::shared_ptr<Texture> Canvas::Finish(bool repeat, bool mipmaps) {
 
 std::shared_ptr<Texture> LazyTexture(std::string name, int width, int height, std::function<void(Canvas&)> paint, bool repeat, bool mipmaps) {
     auto t = Texture::MakeLazy(name, width, height, [name, paint = std::move(paint)](Texture& out) {
+        if (LoadPainted(name, out)) return;
         Canvas cv(name, out.width, out.height);
         paint(cv);
         cv.CopyTo(out);
+        StorePainted(name, out);
     });
     t->repeat = repeat;
     t->mipmaps = mipmaps;
