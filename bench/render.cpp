@@ -7,7 +7,7 @@
 // Two cores of a software GPU, as the goals are set:
 //   LP_NUM_THREADS=2 taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bench/bench_render
 // HOOPFIRE_QUALITY=0|1|2 picks the quality level. The launch figures run the game with
-// --data-dir /tmp/hoopfire-bench: a first start finds it empty and paints every picture, a warm
+// --data-dir /tmp/hoopfire-bench/SCENE: a first start finds it empty and paints every picture, a warm
 // start reads back what the first one kept.
 #include "content/Content.h"
 #include "content/art/Art.h"
@@ -130,24 +130,29 @@ struct LaunchFigures {
     Launch warmStart;   // the pictures an earlier run painted are read back
 };
 
-// Medians of several starts: the first starts each with an empty data folder, the warm ones with the
-// folder a first start left.
-LaunchFigures MeasureLaunch(const std::string& exe, const std::string& scene) {
-    const std::filesystem::path dir = "/tmp/hoopfire-bench";
-    std::vector<double> firstFrame, firstExit, warmFrame, warmExit;
-    for (int i = 0; i < 3; ++i) {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        const Launch l = LaunchOnce(exe, scene, dir);
-        if (l.firstFrameMs < 0) return {};
-        firstFrame.push_back(l.firstFrameMs), firstExit.push_back(l.exitMs);
-    }
-    for (int i = 0; i < 5; ++i) {
-        const Launch l = LaunchOnce(exe, scene, dir);
-        if (l.firstFrameMs < 0) return {};
-        warmFrame.push_back(l.firstFrameMs), warmExit.push_back(l.exitMs);
-    }
-    return {{Median(firstFrame), Median(firstExit)}, {Median(warmFrame), Median(warmExit)}};
+// Medians of several rounds; in each round every scene starts once with an empty data folder (a
+// first start) and twice more with what that start kept (warm starts). The scenes take turns, so
+// that a busy moment of the machine falls on all of them alike rather than on one.
+std::vector<LaunchFigures> MeasureLaunches(const std::string& exe, const std::vector<std::string>& scenes) {
+    constexpr int kRounds = 7, kWarmPerRound = 2;
+    const std::filesystem::path base = "/tmp/hoopfire-bench";
+    std::vector<std::vector<double>> firstFrame(scenes.size()), firstExit(scenes.size()), warmFrame(scenes.size()), warmExit(scenes.size());
+    for (int round = 0; round < kRounds; ++round)
+        for (std::size_t s = 0; s < scenes.size(); ++s) {
+            const auto dir = base / scenes[s];
+            std::filesystem::remove_all(dir);
+            std::filesystem::create_directories(dir);
+            for (int i = 0; i <= kWarmPerRound; ++i) {
+                const Launch l = LaunchOnce(exe, scenes[s], dir);
+                if (l.firstFrameMs < 0) return {};
+                (i == 0 ? firstFrame : warmFrame)[s].push_back(l.firstFrameMs);
+                (i == 0 ? firstExit : warmExit)[s].push_back(l.exitMs);
+            }
+        }
+    std::vector<LaunchFigures> figures;
+    for (std::size_t s = 0; s < scenes.size(); ++s)
+        figures.push_back({{Median(firstFrame[s]), Median(firstExit[s])}, {Median(warmFrame[s]), Median(warmExit[s])}});
+    return figures;
 }
 
 }  // namespace
@@ -216,17 +221,14 @@ int main(int argc, char** argv) {
 
     const std::filesystem::path exe = std::filesystem::path(argv[0]).parent_path() / ".." / "hoopfire";
     if (std::filesystem::exists(exe)) {
-        std::printf("launch to first frame (medians; warm: the paint cache of an earlier start kept, first: none):\n");
-        const LaunchFigures empty = MeasureLaunch(exe.string(), "Empty");
-        auto line = [&](const char* what, const LaunchFigures& f) {
-            std::printf("  %-12s: warm %4.0f ms (%.2fx the empty stage), first start %4.0f ms (%.2fx); exit after %4.0f / %4.0f ms\n", what,
-                        f.warmStart.firstFrameMs, f.warmStart.firstFrameMs / empty.warmStart.firstFrameMs, f.firstStart.firstFrameMs,
-                        f.firstStart.firstFrameMs / empty.firstStart.firstFrameMs, f.warmStart.exitMs, f.firstStart.exitMs);
-        };
-        line("empty stage", empty);
-        line("main menu", MeasureLaunch(exe.string(), "MainMenu"));
-        line("an arena", MeasureLaunch(exe.string(), "ArenaPreview1"));
-        line("GameScene", MeasureLaunch(exe.string(), "GameScene"));
+        std::printf("launch to first frame (medians of 7 rounds; warm: the paint cache of an earlier start kept, first: none):\n");
+        const std::vector<std::string> scenes = {"Empty", "MainMenu", "ArenaPreview1", "GameScene"};
+        const char* names[] = {"empty stage", "main menu", "an arena", "GameScene"};
+        const std::vector<LaunchFigures> f = MeasureLaunches(exe.string(), scenes);
+        for (std::size_t s = 0; s < f.size(); ++s)
+            std::printf("  %-12s: warm %4.0f ms (%.2fx the empty stage), first start %4.0f ms (%.2fx); exit after %4.0f / %4.0f ms\n", names[s],
+                        f[s].warmStart.firstFrameMs, f[s].warmStart.firstFrameMs / f[0].warmStart.firstFrameMs, f[s].firstStart.firstFrameMs,
+                        f[s].firstStart.firstFrameMs / f[0].firstStart.firstFrameMs, f[s].warmStart.exitMs, f[s].firstStart.exitMs);
     }
     (void)argc;
     return 0;
