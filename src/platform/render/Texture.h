@@ -33,7 +33,8 @@ struct Texture {
     static std::shared_ptr<Texture> Make(std::string name, int width, int height);
     // A picture painted only when first needed (the renderer's upload, or EnsurePixels): costly
     // procedural art costs nothing until something shows it, and nothing at all in a headless run.
-    // EnsurePixels may be called from any thread: one paints, the others wait for it.
+    // EnsurePixels may be called from any thread: one paints, the others wait for it. So a painter
+    // of a picture a mesh shows may run on a worker: it touches only its texture and what it holds.
     using Painter = std::function<void(Texture&)>;
     static std::shared_ptr<Texture> MakeLazy(std::string name, int width, int height, Painter painter);
     void EnsurePixels() const;
