@@ -7,7 +7,8 @@
 // Two cores of a software GPU, as the goals are set:
 //   LP_NUM_THREADS=2 taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bench/bench_render
 // HOOPFIRE_QUALITY=0|1|2 picks the quality level. The launch figures run the game with
-// --data-dir /tmp/hoopfire-bench, so all but the first start read the kept floor.
+// --data-dir /tmp/hoopfire-bench/SCENE: a first start finds it empty and paints every picture, a warm
+// start reads back what the first one kept.
 #include "content/Content.h"
 #include "content/art/Art.h"
 #include "content/art/Balls.h"
@@ -21,11 +22,14 @@
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/Window.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -87,16 +91,70 @@ void AddFlyingBall(GameObject*& ball) {
     trail->sharedMaterial->SetColor("_TintColor", Vec4(0.4f, 0.25f, 0, 0.6f));
 }
 
-double LaunchToFirstFrameMs(const std::string& exe, const std::string& scene) {
-    // Best of five, so that a cold disk cache does not count.
-    double best = 1e9;
-    for (int i = 0; i < 5; ++i) {
-        const auto t0 = Clock::now();
-        const std::string cmd = "\"" + exe + "\" --scene " + scene + " --frames 1 --data-dir /tmp/hoopfire-bench >/dev/null 2>&1";
-        if (std::system(cmd.c_str()) != 0) return -1;
-        best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+struct Launch {
+    double firstFrameMs = -1;  // from the launch to the first frame on the screen
+    double exitMs = -1;        // from the launch to the end of the process
+};
+
+// One start of the game in `scene`, drawing one frame, with its store and paint cache in `dataDir`.
+// The game says when its first frame was presented on the monotonic clock, which this process
+// shares: the launch's own cost (loading, linking) counts, the tear-down after the frame does not.
+Launch LaunchOnce(const std::string& exe, const std::string& scene, const std::filesystem::path& dataDir) {
+    const auto reportFile = dataDir / "launch-report.json";
+    const std::string cmd = "\"" + exe + "\" --scene " + scene + " --frames 1 --data-dir \"" + dataDir.string() + "\" --report \"" +
+                            reportFile.string() + "\" >/dev/null 2>&1";
+    const auto t0 = Clock::now();
+    if (std::system(cmd.c_str()) != 0) {
+        std::fprintf(stderr, "bench_render: %s failed\n", cmd.c_str());
+        return {};
     }
-    return best;
+    Launch l;
+    l.exitMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    try {
+        std::ifstream in(reportFile);
+        const auto report = nlohmann::json::parse(in);
+        const double presented = report.at("firstFrameAt").get<double>();
+        l.firstFrameMs = (presented - std::chrono::duration<double>(t0.time_since_epoch()).count()) * 1000;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_render: no first frame in the report of %s: %s\n", scene.c_str(), e.what());
+    }
+    return l;
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return -1;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+struct LaunchFigures {
+    Launch firstStart;  // nothing kept from an earlier run: every picture is painted
+    Launch warmStart;   // the pictures an earlier run painted are read back
+};
+
+// Medians of several rounds; in each round every scene starts once with an empty data folder (a
+// first start) and twice more with what that start kept (warm starts). The scenes take turns, so
+// that a busy moment of the machine falls on all of them alike rather than on one.
+std::vector<LaunchFigures> MeasureLaunches(const std::string& exe, const std::vector<std::string>& scenes) {
+    constexpr int kRounds = 7, kWarmPerRound = 2;
+    const std::filesystem::path base = "/tmp/hoopfire-bench";
+    std::vector<std::vector<double>> firstFrame(scenes.size()), firstExit(scenes.size()), warmFrame(scenes.size()), warmExit(scenes.size());
+    for (int round = 0; round < kRounds; ++round)
+        for (std::size_t s = 0; s < scenes.size(); ++s) {
+            const auto dir = base / scenes[s];
+            std::filesystem::remove_all(dir);
+            std::filesystem::create_directories(dir);
+            for (int i = 0; i <= kWarmPerRound; ++i) {
+                const Launch l = LaunchOnce(exe, scenes[s], dir);
+                if (l.firstFrameMs < 0) return {};
+                (i == 0 ? firstFrame : warmFrame)[s].push_back(l.firstFrameMs);
+                (i == 0 ? firstExit : warmExit)[s].push_back(l.exitMs);
+            }
+        }
+    std::vector<LaunchFigures> figures;
+    for (std::size_t s = 0; s < scenes.size(); ++s)
+        figures.push_back({{Median(firstFrame[s]), Median(firstExit[s])}, {Median(warmFrame[s]), Median(warmExit[s])}});
+    return figures;
 }
 
 }  // namespace
@@ -166,9 +224,14 @@ int main(int argc, char** argv) {
 
     const std::filesystem::path exe = std::filesystem::path(argv[0]).parent_path() / ".." / "hoopfire";
     if (std::filesystem::exists(exe)) {
-        const double empty = LaunchToFirstFrameMs(exe.string(), "Empty");
-        const double arena = LaunchToFirstFrameMs(exe.string(), "ArenaPreview1");
-        std::printf("launch to first frame: %.0f ms for the empty stage, %.0f ms for an arena (%.2fx)\n", empty, arena, arena / empty);
+        std::printf("launch to first frame (medians of 7 rounds; warm: the paint cache of an earlier start kept, first: none):\n");
+        const std::vector<std::string> scenes = {"Empty", "MainMenu", "ArenaPreview1", "GameScene"};
+        const char* names[] = {"empty stage", "main menu", "an arena", "GameScene"};
+        const std::vector<LaunchFigures> f = MeasureLaunches(exe.string(), scenes);
+        for (std::size_t s = 0; s < f.size(); ++s)
+            std::printf("  %-12s: warm %4.0f ms (%.2fx the empty stage), first start %4.0f ms (%.2fx); exit after %4.0f / %4.0f ms\n", names[s],
+                        f[s].warmStart.firstFrameMs, f[s].warmStart.firstFrameMs / f[0].warmStart.firstFrameMs, f[s].firstStart.firstFrameMs,
+                        f[s].firstStart.firstFrameMs / f[0].firstStart.firstFrameMs, f[s].warmStart.exitMs, f[s].firstStart.exitMs);
     }
     (void)argc;
     return 0;

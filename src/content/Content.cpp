@@ -2,6 +2,7 @@
 
 #include "content/Scenes.h"
 #include "content/art/Art.h"
+#include "content/art/PaintAhead.h"
 #include "content/art/PaintCache.h"
 #include "content/match/GameScene.h"
 #include "content/menus/MenuScenes.h"
@@ -33,6 +34,10 @@ std::unique_ptr<InputSystem>& Input() {
 }
 std::unique_ptr<UiSystem>& Ui() {
     static std::unique_ptr<UiSystem> p;
+    return p;
+}
+std::unique_ptr<art::PaintAheadSystem>& PaintAhead() {
+    static std::unique_ptr<art::PaintAheadSystem> p;
     return p;
 }
 }  // namespace
@@ -73,14 +78,23 @@ void InstallSystems(Engine& engine, const Options& options) {
     Ui() = std::move(ui);
     InstallPhysics(engine);
     sounds::Install(engine, options);
+    // Ahead of the renderer, so that it sees what a frame will draw before the frame draws it.
+    if (!options.headless) {
+        PaintAhead() = std::make_unique<art::PaintAheadSystem>(engine);
+        engine.AddSystem(PaintAhead().get());
+    }
     InstallRenderer(engine);
     if (Renderer::Current()) Renderer::AddOverlay(Ui().get());
     ads::InstallAds(engine);
     // Only a run that draws paints pictures, so only such a run keeps them.
     art::SetPaintCacheFolder(Renderer::Current() ? art::PaintCacheFolderFor(options.dataDir) : std::filesystem::path());
+    art::SetPaintAhead(Renderer::Current() != nullptr);
 }
 
 void UninstallSystems(Engine& engine) {
+    art::SetPaintAhead(false);
+    if (PaintAhead()) engine.RemoveSystem(PaintAhead().get());
+    PaintAhead().reset();
     ads::UninstallAds(engine);
     if (Renderer::Current()) Renderer::RemoveOverlay(Ui().get());
     UninstallRenderer(engine);

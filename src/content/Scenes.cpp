@@ -7,6 +7,7 @@
 #include "content/ui/UiDemo.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
 
 #include <string>
 
@@ -15,6 +16,8 @@ namespace hf::content {
 void RegisterScenes() {
     // Build index 0 (the boot scene) is where a run starts; it opens the main menu at index 1.
     menus::RegisterMenuScenes();
+    // A camera looking at nothing: what a launch costs before any content (start-up measurements).
+    SceneManager::Register("Empty", -1, [] { GameObject::Create("Main Camera")->AddComponent<Camera>(); });
     // Each store arena with the hoop and the shooter, seen from behind the shooter (screenshots).
     for (int i = 0; i < 3; ++i)
         SceneManager::Register("ArenaPreview" + std::to_string(i + 1), -1, [i] { BuildPreviewStage(i, i == 0 ? 0 : i == 1 ? 6 : 15); });

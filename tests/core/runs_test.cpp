@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace hf {
 namespace {
 
@@ -61,6 +63,23 @@ TEST(Runs, SameSeedGivesIdenticalReports) {
     const auto b = test::RunGame({"--headless", "--data-dir", d2.str(), "--frames", "900", "--seed", "9", "--report", "-"});
     ASSERT_EQ(a.exitCode, 0);
     EXPECT_EQ(strip(a.Report()), strip(b.Report()));
+}
+
+// A run in a window says when its first frame was presented, on the clock the launcher shares.
+TEST(Runs, AWindowedRunSaysWhenItsFirstFrameWasPresented) {
+    test::TempDir data;
+    auto clock = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
+    const double before = clock();
+    const auto run = test::RunGame({"--scene", "Empty", "--frames", "3", "--data-dir", data.str(), "--report", "-"}, {"SDL_VIDEODRIVER=offscreen"});
+    const double after = clock();
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto r = run.Report();
+    ASSERT_TRUE(r.contains("firstFrameAt")) << r.dump();
+    EXPECT_GT(r["firstFrameAt"].get<double>(), before);
+    EXPECT_LT(r["firstFrameAt"].get<double>(), after);
+    const auto headless = test::RunGame({"--headless", "--scene", "Empty", "--frames", "3", "--data-dir", data.str(), "--report", "-"});
+    ASSERT_EQ(headless.exitCode, 0) << headless.err;
+    EXPECT_FALSE(headless.Report().contains("firstFrameAt")) << "a headless report stays the same on every run";
 }
 
 // Every registered scene runs headless for a few hundred frames without a warning or an error.

@@ -124,6 +124,7 @@ TEST(WindowInput, AClickPressesTheButtonUnderItAndEscapeIsBack) {
     ASSERT_EQ(replay.exitCode, 0) << replay.err;
     auto strip = [](nlohmann::json j) {
         j.erase("wallSeconds");
+        j.erase("firstFrameAt");  // only a run in a window has one
         return j;
     };
     EXPECT_EQ(strip(replay.Report()), strip(run.Report()));

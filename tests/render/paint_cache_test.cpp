@@ -1,5 +1,5 @@
 // Painted pictures kept between runs: used only by the build that painted them, never when damaged,
-// and a second start-up draws exactly what the first painted.
+// and a second start-up, reading every picture back, draws exactly what the first painted.
 #include "content/art/PaintCache.h"
 #include "support/TestSupport.h"
 
@@ -82,6 +82,7 @@ TEST(PaintCache, ASecondStartDrawsWhatTheFirstPainted) {
                                        {"SDL_VIDEODRIVER=offscreen"});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ASSERT_TRUE(std::filesystem::exists(dir.path() / "cache" / "HallFloor.rgba")) << "the floor is kept in the data folder";
+        ASSERT_TRUE(std::filesystem::exists(dir.path() / "cache" / "Backboard.rgba")) << "and so are the smaller pictures";
         std::ifstream in(file, std::ios::binary);
         shots[i].assign(std::istreambuf_iterator<char>(in), {});
     }

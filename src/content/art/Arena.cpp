@@ -2,12 +2,14 @@
 
 #include "content/CourtLayout.h"
 #include "content/art/Paint.h"
+#include "content/art/PaintAhead.h"
 #include "content/art/PaintCache.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 
+#include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
@@ -44,8 +46,10 @@ float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
     return glm::length(p - (a + ab * t));
 }
 
-// Distance to the nearest court line at a floor point.
-float LineDistance(float x, float z) {
+// Distance to the nearest court line at a floor point. With `wholeArcs` the arcs count on both
+// sides of where they end: never more than the true distance, and without its jumps, so that a
+// texel's distance is within a cell's half diagonal of the cell centre's.
+float LineDistance(float x, float z, bool wholeArcs = false) {
     const Vec2 p{x, z};
     float d = 1e9f;
     auto seg = [&](Vec2 a, Vec2 b) { d = std::min(d, SegmentDistance(p, a, b)); };
@@ -62,9 +66,9 @@ float LineDistance(float x, float z) {
     const float arcZ = -std::sqrt(kThreeRadius * kThreeRadius - kThreeSideX * kThreeSideX);
     seg({-kThreeSideX, kBaselineZ}, {-kThreeSideX, arcZ});
     seg({kThreeSideX, kBaselineZ}, {kThreeSideX, arcZ});
-    if (z < arcZ) d = std::min(d, std::abs(glm::length(p) - kThreeRadius));
+    if (z < arcZ || wholeArcs) d = std::min(d, std::abs(glm::length(p) - kThreeRadius));
     // Under the rim and at half court.
-    if (z < 0) d = std::min(d, std::abs(glm::length(p) - 1.25f));
+    if (z < 0 || wholeArcs) d = std::min(d, std::abs(glm::length(p) - 1.25f));
     d = std::min(d, std::abs(glm::length(p - Vec2(0, kHalfCourtZ)) - 1.8f));
     return d;
 }
@@ -81,31 +85,44 @@ std::shared_ptr<Texture> FloorTexture(const std::string& name, FloorStyle style)
     auto floor = Texture::MakeLazy(name, 1024, 1024, [style, name](Texture& out) {
         if (LoadPainted(name, out)) return;
         const int W = out.width, H = out.height;
+        const float texel = kFloorWidth / W;
+        auto worldX = [&](float px) { return (px / W - 0.5f) * kFloorWidth; };  // plane uv: left edge at -x,
+        auto worldZ = [&](float py) { return kFloorCentreZ + (0.5f - py / H) * kFloorDepth; };  // top row at +z
+        // Most texels are far from every line: cells whose centre is further from the lines than a
+        // line's reach plus the cell's half diagonal need no line distance at all.
+        constexpr int kCell = 16;
+        const int cellsX = (W + kCell - 1) / kCell, cellsY = (H + kCell - 1) / kCell;
+        const float reach = style.lineWidth * 0.5f + texel * 0.5f + 1e-3f;
+        const float halfDiagonal = 0.5f * std::hypot(kCell * kFloorWidth / W, kCell * kFloorDepth / H);
+        std::vector<char> nearLines(static_cast<std::size_t>(cellsX) * cellsY);
+        for (int cy = 0; cy < cellsY; ++cy)
+            for (int cx = 0; cx < cellsX; ++cx)
+                nearLines[static_cast<std::size_t>(cy) * cellsX + cx] =
+                    LineDistance(worldX((cx + 0.5f) * kCell), worldZ((cy + 0.5f) * kCell), true) <= reach + halfDiagonal;
         // A million texels of noise and line distances: painted in bands on several threads, so
         // that the first frame of a match does not wait for one core to do it all.
         auto band = [&](int y0, int y1) {
         for (int py = y0; py < y1; ++py)
             for (int px = 0; px < W; ++px) {
-                // Plane uv: left edge at -x, top row at +z.
                 const float x = ((static_cast<float>(px) + 0.5f) / W - 0.5f) * kFloorWidth;
                 const float z = kFloorCentreZ + (0.5f - (static_cast<float>(py) + 0.5f) / H) * kFloorDepth;
-                Vec4 c = style.surface(x, z);
+                const Vec4 bare = style.surface(x, z);
                 const bool court = InCourt(x, z);
-                c *= court ? style.inside : style.apron;
+                Vec4 c = bare * (court ? style.inside : style.apron);
                 if (style.paintKey && InKey(x, z)) {
-                    const Vec4 bare = style.surface(x, z);
                     const float grain = (bare.x + bare.y + bare.z) / 3;
                     c = Mix(c, Vec4(Vec3(style.paint) * (0.8f + 0.3f * grain), 1), style.paint.w);
                 }
-                const float texel = kFloorWidth / W;
-                const float k = std::clamp((style.lineWidth * 0.5f - LineDistance(x, z)) / texel + 0.5f, 0.0f, 1.0f);
-                c = Mix(c, style.lines, k * style.lines.w);
+                if (nearLines[static_cast<std::size_t>(py / kCell) * cellsX + px / kCell]) {
+                    const float k = std::clamp((style.lineWidth * 0.5f - LineDistance(x, z)) / texel + 0.5f, 0.0f, 1.0f);
+                    c = Mix(c, style.lines, k * style.lines.w);
+                }
                 c.w = 1;
                 std::uint8_t* texel8 = out.Pixel(px, py);
-                for (int ch = 0; ch < 4; ++ch) texel8[ch] = static_cast<std::uint8_t>(std::lround(std::clamp(c[ch], 0.0f, 1.0f) * 255));
+                for (int ch = 0; ch < 4; ++ch) texel8[ch] = ToByte(c[ch]);
             }
         };
-        const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+        const int threads = std::clamp(UsableCores(), 1, 8);
         std::vector<std::thread> workers;
         for (int t = 1; t < threads; ++t) workers.emplace_back(band, H * t / threads, H * (t + 1) / threads);
         band(0, H / threads);
@@ -151,7 +168,7 @@ Vec4 Synthetic(float x, float z) {
 // ---------------------------------------------------------------------------------------------
 // Crowds: a strip of spectators that tiles across (the crowd behaviour jumps its offset about).
 std::shared_ptr<Texture> CrowdTexture(std::uint32_t seed, Vec4 tint, int seats = 0x2A2430) {
-    return LazyTexture("Crowd", 256, 128, [seed, tint, seats](Canvas& cv) {
+    return LazyTexture(fmt::format("Crowd-{}-{:08X}-{:06X}", seed, PackRgba(tint), seats), 256, 128, [seed, tint, seats](Canvas& cv) {
         // Opaque, with the row behind as a dark backdrop: no cut-out pixels, so hidden rows cost nothing.
         for (int y = 0; y < 128; ++y)
             for (int x = 0; x < 256; ++x) cv.Set(x, y, Mix(Rgb(seats) * 0.6f, Rgb(seats), static_cast<float>(y) / 128));
@@ -279,7 +296,7 @@ std::shared_ptr<Texture> ChainLinkTexture() {
 }
 
 std::shared_ptr<Texture> WindowsTexture(std::uint32_t seed) {
-    return LazyTexture("Windows", 128, 256, [seed](Canvas& cv) {
+    return LazyTexture(fmt::format("Windows-{}", seed), 128, 256, [seed](Canvas& cv) {
         cv.Fill(Rgb(0x1A1C26));
         for (int row = 0; row < 16; ++row)
             for (int col = 0; col < 8; ++col) {
@@ -291,7 +308,7 @@ std::shared_ptr<Texture> WindowsTexture(std::uint32_t seed) {
 }
 
 std::shared_ptr<Texture> BannerTexture(int hex, int accent) {
-    return LazyTexture("Banner", 64, 128, [hex, accent](Canvas& cv) {
+    return LazyTexture(fmt::format("Banner-{:06X}-{:06X}", hex, accent), 64, 128, [hex, accent](Canvas& cv) {
         cv.Fill(Rgb(hex));
         cv.Rect(0, 110, 64, 128, Rgb(accent));
         cv.Star(32, 50, 22, Rgb(accent));

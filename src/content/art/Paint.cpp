@@ -1,5 +1,7 @@
 #include "content/art/Paint.h"
 
+#include "content/art/PaintCache.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,16 +24,37 @@ float Hash01(std::uint32_t a, std::uint32_t b, std::uint32_t seed) {
     return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
 }
 
+namespace {
+// The corner values of the cell a noise sample last fell in, one slot per seed's low bits: texels
+// side by side fall in the same cells, octave after octave, and need not hash them again.
+struct NoiseCell {
+    std::uint32_t seed = 0;
+    int period = -1, ix = 0, iy = 0;
+    float a = 0, b = 0, c = 0, d = 0;
+};
+thread_local NoiseCell noiseCells[8];
+
+// std::floor without its library call (the build targets plain x86-64), for the noise's range.
+inline float Floor(float v) {
+    const float t = static_cast<float>(static_cast<int>(v));
+    return t > v ? t - 1 : t;
+}
+}  // namespace
+
 float Noise(float x, float y, std::uint32_t seed, int period) {
-    const float fx = std::floor(x), fy = std::floor(y);
+    const float fx = Floor(x), fy = Floor(y);
     const float tx = x - fx, ty = y - fy;
-    auto cell = [&](int i, int j) {
-        if (period > 0) i = ((i % period) + period) % period;
-        return Hash01(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j), seed);
-    };
     const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+    NoiseCell& n = noiseCells[seed & 7];
+    if (n.period != period || n.seed != seed || n.ix != ix || n.iy != iy) {
+        auto cell = [&](int i, int j) {
+            if (period > 0) i = ((i % period) + period) % period;
+            return Hash01(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j), seed);
+        };
+        n = {seed, period, ix, iy, cell(ix, iy), cell(ix + 1, iy), cell(ix, iy + 1), cell(ix + 1, iy + 1)};
+    }
     const float sx = tx * tx * (3 - 2 * tx), sy = ty * ty * (3 - 2 * ty);
-    const float a = cell(ix, iy), b = cell(ix + 1, iy), c = cell(ix, iy + 1), d = cell(ix + 1, iy + 1);
+    const float a = n.a, b = n.b, c = n.c, d = n.d;
     return (a + (b - a) * sx) + ((c + (d - c) * sx) - (a + (b - a) * sx)) * sy;
 }
 
@@ -131,7 +154,7 @@ void Canvas::Star(float cx, float cy, float r, Vec4 c) {
 void Canvas::CopyTo(Texture& t) const {
     t.rgba.resize(px_.size() * 4);
     for (std::size_t i = 0; i < px_.size(); ++i)
-        for (int k = 0; k < 4; ++k) t.rgba[i * 4 + k] = static_cast<std::uint8_t>(std::lround(std::clamp(px_[i][k], 0.0f, 1.0f) * 255));
+        for (int k = 0; k < 4; ++k) t.rgba[i * 4 + k] = ToByte(px_[i][k]);
 }
 
 std::shared_ptr<Texture> Canvas::Finish(bool repeat, bool mipmaps) {
@@ -144,9 +167,11 @@ std::shared_ptr<Texture> Canvas::Finish(bool repeat, bool mipmaps) {
 
 std::shared_ptr<Texture> LazyTexture(std::string name, int width, int height, std::function<void(Canvas&)> paint, bool repeat, bool mipmaps) {
     auto t = Texture::MakeLazy(name, width, height, [name, paint = std::move(paint)](Texture& out) {
+        if (LoadPainted(name, out)) return;
         Canvas cv(name, out.width, out.height);
         paint(cv);
         cv.CopyTo(out);
+        StorePainted(name, out);
     });
     t->repeat = repeat;
     t->mipmaps = mipmaps;

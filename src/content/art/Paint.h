@@ -18,6 +18,14 @@ Vec4 Hue01(float hue);                      // a saturated colour round the whee
 // Smooth value noise in [0, 1], tiling every `period` cells in x when period > 0.
 float Noise(float x, float y, std::uint32_t seed, int period = 0);
 float Fractal(float x, float y, std::uint32_t seed, int octaves = 4, int period = 0);
+// A channel in [0, 1] as a byte, rounded to nearest (as std::lround would, without its call).
+inline std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>((v < 0 ? 0 : v > 1 ? 1 : v) * 255 + 0.5f); }
+
+// A colour as 0xRRGGBBAA (its channels as bytes), to name a picture painted in it.
+inline std::uint32_t PackRgba(Vec4 c) {
+    return std::uint32_t{ToByte(c.x)} << 24 | std::uint32_t{ToByte(c.y)} << 16 | std::uint32_t{ToByte(c.z)} << 8 | ToByte(c.w);
+}
+
 float Hash01(std::uint32_t a, std::uint32_t b = 0, std::uint32_t seed = 0);
 
 class Canvas {
@@ -49,7 +57,8 @@ private:
     std::vector<Vec4> px_;
 };
 
-// A texture painted on first use by `paint` on a canvas of its size.
+// A texture painted on first use by `paint` on a canvas of its size. What is painted is kept
+// between runs under the texture's name (see PaintCache.h): give each distinct picture its own.
 std::shared_ptr<Texture> LazyTexture(std::string name, int width, int height, std::function<void(Canvas&)> paint, bool repeat = false,
                                      bool mipmaps = true);
 

@@ -1,5 +1,6 @@
 #include "content/art/PaintCache.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -76,10 +77,12 @@ void StorePainted(const std::string& name, const Texture& t) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) return;
-    // Written beside and renamed into place, so that a run starting meanwhile never reads half a file.
+    // Written beside and renamed into place, so that a run starting meanwhile never reads half a file;
+    // the partial file is this thread's own, as pictures are painted on several.
+    static std::atomic<unsigned> writes{0};
     const auto file = FileFor(name);
     auto partial = file;
-    partial += ".part" + std::to_string(::getpid());
+    partial += ".part" + std::to_string(::getpid()) + "-" + std::to_string(writes++);
     {
         std::ofstream o(partial, std::ios::binary | std::ios::trunc);
         if (!o) return;

@@ -1,7 +1,8 @@
 #pragma once
-// Pictures that take long to paint (the court floors) are kept on disk between runs, so that a
-// second start-up reads four megabytes instead of painting a million texels. A kept picture is used
-// only by the very build that painted it: any other build paints afresh and replaces it.
+// Painted pictures are kept on disk between runs, so that a second start-up reads them instead of
+// painting them: four megabytes rather than a million texels of noise for a court floor, and a
+// file read rather than a canvas for each crowd, window and ball. A kept picture is used only by
+// the very build that painted it: any other build paints afresh and replaces it.
 #include "platform/render/Texture.h"
 
 #include <filesystem>

@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshRenderer.h"
 
+#include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <map>
@@ -28,7 +29,8 @@ void Digit(Canvas& cv, int digit, float x, float y, float w, float h, Vec4 c) {
 
 std::shared_ptr<Texture> JerseyTexture(const ShooterLook& look) {
     // Wrapped round the torso: u = 0.25 at the front, 0.75 at the back. Painted when first drawn.
-    return LazyTexture("Jersey", 256, 128, [look](Canvas& cv) {
+    const std::string name = fmt::format("Jersey-{:06X}-{:06X}-{}", look.jersey, look.trim, look.number);
+    return LazyTexture(name, 256, 128, [look](Canvas& cv) {
         constexpr int W = 256, H = 128;
         const Vec4 base = Rgb(look.jersey), trim = Rgb(look.trim);
         for (int y = 0; y < H; ++y)

@@ -10,6 +10,9 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Resources.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <memory>
 #include <thread>
 #include <vector>
@@ -22,7 +25,8 @@ std::unique_ptr<AudioSystem>& Installed() {
 }
 
 // With a device, every clip is synthesised on a thread of its own at start-up, so that no sound
-// waits to be made the first time it is heard.
+// waits to be made the first time it is heard. The thread runs only on time the other threads
+// leave: the first frame, and the pictures painted for it, come first.
 std::thread& Warmer() {
     static std::thread warmer;
     return warmer;
@@ -32,6 +36,8 @@ void WarmUp() {
     std::vector<std::shared_ptr<AudioClip>> clips;
     for (std::string_view path : kAll) clips.push_back(Resources::Load<AudioClip>(path));
     Warmer() = std::thread([clips = std::move(clips)] {
+        sched_param idle{};
+        pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
         for (const auto& clip : clips)
             if (clip) clip->samples();
     });

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -157,6 +158,9 @@ int Application::Main(int argc, const char* const* argv) {
         for (auto& hook : StartHooks()) hook();
 
         bool timedOut = false;
+        // When the first frame was on the screen, on the clock every process shares, so that whoever
+        // launched the game can tell how long the start took.
+        std::optional<std::chrono::steady_clock::time_point> firstFrameAt;
         auto last = std::chrono::steady_clock::now();
         for (;;) {
             if (o.frames && Time::frameCount() >= *o.frames) break;
@@ -176,6 +180,7 @@ int Application::Main(int argc, const char* const* argv) {
             }
             last = now;
             engine.Frame(lastFrameSeconds_);
+            if (window && !firstFrameAt) firstFrameAt = std::chrono::steady_clock::now();
             if (window) {
                 if (window->closeRequested()) quitRequested = true;
                 if (targetFrameRate_ > 0 && !o.fixedFrames)
@@ -192,6 +197,7 @@ int Application::Main(int argc, const char* const* argv) {
         report["seed"] = seed;
         report["timedOut"] = timedOut;
         if (endRequested) report["endReason"] = endReason;
+        if (firstFrameAt) report["firstFrameAt"] = std::chrono::duration<double>(firstFrameAt->time_since_epoch()).count();
         for (auto& [owner, writer] : Writers()) writer(report);
         if (timedOut) {
             Log::Warning("the run reached --max-frames {} without finishing", o.maxFrames);

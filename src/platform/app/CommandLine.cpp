@@ -67,7 +67,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     });
     app.footer(
         "Exit status: 0 done, 1 internal failure, 2 bad command line or input file, 3 watchdog (--max-frames).\n"
-        "Report fields: frames, gameSeconds, realSeconds, wallSeconds, scene, seed, warnings, timedOut.");
+        "Report fields: frames, gameSeconds, realSeconds, wallSeconds, scene, seed, warnings, timedOut; in a window also\n"
+        "firstFrameAt, the monotonic clock's reading in seconds when the first frame was presented.");
 
     ParseResult result;
     try {

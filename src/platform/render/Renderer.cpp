@@ -292,12 +292,18 @@ GLuint TextureHandle(const Texture* t, GLuint white, std::vector<GLuint>& owned)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t->filterLinear ? GL_LINEAR : GL_NEAREST);
     if (t->mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        if (t->mipsVersion != t->version) t->MakeMipLevels();
+        int w = t->width, h = t->height;
+        for (std::size_t i = 0; i < t->mipLevels.size(); ++i) {
+            w = std::max(1, w / 2), h = std::max(1, h / 2);
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, t->mipLevels[i].data());
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, t->filterLinear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST);
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, t->filterLinear ? GL_LINEAR : GL_NEAREST);
     }
     t->gpuVersion = t->version;
+    t->ReleasePixels();
     return t->gpuHandle;
 }
 

@@ -92,6 +92,7 @@ void Triangle(const OverlayVertex& a, const OverlayVertex& b0, const OverlayVert
 void RasterizeOverlay(const OverlayList& list, RgbaImage& img) {
     for (const auto& batch : list.batches) {
         const Texture* tex = batch.texture.get();
+        if (tex) tex->EnsurePixels();  // a picture painted on demand, or freed once a GPU held it
         for (std::uint32_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3)
             Triangle(list.vertices[list.indices[i]], list.vertices[list.indices[i + 1]], list.vertices[list.indices[i + 2]], tex, batch, img);
     }

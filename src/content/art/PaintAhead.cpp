@@ -1,0 +1,112 @@
+#include "content/art/PaintAhead.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderRegistry.h"
+
+#include <sched.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace hf::content::art {
+namespace {
+
+struct Queue {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::function<void()>> tasks;
+    std::vector<std::thread> workers;
+    bool on = false;
+};
+
+Queue& TheQueue() {
+    static Queue q;
+    return q;
+}
+
+void Work(Queue& q) {
+    for (;;) {
+        std::function<void()> task;
+        {
+            std::unique_lock lock(q.mutex);
+            q.wake.wait(lock, [&] { return !q.on || !q.tasks.empty(); });
+            if (!q.on) return;
+            task = std::move(q.tasks.front());
+            q.tasks.pop_front();
+        }
+        task();
+    }
+}
+
+}  // namespace
+
+int UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+void SetPaintAhead(bool on) {
+    Queue& q = TheQueue();
+    std::vector<std::thread> leaving;
+    {
+        std::lock_guard lock(q.mutex);
+        if (q.on == on) return;
+        q.on = on;
+        if (!on) {
+            q.tasks.clear();
+            leaving.swap(q.workers);
+        }
+    }
+    q.wake.notify_all();
+    for (auto& w : leaving) w.join();
+    if (on) {
+        // The main thread has the first frame to draw: one core is left to it, and at most three
+        // others paint.
+        const int workers = std::clamp(UsableCores() - 1, 1, 3);
+        std::lock_guard lock(q.mutex);
+        for (int i = 0; i < workers; ++i) q.workers.emplace_back(Work, std::ref(q));
+    }
+}
+
+bool PaintAheadOn() {
+    Queue& q = TheQueue();
+    std::lock_guard lock(q.mutex);
+    return q.on;
+}
+
+void PaintAhead(const std::shared_ptr<const Texture>& t) {
+    if (!t || t->painted()) return;
+    Queue& q = TheQueue();
+    {
+        std::lock_guard lock(q.mutex);
+        if (!q.on) return;
+        q.tasks.push_back(Texture::PaintTask(t));
+    }
+    q.wake.notify_one();
+}
+
+void PaintAheadShown() {
+    if (!PaintAheadOn()) return;
+    for (MeshRenderer* r : Registry<MeshRenderer>::All())
+        if (r->enabled() && r->sharedMaterial) PaintAhead(r->sharedMaterial->mainTexture());
+}
+
+void PaintAheadSystem::Look() {
+    const std::int64_t loads = engine_.scenes().loadCount();
+    if (loads != loadSeen_) loadSeen_ = loads, looks_ = 0;
+    if (looks_ >= 2) return;
+    ++looks_;
+    PaintAheadShown();
+}
+
+}  // namespace hf::content::art

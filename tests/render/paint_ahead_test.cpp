@@ -1,0 +1,81 @@
+// Pictures painted ahead on another thread: what a scene shows, never what it keeps hidden; and a
+// real start paints only the arena it plays in.
+#include "content/art/PaintAhead.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace hf {
+namespace {
+
+using namespace content::art;
+
+TEST(PaintAhead, WhatIsShownIsPaintedOnAnotherThreadAndWhatIsHiddenIsNot) {
+    test::EngineFixture fx;
+    std::mutex m;
+    std::condition_variable started;
+    std::thread::id shownPainter;
+    int hiddenPaints = 0;
+
+    auto shownOn = [](const char* name, std::shared_ptr<Texture> t, bool active) {
+        GameObject* o = GameObject::Create(name);
+        auto material = Material::Make(Shading::Lit);
+        material->SetMainTexture(t);
+        o->AddComponent<MeshRenderer>(meshes::Box({1, 1, 1}), material);
+        o->SetActive(active);
+    };
+    // Made first: were it queued, a worker would take it before the shown one.
+    auto hidden = Texture::MakeLazy("hidden", 4, 4, [&](Texture&) {
+        std::lock_guard lock(m);
+        ++hiddenPaints;
+    });
+    shownOn("Hidden", hidden, false);
+    auto shown = Texture::MakeLazy("shown", 4, 4, [&](Texture& t) {
+        t.rgba.assign(t.rgba.size(), 200);
+        std::lock_guard lock(m);
+        shownPainter = std::this_thread::get_id();
+        started.notify_all();
+    });
+    shownOn("Shown", shown, true);
+
+    SetPaintAhead(true);
+    PaintAheadShown();
+    {
+        std::unique_lock lock(m);
+        // A watchdog, not a measurement: the worker normally starts at once.
+        ASSERT_TRUE(started.wait_for(lock, std::chrono::seconds(60), [&] { return shownPainter != std::thread::id(); }));
+    }
+    SetPaintAhead(false);  // joins the worker, which finishes what it began
+    EXPECT_NE(shownPainter, std::this_thread::get_id());
+    ASSERT_TRUE(shown->painted());
+    EXPECT_EQ(shown->rgba[0], 200);
+    EXPECT_EQ(hiddenPaints, 0);
+    EXPECT_FALSE(hidden->painted());
+
+    // Off, nothing is painted until asked for.
+    PaintAheadShown();
+    EXPECT_FALSE(hidden->painted());
+}
+
+// The match builds every arena and plays one: a start keeps only that arena's floor.
+TEST(PaintAhead, AStartPaintsTheFloorOfTheArenaItPlaysInOnly) {
+    test::TempDir dir;
+    const auto run = test::RunGame({"--scene", "GameScene", "--frames", "30", "--data-dir", dir.str()}, {"SDL_VIDEODRIVER=offscreen"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::string floors;
+    for (const auto& f : std::filesystem::directory_iterator(dir.path() / "cache"))
+        if (f.path().filename().string().find("Floor") != std::string::npos) floors += f.path().filename().string() + " ";
+    // The first start plays the practice gym.
+    EXPECT_EQ(floors, "GymFloor.rgba ");
+}
+
+}  // namespace
+}  // namespace hf
