@@ -52,7 +52,12 @@ bool AutoPlayer::Visible(Ref<GameObject>& cached, const char* name) {
 
 bool AutoPlayer::BallInHands() {
     if (!Visible(hand_, "BallStart")) return false;
-    GameObject* ball = hand_->FindChild("Ball");
+    // The ball last seen in the hand, while it is still there; else a look for a new one.
+    GameObject* ball = heldBall_.Get();
+    if (!ball || ball->isDestroyed() || ball->transform().parent() != &hand_->transform() || ball->Name() != "Ball") {
+        ball = hand_->FindChild("Ball");
+        heldBall_ = ball;
+    }
     return ball && ball->activeInHierarchy();
 }
 

@@ -35,7 +35,7 @@ private:
     std::vector<Vec2> path_;
     std::size_t step_ = 0;
     bool ballSeen_ = false;
-    Ref<GameObject> intro_, hand_, results_, pause_;
+    Ref<GameObject> intro_, hand_, results_, pause_, heldBall_;
 };
 
 }  // namespace hf
