@@ -14,6 +14,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 namespace hf::content::art {
@@ -97,8 +98,17 @@ void PaintAhead(const std::shared_ptr<const Texture>& t) {
 
 void PaintAheadShown() {
     if (!PaintAheadOn()) return;
+    std::vector<std::shared_ptr<const Texture>> shown;
+    std::unordered_set<const Texture*> seen;
     for (MeshRenderer* r : Registry<MeshRenderer>::All())
-        if (r->enabled() && r->sharedMaterial) PaintAhead(r->sharedMaterial->mainTexture());
+        if (r->enabled() && r->sharedMaterial)
+            if (auto t = r->sharedMaterial->mainTexture(); t && !t->painted() && seen.insert(t.get()).second) shown.push_back(std::move(t));
+    // The biggest first: a worker that starts on the floor while the main thread draws the rest
+    // hides its cost, and a small picture the main thread reaches first it paints itself quickly.
+    std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) {
+        return static_cast<long>(a->width) * a->height > static_cast<long>(b->width) * b->height;
+    });
+    for (const auto& t : shown) PaintAhead(t);
 }
 
 void PaintAheadSystem::Look() {
