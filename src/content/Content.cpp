@@ -74,8 +74,12 @@ void PrepareLaunch(const Options& options) {
     const int arena = ArenaShownAtStart(options.scene);
     if (arena < 0) return;
     art::SetPaintCacheFolder(art::PaintCacheFolderFor(options.dataDir));
+    auto floor = ArenaFloorTexture(arena);
+    // A kept floor is read back in a few milliseconds while the first frame is drawn; reading it
+    // now would only crowd the window's opening.
+    if (art::KeepsPainted(floor->name)) return;
     art::SetPaintAhead(true);
-    LaunchPicture() = ArenaFloorTexture(arena);
+    LaunchPicture() = std::move(floor);
     art::PaintAhead(LaunchPicture());
 }
 

@@ -7,6 +7,9 @@
 #include "platform/render/RenderRegistry.h"
 
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -34,6 +37,10 @@ Queue& TheQueue() {
 }
 
 void Work(Queue& q) {
+    // Below the main thread: a worker (and the threads a painter starts, which inherit this) uses
+    // the time the main thread leaves, and never slows the window opening or a frame being drawn.
+    // When the main thread waits for a picture, it sleeps, and the worker has the core anyway.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
     for (;;) {
         std::function<void()> task;
         {
