@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/Scenes.h"
+#include "content/art/Arena.h"
 #include "content/art/Art.h"
 #include "content/art/PaintAhead.h"
 #include "content/art/PaintCache.h"
@@ -40,6 +41,12 @@ std::unique_ptr<art::PaintAheadSystem>& PaintAhead() {
     static std::unique_ptr<art::PaintAheadSystem> p;
     return p;
 }
+// Held from the launch until the run ends, so that the scene finds it painted rather than making
+// a picture of its own.
+std::shared_ptr<Texture>& LaunchPicture() {
+    static std::shared_ptr<Texture> t;
+    return t;
+}
 }  // namespace
 
 void RegisterAll() {
@@ -60,6 +67,20 @@ void RegisterAll() {
     RegisterRenderFlags();
     RegisterMatchContent();
     matchrun::Register();
+}
+
+void PrepareLaunch(const Options& options) {
+    if (options.headless) return;
+    const int arena = ArenaShownAtStart(options.scene);
+    if (arena < 0) return;
+    art::SetPaintCacheFolder(art::PaintCacheFolderFor(options.dataDir));
+    auto floor = ArenaFloorTexture(arena);
+    // A kept floor is read back in a few milliseconds while the first frame is drawn; reading it
+    // now would only crowd the window's opening.
+    if (art::KeepsPainted(floor->name)) return;
+    art::SetPaintAhead(true);
+    LaunchPicture() = std::move(floor);
+    art::PaintAhead(LaunchPicture());
 }
 
 void InstallSystems(Engine& engine, const Options& options) {
@@ -86,13 +107,21 @@ void InstallSystems(Engine& engine, const Options& options) {
     InstallRenderer(engine);
     if (Renderer::Current()) Renderer::AddOverlay(Ui().get());
     ads::InstallAds(engine);
-    // Only a run that draws paints pictures, so only such a run keeps them.
-    art::SetPaintCacheFolder(Renderer::Current() ? art::PaintCacheFolderFor(options.dataDir) : std::filesystem::path());
-    art::SetPaintAhead(Renderer::Current() != nullptr);
+    // Only a run that draws paints pictures, so only such a run keeps them. A picture painted
+    // ahead at launch may be on a worker now: the folder changes only once the workers stopped.
+    const bool draws = Renderer::Current() != nullptr;
+    const std::filesystem::path folder = draws ? art::PaintCacheFolderFor(options.dataDir) : std::filesystem::path();
+    if (!LaunchPicture() || folder != art::PaintCacheFolder()) {
+        art::SetPaintAhead(false);
+        art::SetPaintCacheFolder(folder);
+    }
+    if (!draws) LaunchPicture().reset();
+    art::SetPaintAhead(draws);
 }
 
 void UninstallSystems(Engine& engine) {
     art::SetPaintAhead(false);
+    LaunchPicture().reset();
     if (PaintAhead()) engine.RemoveSystem(PaintAhead().get());
     PaintAhead().reset();
     ads::UninstallAds(engine);

@@ -13,6 +13,11 @@ namespace hf::content {
 // --scene against the registered scenes). Calling it again does nothing.
 void RegisterAll();
 
+// Called before the window opens, for a run that will open one: the biggest picture the start
+// scene shows (its arena's floor) starts painting on a worker, on the core that opening a window
+// leaves idle. Nothing is painted when the start scene's arena is not known in advance.
+void PrepareLaunch(const Options& options);
+
 // The systems of one run (physics, audio, input, renderer), added to the engine after the window.
 void InstallSystems(Engine& engine, const Options& options);
 void UninstallSystems(Engine& engine);

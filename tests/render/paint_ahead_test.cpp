@@ -1,5 +1,8 @@
 // Pictures painted ahead on another thread: what a scene shows, never what it keeps hidden; and a
 // real start paints only the arena it plays in.
+#include "content/Content.h"
+#include "content/Scenes.h"
+#include "content/art/Arena.h"
 #include "content/art/PaintAhead.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Material.h"
@@ -75,6 +78,38 @@ TEST(PaintAhead, AStartPaintsTheFloorOfTheArenaItPlaysInOnly) {
         if (f.path().filename().string().find("Floor") != std::string::npos) floors += f.path().filename().string() + " ";
     // The first start plays the practice gym.
     EXPECT_EQ(floors, "GymFloor.rgba ");
+}
+
+// What a launch may start painting before its window opens: the arena a scene shows at once, and
+// nothing for a scene whose arena is chosen as it is built.
+TEST(PaintAhead, ALaunchKnowsTheArenaOfItsStartScene) {
+    content::RegisterAll();
+    const std::pair<const char*, int> cases[] = {
+        {"", 1},  {"0", 1},  {"Boot", 1},  {"MainMenu", 1}, {"1", 1},         {"ArenaPreview1", 0}, {"ArenaPreview3", 2},
+        {"EffectsPreview", 2}, {"GameScene", -1}, {"Empty", -1}, {"1x", -1}, {"99", -1},
+    };
+    for (const auto& [scene, arena] : cases) EXPECT_EQ(content::ArenaShownAtStart(scene), arena) << '"' << scene << '"';
+}
+
+// The floor painted at launch is the very picture the arena then shows, not a second one.
+TEST(PaintAhead, TheFloorPaintedAtLaunchIsTheOneTheArenaShows) {
+    test::EngineFixture fx;
+    auto held = content::ArenaFloorTexture(1);
+    GameObject* stage = GameObject::Create("Stage");
+    GameObject& arena = content::BuildArena(1, *stage);
+    GameObject* floor = arena.FindChild("Floor");
+    ASSERT_NE(floor, nullptr);
+    EXPECT_EQ(floor->GetComponent<MeshRenderer>()->sharedMaterial->mainTexture().get(), held.get());
+    EXPECT_NE(content::ArenaFloorTexture(0).get(), held.get());
+    EXPECT_FALSE(held->painted()) << "nothing asked for its pixels";
+}
+
+// A launch without a window paints nothing ahead, even for a scene whose arena is known.
+TEST(PaintAhead, AHeadlessStartOfTheMenuKeepsNoPictures) {
+    test::TempDir dir;
+    const auto run = test::RunGame({"--headless", "--scene", "MainMenu", "--frames", "5", "--data-dir", dir.str()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "cache"));
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ TEST(PaintCache, KeptPicturesComeBackOnlyWhole) {
 
     EXPECT_FALSE(LoadPainted("Hall Floor/../x", *into(4, 8))) << "another size";
     EXPECT_FALSE(LoadPainted("Other", *into(8, 4))) << "never kept";
+    EXPECT_TRUE(KeepsPainted("Hall Floor/../x"));
+    EXPECT_FALSE(KeepsPainted("Other"));
 
     std::string bytes;
     {
@@ -69,8 +71,10 @@ TEST(PaintCache, KeptPicturesComeBackOnlyWhole) {
     StorePainted("Hall Floor/../x", *kept);
     SetPaintCacheFolder(cache.dir.path() / "cache", "build-b");
     EXPECT_FALSE(LoadPainted("Hall Floor/../x", *into(8, 4))) << "painted by another build";
+    EXPECT_FALSE(KeepsPainted("Hall Floor/../x")) << "painted by another build";
     SetPaintCacheFolder({});
     EXPECT_FALSE(LoadPainted("Hall Floor/../x", *into(8, 4))) << "keeping is off";
+    EXPECT_FALSE(KeepsPainted("Hall Floor/../x")) << "keeping is off";
 }
 
 TEST(PaintCache, ASecondStartDrawsWhatTheFirstPainted) {

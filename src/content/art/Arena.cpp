@@ -16,6 +16,9 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -315,10 +318,38 @@ std::shared_ptr<Texture> BannerTexture(int hex, int accent) {
     });
 }
 
-void Floor(GameObject& root, const std::string& name, FloorStyle style, float smoothness) {
+struct ArenaFloor {
+    const char* name;
+    FloorStyle style;
+    float smoothness;
+};
+
+ArenaFloor FloorOf(int arena) {
+    switch (arena) {
+        case 0: {
+            FloorStyle floor{Wood, Vec4(1), Rgb(0x1F4FA8, 0.85f), Rgb(0xF6F6F2), Rgb(0xB87840)};
+            floor.inside = Vec4(1.0f, 0.98f, 0.95f, 1);
+            return {"HallFloor", std::move(floor), 0.55f};
+        }
+        case 1: {
+            FloorStyle floor{Asphalt, Vec4(1), Rgb(0xB83A2A, 0.7f), Rgb(0xF2E6C0, 0.9f), Vec4(0.85f, 0.85f, 0.85f, 1)};
+            floor.inside = Vec4(0.75f, 0.95f, 0.85f, 1);
+            return {"StreetFloor", std::move(floor), 0.15f};
+        }
+        case 2: {
+            FloorStyle floor{Synthetic, Rgb(0x1D5FB8), Rgb(0xC8202E, 0.95f), Rgb(0xFFFFFF), Rgb(0x183A70)};
+            floor.lineWidth = 0.06f;
+            return {"StadiumFloor", std::move(floor), 0.7f};
+        }
+        default:
+            return {"GymFloor", {Wood, Vec4(0.9f, 0.9f, 0.9f, 1), Rgb(0x3A7A3A, 0.7f), Rgb(0xFFFFFF), Vec4(0.7f, 0.7f, 0.7f, 1)}, 0.4f};
+    }
+}
+
+void Floor(GameObject& root, int arena) {
     auto m = Material::Make(Shading::Lit, "Floor");
-    m->SetMainTexture(FloorTexture(name, std::move(style)));
-    m->smoothness = smoothness;
+    m->SetMainTexture(ArenaFloorTexture(arena));
+    m->smoothness = FloorOf(arena).smoothness;
     GameObject& floor = Object(root, "Floor", meshes::Plane({kFloorWidth, kFloorDepth}, Vec2(1), 16), m, {0, court::kFloorY, kFloorCentreZ});
     floor.GetComponent<MeshRenderer>()->castShadows = false;
 }
@@ -344,9 +375,7 @@ void IndoorHall(GameObject& root) {
     env.skyTop = {0.1f, 0.09f, 0.08f}, env.skyHorizon = {0.16f, 0.14f, 0.12f};
     root.AddComponent<ArenaAtmosphere>()->environment = env;
 
-    FloorStyle floor{Wood, Vec4(1), Rgb(0x1F4FA8, 0.85f), Rgb(0xF6F6F2), Rgb(0xB87840)};
-    floor.inside = Vec4(1.0f, 0.98f, 0.95f, 1);
-    Floor(root, "HallFloor", floor, 0.55f);
+    Floor(root, 0);
 
     auto walls = Flat(0x2C3448);
     Hall(root, {17, 13, 19}, walls, Flat(0x1A1E28), 0);
@@ -381,9 +410,7 @@ void StreetCourt(GameObject& root) {
     env.skyTop = {0.13f, 0.12f, 0.32f}, env.skyHorizon = {0.95f, 0.52f, 0.3f};
     root.AddComponent<ArenaAtmosphere>()->environment = env;
 
-    FloorStyle floor{Asphalt, Vec4(1), Rgb(0xB83A2A, 0.7f), Rgb(0xF2E6C0, 0.9f), Vec4(0.85f, 0.85f, 0.85f, 1)};
-    floor.inside = Vec4(0.75f, 0.95f, 0.85f, 1);
-    Floor(root, "StreetFloor", floor, 0.15f);
+    Floor(root, 1);
     Object(root, "Ground", meshes::Plane({90, 90}), Flat(0x2A2624), {0, -0.02f, 0});
 
     auto wire = Material::Make(Shading::FlatCutout, "Fence");
@@ -437,9 +464,7 @@ void Stadium(GameObject& root) {
     env.skyTop = {0.01f, 0.015f, 0.04f}, env.skyHorizon = {0.07f, 0.09f, 0.16f};
     root.AddComponent<ArenaAtmosphere>()->environment = env;
 
-    FloorStyle floor{Synthetic, Rgb(0x1D5FB8), Rgb(0xC8202E, 0.95f), Rgb(0xFFFFFF), Rgb(0x183A70)};
-    floor.lineWidth = 0.06f;
-    Floor(root, "StadiumFloor", floor, 0.7f);
+    Floor(root, 2);
     Object(root, "Ground", meshes::Plane({120, 120}), Flat(0x151A24), {0, -0.02f, 0});
 
     // Big bowls of seats all round, two tiers.
@@ -475,8 +500,7 @@ void PracticeGym(GameObject& root) {
     env.fogColor = {0.3f, 0.3f, 0.32f};
     env.skyTop = {0.3f, 0.3f, 0.32f}, env.skyHorizon = {0.35f, 0.35f, 0.36f};
     root.AddComponent<ArenaAtmosphere>()->environment = env;
-    FloorStyle floor{Wood, Vec4(0.9f, 0.9f, 0.9f, 1), Rgb(0x3A7A3A, 0.7f), Rgb(0xFFFFFF), Vec4(0.7f, 0.7f, 0.7f, 1)};
-    Floor(root, "GymFloor", floor, 0.4f);
+    Floor(root, 3);
     Hall(root, {12, 9, 14}, Flat(0x8A8E96), Flat(0x6A6E76), -3);
     Stand(root, "Benches", {0, 0, 5}, 0, 14, 2, CrowdTexture(401, Vec4(1)), Flat(0x6A5030), 0.4f, 0.7f);
     for (int i = -1; i <= 1; ++i) Object(root, "Lamp", meshes::Box({2, 0.1f, 0.5f}), Glow(Rgb(0xFFFFFF)), {static_cast<float>(i) * 5, 8.8f, -3});
@@ -484,6 +508,20 @@ void PracticeGym(GameObject& root) {
 }
 
 }  // namespace
+
+std::shared_ptr<Texture> ArenaFloorTexture(int index) {
+    // One picture per floor while any holds it: a floor painted ahead at launch is the very one
+    // the arena then shows.
+    static std::mutex mutex;
+    static std::map<std::string, std::weak_ptr<Texture>> live;
+    ArenaFloor floor = FloorOf(index);
+    std::lock_guard lock(mutex);
+    auto& slot = live[floor.name];
+    if (auto t = slot.lock()) return t;
+    auto t = FloorTexture(floor.name, std::move(floor.style));
+    slot = t;
+    return t;
+}
 
 GameObject& BuildArena(int index, GameObject& parent) {
     GameObject* root = GameObject::Create("Arena" + std::to_string(index), &parent);

@@ -22,6 +22,8 @@ inline constexpr int kArenaCount = 4;
 
 // The arena's root (named "Arena<index>"), built under `parent`.
 GameObject& BuildArena(int index, GameObject& parent);
+// The arena's floor picture (1024 x 1024), shared while anything holds it.
+std::shared_ptr<Texture> ArenaFloorTexture(int index);
 // The arena's picture for the store page (indices 0..2), 512 x 288.
 std::shared_ptr<Texture> PaintArenaPicture(int index);
 // "Assets/Courts/Court1" .. "Court3".

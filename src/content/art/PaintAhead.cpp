@@ -7,6 +7,9 @@
 #include "platform/render/RenderRegistry.h"
 
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -14,6 +17,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 namespace hf::content::art {
@@ -33,6 +37,10 @@ Queue& TheQueue() {
 }
 
 void Work(Queue& q) {
+    // Below the main thread: a worker (and the threads a painter starts, which inherit this) uses
+    // the time the main thread leaves, and never slows the window opening or a frame being drawn.
+    // When the main thread waits for a picture, it sleeps, and the worker has the core anyway.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
     for (;;) {
         std::function<void()> task;
         {
@@ -97,8 +105,17 @@ void PaintAhead(const std::shared_ptr<const Texture>& t) {
 
 void PaintAheadShown() {
     if (!PaintAheadOn()) return;
+    std::vector<std::shared_ptr<const Texture>> shown;
+    std::unordered_set<const Texture*> seen;
     for (MeshRenderer* r : Registry<MeshRenderer>::All())
-        if (r->enabled() && r->sharedMaterial) PaintAhead(r->sharedMaterial->mainTexture());
+        if (r->enabled() && r->sharedMaterial)
+            if (auto t = r->sharedMaterial->mainTexture(); t && !t->painted() && seen.insert(t.get()).second) shown.push_back(std::move(t));
+    // The biggest first: a worker that starts on the floor while the main thread draws the rest
+    // hides its cost, and a small picture the main thread reaches first it paints itself quickly.
+    std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) {
+        return static_cast<long>(a->width) * a->height > static_cast<long>(b->width) * b->height;
+    });
+    for (const auto& t : shown) PaintAhead(t);
 }
 
 void PaintAheadSystem::Look() {

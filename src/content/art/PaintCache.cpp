@@ -37,6 +37,17 @@ std::filesystem::path FileFor(const std::string& name) {
     return folder / (safe + ".rgba");
 }
 
+// Reads the start of a kept picture: true when it is one of ours, from this build.
+bool ReadHeader(std::ifstream& in) {
+    if (!in) return false;
+    char magic[sizeof kMagic];
+    std::uint32_t stampLength = 0;
+    if (!in.read(magic, sizeof magic) || !std::equal(magic, magic + sizeof magic, kMagic)) return false;
+    if (!in.read(reinterpret_cast<char*>(&stampLength), sizeof stampLength) || stampLength != buildStamp.size()) return false;
+    std::string stamp(stampLength, '\0');
+    return in.read(stamp.data(), stampLength) && stamp == buildStamp;
+}
+
 }  // namespace
 
 void SetPaintCacheFolder(std::filesystem::path f, std::string build) {
@@ -53,16 +64,17 @@ std::filesystem::path PaintCacheFolderFor(const std::string& dataDir) {
     return {};
 }
 
+bool KeepsPainted(const std::string& name) {
+    if (folder.empty() || buildStamp.empty()) return false;
+    std::ifstream in(FileFor(name), std::ios::binary);
+    return ReadHeader(in);
+}
+
 bool LoadPainted(const std::string& name, Texture& out) {
     if (folder.empty() || buildStamp.empty() || out.width <= 0 || out.height <= 0) return false;
     std::ifstream in(FileFor(name), std::ios::binary);
-    if (!in) return false;
-    char magic[sizeof kMagic];
-    std::uint32_t stampLength = 0, width = 0, height = 0;
-    if (!in.read(magic, sizeof magic) || !std::equal(magic, magic + sizeof magic, kMagic)) return false;
-    if (!in.read(reinterpret_cast<char*>(&stampLength), sizeof stampLength) || stampLength != buildStamp.size()) return false;
-    std::string stamp(stampLength, '\0');
-    if (!in.read(stamp.data(), stampLength) || stamp != buildStamp) return false;
+    std::uint32_t width = 0, height = 0;
+    if (!ReadHeader(in)) return false;
     if (!in.read(reinterpret_cast<char*>(&width), sizeof width) || !in.read(reinterpret_cast<char*>(&height), sizeof height)) return false;
     if (width != static_cast<std::uint32_t>(out.width) || height != static_cast<std::uint32_t>(out.height)) return false;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);

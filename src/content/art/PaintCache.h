@@ -21,6 +21,8 @@ std::filesystem::path PaintCacheFolderFor(const std::string& dataDir);
 // Fills `out` (its width and height already set) with the kept picture called `name`; false when
 // there is none from this build, or it is damaged or of another size.
 bool LoadPainted(const std::string& name, Texture& out);
+// Whether a picture called `name` is kept from this build (its header only is read).
+bool KeepsPainted(const std::string& name);
 // Keeps `t`'s pixels under `name`; a failure only means the next run paints again.
 void StorePainted(const std::string& name, const Texture& t);
 

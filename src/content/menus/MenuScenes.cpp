@@ -47,7 +47,7 @@ void BuildBootScene() {
 void BuildMainMenu() {
     CreateServicesIfMissing();
     // The arena behind the menu: the court, the hoop and the shooter, as a player will meet them.
-    BuildPreviewStage(1, 0);
+    BuildPreviewStage(kMenuArena, 0);
 
     GameObject* root = GameObject::Create("MainMenu");
     auto* menu = root->AddComponent<MainMenuScript>();

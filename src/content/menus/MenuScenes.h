@@ -3,6 +3,9 @@
 // index 1) and the test loader "TestLoader", which goes straight to an Arcade match in "Arena0".
 namespace hf::content::menus {
 
+// The arena behind the main menu (the street court).
+inline constexpr int kMenuArena = 1;
+
 void RegisterMenuScenes();
 void RegisterMenuContent();  // texts; call after the game's own catalogues are in
 

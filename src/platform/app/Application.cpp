@@ -125,6 +125,7 @@ int Application::Main(int argc, const char* const* argv) {
 
     std::unique_ptr<Window> window;
     if (!o.headless) {
+        content::PrepareLaunch(o);
         std::string error;
         if (!(window = Window::Open({o.width, o.height}, error))) {
             std::fprintf(stderr, "hoopfire: cannot open a window (%s); running a short headless demo instead\n", error.c_str());

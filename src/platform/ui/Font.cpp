@@ -12,8 +12,17 @@
 namespace hf {
 namespace {
 
-constexpr int kPageSize = 512;
+constexpr int kLargestPage = 512;
 constexpr int kPadding = 1;
+
+// A page big enough for the printable ASCII glyphs of a size (about eight ems square), so that a
+// small size gets a small page: every page is cleared, filled and uploaded whole, and a label's
+// first frame waits for that.
+int PageSizeFor(int pixelSize) {
+    int side = 64;
+    while (side < 8 * pixelSize && side < kLargestPage) side *= 2;
+    return side;
+}
 
 FT_Library Library() {
     static FT_Library lib = [] {
@@ -72,7 +81,7 @@ GlyphCache& Fonts::Get(FontStyle style, int pixelSize) {
 
 void Fonts::Clear() { Caches().clear(); }
 
-GlyphCache::GlyphCache(FontStyle style, int pixelSize) : style_(style), pixelSize_(pixelSize) {
+GlyphCache::GlyphCache(FontStyle style, int pixelSize) : style_(style), pixelSize_(pixelSize), pageSize_(PageSizeFor(pixelSize)) {
     FT_Face face = Face(style);
     if (!face) return;
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
@@ -85,15 +94,15 @@ GlyphCache::GlyphCache(FontStyle style, int pixelSize) : style_(style), pixelSiz
 GlyphCache::~GlyphCache() = default;
 
 bool GlyphCache::Place(int w, int h, int& x, int& y) {
-    if (w + 2 * kPadding > kPageSize || h + 2 * kPadding > kPageSize) return false;
-    if (pages_.empty() || penX_ + w + 2 * kPadding > kPageSize) {
+    if (w + 2 * kPadding > pageSize_ || h + 2 * kPadding > pageSize_) return false;
+    if (pages_.empty() || penX_ + w + 2 * kPadding > pageSize_) {
         penX_ = 0;
         penY_ += rowHeight_;
         rowHeight_ = 0;
     }
-    if (pages_.empty() || penY_ + h + 2 * kPadding > kPageSize) {
+    if (pages_.empty() || penY_ + h + 2 * kPadding > pageSize_) {
         auto page = Texture::Make(fmt::format("font-{}-{}-{}", style_ == FontStyle::Bold ? "bold" : "regular", pixelSize_, pages_.size()),
-                                  kPageSize, kPageSize);
+                                  pageSize_, pageSize_);
         // White everywhere; coverage lives in alpha, so a run's colour is the vertex colour.
         for (std::size_t i = 0; i < page->rgba.size(); i += 4) page->rgba[i] = page->rgba[i + 1] = page->rgba[i + 2] = 255;
         page->mipmaps = false;
@@ -127,7 +136,7 @@ const Glyph& GlyphCache::Get(char32_t cp) {
                 for (int col = 0; col < g.width; ++col)
                     page.Pixel(x + col, y + row)[3] = bm.buffer[row * bm.pitch + col];
             ++page.version;
-            const float s = 1.0f / kPageSize;
+            const float s = 1.0f / static_cast<float>(pageSize_);
             g.u0 = static_cast<float>(x) * s;
             g.v0 = static_cast<float>(y) * s;
             g.u1 = static_cast<float>(x + g.width) * s;

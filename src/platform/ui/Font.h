@@ -30,6 +30,7 @@ public:
     const Glyph& Get(char32_t codePoint);
     float Kerning(char32_t left, char32_t right);
     int pixelSize() const { return pixelSize_; }
+    int pageSize() const { return pageSize_; }  // pixels, square
     float ascender() const { return ascender_; }
     float descender() const { return descender_; }  // negative
     float lineHeight() const { return lineHeight_; }
@@ -41,6 +42,7 @@ private:
 
     FontStyle style_;
     int pixelSize_;
+    int pageSize_;
     void* face_ = nullptr;  // FT_Face
     float ascender_ = 0, descender_ = 0, lineHeight_ = 0;
     std::unordered_map<char32_t, Glyph> glyphs_;
