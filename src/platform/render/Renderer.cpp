@@ -51,16 +51,28 @@ GLuint Compile(GLenum stage, std::string_view body, std::string_view name) {
     return s;
 }
 
-// A linked program with its uniform locations looked up once.
+// A linked program with its uniform locations looked up once. It is built on first use: a program
+// a frame never draws with costs nothing, where each built one holds a software GPU's compiled
+// code and the compiler's copy of it (over a MiB a program on llvmpipe).
 struct Program {
+    const char* name = "";
     GLuint id = 0;
+    unsigned frame = 0;  // the frame whose shared uniforms it holds
     std::unordered_map<std::string, GLint> locations;
+    explicit Program(const char* programName) : name(programName) {}
     GLint operator[](const char* uniform) {
         auto it = locations.find(uniform);
         if (it != locations.end()) return it->second;
         return locations[uniform] = glGetUniformLocation(id, uniform);
     }
-    void Load(std::string_view name) {
+    // Makes it the current program, building it if it has not been yet.
+    void Use() {
+        if (!id) Load();
+        glUseProgram(id);
+    }
+
+private:
+    void Load() {
         const auto& p = shaders::Get(name);
         const GLuint vs = Compile(GL_VERTEX_SHADER, p.vertex, name), fs = Compile(GL_FRAGMENT_SHADER, p.fragment, name);
         id = glCreateProgram();
@@ -74,6 +86,10 @@ struct Program {
             glGetProgramInfoLog(id, sizeof log, nullptr, log);
             Log::Error("shader \"{}\" does not link: {}", name, log);
         }
+        // Detached, the stages are freed now rather than with the program: the linked program has
+        // all it needs, and an attached stage keeps its own compiled copy alive.
+        glDetachShader(id, vs);
+        glDetachShader(id, fs);
         glDeleteShader(vs);
         glDeleteShader(fs);
     }
@@ -131,8 +147,9 @@ bool SphereVisible(const Frustum& f, Vec3 centre, float radius) {
 
 struct Renderer::Gpu {
     // The lit surfaces' program for each kind of shadow: none, hard, soft.
-    Program lit[3];
-    Program flat, unlit, depth, sky, overlay, stretch;
+    Program lit[3] = {Program("lit"), Program("lit-hard-shadows"), Program("lit-soft-shadows")};
+    Program flat{"flat"}, unlit{"unlit"}, depth{"depth"}, sky{"sky"}, overlay{"overlay"}, stretch{"stretch"};
+    unsigned frameNumber = 0;
     bool IsLit(const Program* p) const { return p >= &lit[0] && p <= &lit[2]; }
     GLuint white = 0;
     GLuint emptyVao = 0;
@@ -203,15 +220,6 @@ Renderer::Renderer(Window& window) : gpu_(std::make_unique<Gpu>()), window_(wind
     current = this;
     ++generation;
     Gpu& g = *gpu_;
-    g.lit[0].Load("lit");
-    g.lit[1].Load("lit-hard-shadows");
-    g.lit[2].Load("lit-soft-shadows");
-    g.flat.Load("flat");
-    g.unlit.Load("unlit");
-    g.depth.Load("depth");
-    g.sky.Load("sky");
-    g.overlay.Load("overlay");
-    g.stretch.Load("stretch");
     glGetIntegerv(GL_MAX_SAMPLES, &g.maxSamples);
     const char* gpuName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     g.gpuName = gpuName ? gpuName : "";
@@ -256,7 +264,8 @@ Renderer::~Renderer() {
     if (!g.textureHandles.empty()) glDeleteTextures(static_cast<GLsizei>(g.textureHandles.size()), g.textureHandles.data());
     if (!g.meshHandles.empty()) glDeleteBuffers(static_cast<GLsizei>(g.meshHandles.size()), g.meshHandles.data());
     if (!g.vaoHandles.empty()) glDeleteVertexArrays(static_cast<GLsizei>(g.vaoHandles.size()), g.vaoHandles.data());
-    for (const Program* p : {&g.lit[0], &g.lit[1], &g.lit[2], &g.flat, &g.unlit, &g.depth, &g.sky, &g.overlay, &g.stretch}) glDeleteProgram(p->id);
+    for (const Program* p : {&g.lit[0], &g.lit[1], &g.lit[2], &g.flat, &g.unlit, &g.depth, &g.sky, &g.overlay, &g.stretch})
+        if (p->id) glDeleteProgram(p->id);
     glDeleteFramebuffers(1, &g.frameFbo);
     glDeleteFramebuffers(1, &g.resolveFbo);
     glDeleteFramebuffers(1, &g.presentFbo);
@@ -487,7 +496,7 @@ void Renderer::DrawFrame() {
             glDepthFunc(GL_LESS);
             glDisable(GL_BLEND);
             glDisable(GL_CULL_FACE);
-            glUseProgram(g.depth.id);
+            g.depth.Use();
             SetMatrix(g.depth["u_viewProj"], lightViewProj);
             const Frustum lightFrustum = FrustumOf(lightViewProj);
             for (MeshRenderer* r : Registry<MeshRenderer>::All()) {
@@ -515,40 +524,34 @@ void Renderer::DrawFrame() {
             pointPos[i] = Vec4(points[i]->transform().position(), 1 / (range * range));
             pointColor[i] = points[i]->color * points[i]->intensity;
         }
-        for (Program& lit : g.lit) {
-            glUseProgram(lit.id);
-            SetMatrix(lit["u_viewProj"], viewProj);
-            SetMatrix(lit["u_lightViewProj"], lightViewProj);
-            glUniform3fv(lit["u_eye"], 1, glm::value_ptr(eye));
-            glUniform3fv(lit["u_lightDir"], 1, glm::value_ptr(sunDir));
-            glUniform3fv(lit["u_lightColor"], 1, glm::value_ptr(sunColor));
-            glUniform4fv(lit["u_pointPos"], 4, glm::value_ptr(pointPos[0]));
-            glUniform3fv(lit["u_pointColor"], 4, glm::value_ptr(pointColor[0]));
-            glUniform1i(lit["u_pointCount"], static_cast<GLint>(points.size()));
-            glUniform3fv(lit["u_skyAmbient"], 1, glm::value_ptr(env.skyAmbient));
-            glUniform3fv(lit["u_groundAmbient"], 1, glm::value_ptr(env.groundAmbient));
-            glUniform3fv(lit["u_fogColor"], 1, glm::value_ptr(env.fogColor));
-            glUniform2f(lit["u_fog"], env.fogStart, env.fogEnd);
-            glUniform1i(lit["u_mainTex"], 0);
-            glUniform1i(lit["u_shadowMap"], 1);
-            glUniform1f(lit["u_shadowTexel"], 1.0f / static_cast<float>(shadowSize));
-        }
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, shadowMode ? g.shadowTexture : 0);
         glActiveTexture(GL_TEXTURE0);
-        glUseProgram(g.flat.id);
-        SetMatrix(g.flat["u_viewProj"], viewProj);
-        glUniform3fv(g.flat["u_eye"], 1, glm::value_ptr(eye));
-        glUniform3fv(g.flat["u_lightDir"], 1, glm::value_ptr(sunDir));
-        glUniform3fv(g.flat["u_lightColor"], 1, glm::value_ptr(sunColor));
-        glUniform3fv(g.flat["u_skyAmbient"], 1, glm::value_ptr(env.skyAmbient));
-        glUniform3fv(g.flat["u_groundAmbient"], 1, glm::value_ptr(env.groundAmbient));
-        glUniform3fv(g.flat["u_fogColor"], 1, glm::value_ptr(env.fogColor));
-        glUniform2f(g.flat["u_fog"], env.fogStart, env.fogEnd);
-        glUniform1i(g.flat["u_mainTex"], 0);
-        glUseProgram(g.unlit.id);
-        SetMatrix(g.unlit["u_viewProj"], viewProj);
-        glUniform1i(g.unlit["u_mainTex"], 0);
+        // Makes a surface program current, giving it the frame's camera and lights the first time
+        // it is used in the frame (and building it the first time ever).
+        const unsigned frame = ++g.frameNumber;
+        auto useSurfaceProgram = [&](Program& p) {
+            p.Use();
+            if (p.frame == frame) return;
+            p.frame = frame;
+            SetMatrix(p["u_viewProj"], viewProj);
+            glUniform1i(p["u_mainTex"], 0);
+            if (&p == &g.unlit) return;
+            glUniform3fv(p["u_eye"], 1, glm::value_ptr(eye));
+            glUniform3fv(p["u_lightDir"], 1, glm::value_ptr(sunDir));
+            glUniform3fv(p["u_lightColor"], 1, glm::value_ptr(sunColor));
+            glUniform3fv(p["u_skyAmbient"], 1, glm::value_ptr(env.skyAmbient));
+            glUniform3fv(p["u_groundAmbient"], 1, glm::value_ptr(env.groundAmbient));
+            glUniform3fv(p["u_fogColor"], 1, glm::value_ptr(env.fogColor));
+            glUniform2f(p["u_fog"], env.fogStart, env.fogEnd);
+            if (!g.IsLit(&p)) return;
+            SetMatrix(p["u_lightViewProj"], lightViewProj);
+            glUniform4fv(p["u_pointPos"], 4, glm::value_ptr(pointPos[0]));
+            glUniform3fv(p["u_pointColor"], 4, glm::value_ptr(pointColor[0]));
+            glUniform1i(p["u_pointCount"], static_cast<GLint>(points.size()));
+            glUniform1i(p["u_shadowMap"], 1);
+            glUniform1f(p["u_shadowTexel"], 1.0f / static_cast<float>(shadowSize));
+        };
 
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -587,7 +590,7 @@ void Renderer::DrawFrame() {
             const bool flat = m.shading == Shading::Flat || m.shading == Shading::FlatCutout;
             const bool cutout = m.shading == Shading::LitCutout || m.shading == Shading::FlatCutout;
             Program& p = lit ? g.lit[shadows] : flat ? g.flat : g.unlit;
-            if (program != &p) glUseProgram(p.id), program = &p;
+            if (program != &p) useSurfaceProgram(p), program = &p;
             Vec4 colour = m.color();
             if (m.shading == Shading::Additive || m.shading == Shading::Particle) colour = m.GetColor("_TintColor") * 2.0f;
             glUniform4fv(p["u_color"], 1, glm::value_ptr(colour));
@@ -629,7 +632,7 @@ void Renderer::DrawFrame() {
         glDepthMask(GL_FALSE);
         glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
-        glUseProgram(g.sky.id);
+        g.sky.Use();
         SetMatrix(g.sky["u_inverseViewProj"], glm::inverse(viewProj));
         glUniform3fv(g.sky["u_top"], 1, glm::value_ptr(env.skyTop));
         glUniform3fv(g.sky["u_horizon"], 1, glm::value_ptr(env.skyHorizon));
@@ -711,7 +714,7 @@ void Renderer::ComposeScaled(unsigned target) {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
-    glUseProgram(g.stretch.id);
+    g.stretch.Use();
     glUniform1i(g.stretch["u_mainTex"], 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, g.sceneTexture);
@@ -730,7 +733,7 @@ void Renderer::DrawOverlays() {
     glDepthMask(GL_TRUE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(g.overlay.id);
+    g.overlay.Use();
     glUniform2f(g.overlay["u_screen"], static_cast<float>(width), static_cast<float>(height));
     glUniform1i(g.overlay["u_mainTex"], 0);
     glBindVertexArray(g.overlayVao);
