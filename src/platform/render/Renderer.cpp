@@ -283,10 +283,13 @@ namespace {
 
 // The GPU copy of a texture, uploaded on first use and again when its version changes.
 GLuint TextureHandle(const Texture* t, GLuint white, std::vector<GLuint>& owned) {
-    if (t) t->EnsurePixels();
-    if (!t || t->width <= 0 || t->height <= 0 || t->rgba.size() < static_cast<std::size_t>(t->width) * t->height * 4) return white;
+    if (!t || t->width <= 0 || t->height <= 0) return white;
     if (t->gpuContext != generation) t->gpuHandle = 0, t->gpuContext = generation;
     if (t->gpuHandle && t->gpuVersion == t->version) return t->gpuHandle;
+    // Pixels only for an upload: a picture whose pixels were freed once the GPU held them must not
+    // be painted afresh (and then kept) on the next frame that shows it.
+    t->EnsurePixels();
+    if (t->rgba.size() < static_cast<std::size_t>(t->width) * t->height * 4) return white;
     if (!t->gpuHandle) {
         GLuint h = 0;
         glGenTextures(1, &h);
