@@ -441,6 +441,40 @@ void Renderer::DrawFrame() {
         const Vec3 eye = camera->transform().position();
         const Frustum frustum = FrustumOf(viewProj);
 
+        struct Item {
+            MeshRenderer* renderer;
+            float distance;
+        };
+        std::vector<Item> opaque, blended;
+        for (MeshRenderer* r : Registry<MeshRenderer>::All()) {
+            if (!r->enabled() || !r->mesh || !r->sharedMaterial) continue;
+            const Mat4& model = r->transform().localToWorld();
+            const MeshBounds b = BoundsOf(*r->mesh);
+            const Vec3 centre = Vec3(model * Vec4(b.centre, 1));
+            const float scale = MaxScale(r->transform().lossyScale());
+            if (!SphereVisible(frustum, centre, b.radius * scale)) {
+                ++stats_.culled;
+                continue;
+            }
+            // Opaque things sort by their far edge, so that the big ones that hold the rest (walls,
+            // stands) come last and most of their hidden pixels fail the depth test.
+            const float d = glm::distance(centre, eye);
+            (r->sharedMaterial->blended() ? blended : opaque).push_back({r, r->sharedMaterial->blended() ? d : d + b.radius * scale});
+        }
+        // Opaque front to back (fewer shaded pixels), blended back to front.
+        std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
+        std::sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) {
+            const int oa = a.renderer->sharedMaterial->renderOrder, ob = b.renderer->sharedMaterial->renderOrder;
+            return oa != ob ? oa < ob : a.distance > b.distance;
+        });
+
+        // Every picture the frame shows is on the GPU before anything is drawn or built: a painted
+        // picture's pixels are freed as soon as it is uploaded, so they are never held while a
+        // software GPU builds its code for the frame's programs, which is when memory peaks.
+        for (const std::vector<Item>* items : {&opaque, &blended})
+            for (const Item& i : *items) TextureHandle(i.renderer->sharedMaterial->mainTexture().get(), g.white, g.textureHandles);
+
+
         // Lights: the first directional one is the sun; point lights nearest first.
         Light* sun = nullptr;
         std::vector<Light*> points;
@@ -559,33 +593,6 @@ void Renderer::DrawFrame() {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glFrontFace(GL_CW);  // the mirrored view turns counter-clockwise fronts clockwise
-
-        struct Item {
-            MeshRenderer* renderer;
-            float distance;
-        };
-        std::vector<Item> opaque, blended;
-        for (MeshRenderer* r : Registry<MeshRenderer>::All()) {
-            if (!r->enabled() || !r->mesh || !r->sharedMaterial) continue;
-            const Mat4& model = r->transform().localToWorld();
-            const MeshBounds b = BoundsOf(*r->mesh);
-            const Vec3 centre = Vec3(model * Vec4(b.centre, 1));
-            const float scale = MaxScale(r->transform().lossyScale());
-            if (!SphereVisible(frustum, centre, b.radius * scale)) {
-                ++stats_.culled;
-                continue;
-            }
-            // Opaque things sort by their far edge, so that the big ones that hold the rest (walls,
-            // stands) come last and most of their hidden pixels fail the depth test.
-            const float d = glm::distance(centre, eye);
-            (r->sharedMaterial->blended() ? blended : opaque).push_back({r, r->sharedMaterial->blended() ? d : d + b.radius * scale});
-        }
-        // Opaque front to back (fewer shaded pixels), blended back to front.
-        std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
-        std::sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) {
-            const int oa = a.renderer->sharedMaterial->renderOrder, ob = b.renderer->sharedMaterial->renderOrder;
-            return oa != ob ? oa < ob : a.distance > b.distance;
-        });
 
         // `shadows` picks the lit program: 0 none, 1 hard, 2 soft.
         auto useMaterial = [&](const Material& m, Program*& program, int shadows) {
