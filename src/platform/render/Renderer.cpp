@@ -175,6 +175,7 @@ struct Renderer::Gpu {
     std::vector<GLuint> textureHandles, meshHandles, vaoHandles;  // freed with the renderer
     int maxSamples = 4;
     std::string gpuName;
+    bool software = false;
 };
 
 Renderer* Renderer::Current() { return current; }
@@ -223,6 +224,7 @@ Renderer::Renderer(Window& window) : gpu_(std::make_unique<Gpu>()), window_(wind
     glGetIntegerv(GL_MAX_SAMPLES, &g.maxSamples);
     const char* gpuName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     g.gpuName = gpuName ? gpuName : "";
+    g.software = IsSoftwareGpu(g.gpuName);
     g.sceneScale = SceneScaleFor(g.gpuName);
 
     const unsigned char white[4] = {255, 255, 255, 255};
@@ -635,7 +637,15 @@ void Renderer::DrawFrame() {
             ++stats_.drawCalls;
         };
         Program* program = nullptr;
-        for (const Item& i : opaque) draw(*i.renderer, program);
+        // A software GPU rasterises what it was given only when it is flushed, while this thread
+        // waits; handed over in parts, the opaque surfaces are filled on its threads while this
+        // one still prepares the rest of the frame.
+        const bool handOverInParts = g.software;
+        for (std::size_t i = 0; i < opaque.size(); ++i) {
+            draw(*opaque[i].renderer, program);
+            if (handOverInParts && i + 1 == opaque.size() / 2) glFlush();
+        }
+        if (handOverInParts) glFlush();
         // The sky after the opaque surfaces, only where nothing was drawn (it sits at the far plane).
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
