@@ -182,6 +182,8 @@ int main(int argc, char** argv) {
 
     Figures clear{}, scene{};
     long clearRss = 0, sceneRss = 0;
+    // Where the scene's memory comes from: the peak after each step of setting it up.
+    long rendererRss = 0, loadedRss = 0, firstFrameRss = 0, warmRss = 0;
     {
         Engine engine;
         engine.AddSystem(window.get());
@@ -193,16 +195,20 @@ int main(int argc, char** argv) {
         engine.AddSystem(window.get());
         Renderer renderer(*window);
         engine.AddSystem(&renderer);
+        rendererRss = PeakRssKiB();
         std::printf("scene drawn at %.2f of the window's size\n", renderer.sceneScale());
         engine.scenes().LoadNow("ArenaPreview1");
         GameObject* ball = nullptr;
         AddFlyingBall(ball);
+        loadedRss = PeakRssKiB();
         const Vec3 from{0.3f, 2.4f, -4.6f}, to{0, 3.3f, -0.1f};
         // The first frame paints the arena's pictures and uploads everything: counted on its own.
         const auto first = Clock::now();
         engine.Frame(1.0 / 60);
         std::printf("first scene frame (painting and uploads): %.0f ms\n", std::chrono::duration<double, std::milli>(Clock::now() - first).count());
+        firstFrameRss = PeakRssKiB();
         for (int i = 0; i < 30; ++i) engine.Frame(1.0 / 60);
+        warmRss = PeakRssKiB();
         scene = Measure(frames, [&](int i) {
             const float t = static_cast<float>(i % 72) / 72.0f;  // one flight every 1.2 s
             Vec3 p = from + (to - from) * t;
@@ -221,6 +227,10 @@ int main(int argc, char** argv) {
     std::printf("arena frames      : median %.2f ms, %d of %d over 16.7 ms\n", scene.medianMs, scene.late, frames);
     std::printf("peak memory       : %ld MiB with the clear window, %ld MiB with the scene (+%ld MiB)\n", clearRss / 1024, sceneRss / 1024,
                 (sceneRss - clearRss) / 1024);
+    auto mib = [](long kib) { return static_cast<double>(kib) / 1024; };
+    std::printf("  of which        : renderer %+.1f, scene loaded %+.1f, first frame %+.1f, next 30 frames %+.1f, measured frames %+.1f MiB\n",
+                mib(rendererRss - clearRss), mib(loadedRss - rendererRss), mib(firstFrameRss - loadedRss), mib(warmRss - firstFrameRss),
+                mib(sceneRss - warmRss));
 
     const std::filesystem::path exe = std::filesystem::path(argv[0]).parent_path() / ".." / "hoopfire";
     if (std::filesystem::exists(exe)) {

@@ -51,16 +51,28 @@ GLuint Compile(GLenum stage, std::string_view body, std::string_view name) {
     return s;
 }
 
-// A linked program with its uniform locations looked up once.
+// A linked program with its uniform locations looked up once. It is built on first use: a program
+// a frame never draws with costs nothing, where each built one holds a software GPU's compiled
+// code and the compiler's copy of it (over a MiB a program on llvmpipe).
 struct Program {
+    const char* name = "";
     GLuint id = 0;
+    unsigned frame = 0;  // the frame whose shared uniforms it holds
     std::unordered_map<std::string, GLint> locations;
+    explicit Program(const char* programName) : name(programName) {}
     GLint operator[](const char* uniform) {
         auto it = locations.find(uniform);
         if (it != locations.end()) return it->second;
         return locations[uniform] = glGetUniformLocation(id, uniform);
     }
-    void Load(std::string_view name) {
+    // Makes it the current program, building it if it has not been yet.
+    void Use() {
+        if (!id) Load();
+        glUseProgram(id);
+    }
+
+private:
+    void Load() {
         const auto& p = shaders::Get(name);
         const GLuint vs = Compile(GL_VERTEX_SHADER, p.vertex, name), fs = Compile(GL_FRAGMENT_SHADER, p.fragment, name);
         id = glCreateProgram();
@@ -74,6 +86,10 @@ struct Program {
             glGetProgramInfoLog(id, sizeof log, nullptr, log);
             Log::Error("shader \"{}\" does not link: {}", name, log);
         }
+        // Detached, the stages are freed now rather than with the program: the linked program has
+        // all it needs, and an attached stage keeps its own compiled copy alive.
+        glDetachShader(id, vs);
+        glDetachShader(id, fs);
         glDeleteShader(vs);
         glDeleteShader(fs);
     }
@@ -131,8 +147,9 @@ bool SphereVisible(const Frustum& f, Vec3 centre, float radius) {
 
 struct Renderer::Gpu {
     // The lit surfaces' program for each kind of shadow: none, hard, soft.
-    Program lit[3];
-    Program flat, unlit, depth, sky, overlay, stretch;
+    Program lit[3] = {Program("lit"), Program("lit-hard-shadows"), Program("lit-soft-shadows")};
+    Program flat{"flat"}, unlit{"unlit"}, depth{"depth"}, sky{"sky"}, overlay{"overlay"}, stretch{"stretch"};
+    unsigned frameNumber = 0;
     bool IsLit(const Program* p) const { return p >= &lit[0] && p <= &lit[2]; }
     GLuint white = 0;
     GLuint emptyVao = 0;
@@ -158,6 +175,7 @@ struct Renderer::Gpu {
     std::vector<GLuint> textureHandles, meshHandles, vaoHandles;  // freed with the renderer
     int maxSamples = 4;
     std::string gpuName;
+    bool software = false;
 };
 
 Renderer* Renderer::Current() { return current; }
@@ -203,18 +221,10 @@ Renderer::Renderer(Window& window) : gpu_(std::make_unique<Gpu>()), window_(wind
     current = this;
     ++generation;
     Gpu& g = *gpu_;
-    g.lit[0].Load("lit");
-    g.lit[1].Load("lit-hard-shadows");
-    g.lit[2].Load("lit-soft-shadows");
-    g.flat.Load("flat");
-    g.unlit.Load("unlit");
-    g.depth.Load("depth");
-    g.sky.Load("sky");
-    g.overlay.Load("overlay");
-    g.stretch.Load("stretch");
     glGetIntegerv(GL_MAX_SAMPLES, &g.maxSamples);
     const char* gpuName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     g.gpuName = gpuName ? gpuName : "";
+    g.software = IsSoftwareGpu(g.gpuName);
     g.sceneScale = SceneScaleFor(g.gpuName);
 
     const unsigned char white[4] = {255, 255, 255, 255};
@@ -256,7 +266,8 @@ Renderer::~Renderer() {
     if (!g.textureHandles.empty()) glDeleteTextures(static_cast<GLsizei>(g.textureHandles.size()), g.textureHandles.data());
     if (!g.meshHandles.empty()) glDeleteBuffers(static_cast<GLsizei>(g.meshHandles.size()), g.meshHandles.data());
     if (!g.vaoHandles.empty()) glDeleteVertexArrays(static_cast<GLsizei>(g.vaoHandles.size()), g.vaoHandles.data());
-    for (const Program* p : {&g.lit[0], &g.lit[1], &g.lit[2], &g.flat, &g.unlit, &g.depth, &g.sky, &g.overlay, &g.stretch}) glDeleteProgram(p->id);
+    for (const Program* p : {&g.lit[0], &g.lit[1], &g.lit[2], &g.flat, &g.unlit, &g.depth, &g.sky, &g.overlay, &g.stretch})
+        if (p->id) glDeleteProgram(p->id);
     glDeleteFramebuffers(1, &g.frameFbo);
     glDeleteFramebuffers(1, &g.resolveFbo);
     glDeleteFramebuffers(1, &g.presentFbo);
@@ -274,10 +285,13 @@ namespace {
 
 // The GPU copy of a texture, uploaded on first use and again when its version changes.
 GLuint TextureHandle(const Texture* t, GLuint white, std::vector<GLuint>& owned) {
-    if (t) t->EnsurePixels();
-    if (!t || t->width <= 0 || t->height <= 0 || t->rgba.size() < static_cast<std::size_t>(t->width) * t->height * 4) return white;
+    if (!t || t->width <= 0 || t->height <= 0) return white;
     if (t->gpuContext != generation) t->gpuHandle = 0, t->gpuContext = generation;
     if (t->gpuHandle && t->gpuVersion == t->version) return t->gpuHandle;
+    // Pixels only for an upload: a picture whose pixels were freed once the GPU held them must not
+    // be painted afresh (and then kept) on the next frame that shows it.
+    t->EnsurePixels();
+    if (t->rgba.size() < static_cast<std::size_t>(t->width) * t->height * 4) return white;
     if (!t->gpuHandle) {
         GLuint h = 0;
         glGenTextures(1, &h);
@@ -429,6 +443,40 @@ void Renderer::DrawFrame() {
         const Vec3 eye = camera->transform().position();
         const Frustum frustum = FrustumOf(viewProj);
 
+        struct Item {
+            MeshRenderer* renderer;
+            float distance;
+        };
+        std::vector<Item> opaque, blended;
+        for (MeshRenderer* r : Registry<MeshRenderer>::All()) {
+            if (!r->enabled() || !r->mesh || !r->sharedMaterial) continue;
+            const Mat4& model = r->transform().localToWorld();
+            const MeshBounds b = BoundsOf(*r->mesh);
+            const Vec3 centre = Vec3(model * Vec4(b.centre, 1));
+            const float scale = MaxScale(r->transform().lossyScale());
+            if (!SphereVisible(frustum, centre, b.radius * scale)) {
+                ++stats_.culled;
+                continue;
+            }
+            // Opaque things sort by their far edge, so that the big ones that hold the rest (walls,
+            // stands) come last and most of their hidden pixels fail the depth test.
+            const float d = glm::distance(centre, eye);
+            (r->sharedMaterial->blended() ? blended : opaque).push_back({r, r->sharedMaterial->blended() ? d : d + b.radius * scale});
+        }
+        // Opaque front to back (fewer shaded pixels), blended back to front.
+        std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
+        std::sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) {
+            const int oa = a.renderer->sharedMaterial->renderOrder, ob = b.renderer->sharedMaterial->renderOrder;
+            return oa != ob ? oa < ob : a.distance > b.distance;
+        });
+
+        // Every picture the frame shows is on the GPU before anything is drawn or built: a painted
+        // picture's pixels are freed as soon as it is uploaded, so they are never held while a
+        // software GPU builds its code for the frame's programs, which is when memory peaks.
+        for (const std::vector<Item>* items : {&opaque, &blended})
+            for (const Item& i : *items) TextureHandle(i.renderer->sharedMaterial->mainTexture().get(), g.white, g.textureHandles);
+
+
         // Lights: the first directional one is the sun; point lights nearest first.
         Light* sun = nullptr;
         std::vector<Light*> points;
@@ -487,7 +535,7 @@ void Renderer::DrawFrame() {
             glDepthFunc(GL_LESS);
             glDisable(GL_BLEND);
             glDisable(GL_CULL_FACE);
-            glUseProgram(g.depth.id);
+            g.depth.Use();
             SetMatrix(g.depth["u_viewProj"], lightViewProj);
             const Frustum lightFrustum = FrustumOf(lightViewProj);
             for (MeshRenderer* r : Registry<MeshRenderer>::All()) {
@@ -515,71 +563,38 @@ void Renderer::DrawFrame() {
             pointPos[i] = Vec4(points[i]->transform().position(), 1 / (range * range));
             pointColor[i] = points[i]->color * points[i]->intensity;
         }
-        for (Program& lit : g.lit) {
-            glUseProgram(lit.id);
-            SetMatrix(lit["u_viewProj"], viewProj);
-            SetMatrix(lit["u_lightViewProj"], lightViewProj);
-            glUniform3fv(lit["u_eye"], 1, glm::value_ptr(eye));
-            glUniform3fv(lit["u_lightDir"], 1, glm::value_ptr(sunDir));
-            glUniform3fv(lit["u_lightColor"], 1, glm::value_ptr(sunColor));
-            glUniform4fv(lit["u_pointPos"], 4, glm::value_ptr(pointPos[0]));
-            glUniform3fv(lit["u_pointColor"], 4, glm::value_ptr(pointColor[0]));
-            glUniform1i(lit["u_pointCount"], static_cast<GLint>(points.size()));
-            glUniform3fv(lit["u_skyAmbient"], 1, glm::value_ptr(env.skyAmbient));
-            glUniform3fv(lit["u_groundAmbient"], 1, glm::value_ptr(env.groundAmbient));
-            glUniform3fv(lit["u_fogColor"], 1, glm::value_ptr(env.fogColor));
-            glUniform2f(lit["u_fog"], env.fogStart, env.fogEnd);
-            glUniform1i(lit["u_mainTex"], 0);
-            glUniform1i(lit["u_shadowMap"], 1);
-            glUniform1f(lit["u_shadowTexel"], 1.0f / static_cast<float>(shadowSize));
-        }
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, shadowMode ? g.shadowTexture : 0);
         glActiveTexture(GL_TEXTURE0);
-        glUseProgram(g.flat.id);
-        SetMatrix(g.flat["u_viewProj"], viewProj);
-        glUniform3fv(g.flat["u_eye"], 1, glm::value_ptr(eye));
-        glUniform3fv(g.flat["u_lightDir"], 1, glm::value_ptr(sunDir));
-        glUniform3fv(g.flat["u_lightColor"], 1, glm::value_ptr(sunColor));
-        glUniform3fv(g.flat["u_skyAmbient"], 1, glm::value_ptr(env.skyAmbient));
-        glUniform3fv(g.flat["u_groundAmbient"], 1, glm::value_ptr(env.groundAmbient));
-        glUniform3fv(g.flat["u_fogColor"], 1, glm::value_ptr(env.fogColor));
-        glUniform2f(g.flat["u_fog"], env.fogStart, env.fogEnd);
-        glUniform1i(g.flat["u_mainTex"], 0);
-        glUseProgram(g.unlit.id);
-        SetMatrix(g.unlit["u_viewProj"], viewProj);
-        glUniform1i(g.unlit["u_mainTex"], 0);
+        // Makes a surface program current, giving it the frame's camera and lights the first time
+        // it is used in the frame (and building it the first time ever).
+        const unsigned frame = ++g.frameNumber;
+        auto useSurfaceProgram = [&](Program& p) {
+            p.Use();
+            if (p.frame == frame) return;
+            p.frame = frame;
+            SetMatrix(p["u_viewProj"], viewProj);
+            glUniform1i(p["u_mainTex"], 0);
+            if (&p == &g.unlit) return;
+            glUniform3fv(p["u_eye"], 1, glm::value_ptr(eye));
+            glUniform3fv(p["u_lightDir"], 1, glm::value_ptr(sunDir));
+            glUniform3fv(p["u_lightColor"], 1, glm::value_ptr(sunColor));
+            glUniform3fv(p["u_skyAmbient"], 1, glm::value_ptr(env.skyAmbient));
+            glUniform3fv(p["u_groundAmbient"], 1, glm::value_ptr(env.groundAmbient));
+            glUniform3fv(p["u_fogColor"], 1, glm::value_ptr(env.fogColor));
+            glUniform2f(p["u_fog"], env.fogStart, env.fogEnd);
+            if (!g.IsLit(&p)) return;
+            SetMatrix(p["u_lightViewProj"], lightViewProj);
+            glUniform4fv(p["u_pointPos"], 4, glm::value_ptr(pointPos[0]));
+            glUniform3fv(p["u_pointColor"], 4, glm::value_ptr(pointColor[0]));
+            glUniform1i(p["u_pointCount"], static_cast<GLint>(points.size()));
+            glUniform1i(p["u_shadowMap"], 1);
+            glUniform1f(p["u_shadowTexel"], 1.0f / static_cast<float>(shadowSize));
+        };
 
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glFrontFace(GL_CW);  // the mirrored view turns counter-clockwise fronts clockwise
-
-        struct Item {
-            MeshRenderer* renderer;
-            float distance;
-        };
-        std::vector<Item> opaque, blended;
-        for (MeshRenderer* r : Registry<MeshRenderer>::All()) {
-            if (!r->enabled() || !r->mesh || !r->sharedMaterial) continue;
-            const Mat4& model = r->transform().localToWorld();
-            const MeshBounds b = BoundsOf(*r->mesh);
-            const Vec3 centre = Vec3(model * Vec4(b.centre, 1));
-            const float scale = MaxScale(r->transform().lossyScale());
-            if (!SphereVisible(frustum, centre, b.radius * scale)) {
-                ++stats_.culled;
-                continue;
-            }
-            // Opaque things sort by their far edge, so that the big ones that hold the rest (walls,
-            // stands) come last and most of their hidden pixels fail the depth test.
-            const float d = glm::distance(centre, eye);
-            (r->sharedMaterial->blended() ? blended : opaque).push_back({r, r->sharedMaterial->blended() ? d : d + b.radius * scale});
-        }
-        // Opaque front to back (fewer shaded pixels), blended back to front.
-        std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
-        std::sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) {
-            const int oa = a.renderer->sharedMaterial->renderOrder, ob = b.renderer->sharedMaterial->renderOrder;
-            return oa != ob ? oa < ob : a.distance > b.distance;
-        });
 
         // `shadows` picks the lit program: 0 none, 1 hard, 2 soft.
         auto useMaterial = [&](const Material& m, Program*& program, int shadows) {
@@ -587,7 +602,7 @@ void Renderer::DrawFrame() {
             const bool flat = m.shading == Shading::Flat || m.shading == Shading::FlatCutout;
             const bool cutout = m.shading == Shading::LitCutout || m.shading == Shading::FlatCutout;
             Program& p = lit ? g.lit[shadows] : flat ? g.flat : g.unlit;
-            if (program != &p) glUseProgram(p.id), program = &p;
+            if (program != &p) useSurfaceProgram(p), program = &p;
             Vec4 colour = m.color();
             if (m.shading == Shading::Additive || m.shading == Shading::Particle) colour = m.GetColor("_TintColor") * 2.0f;
             glUniform4fv(p["u_color"], 1, glm::value_ptr(colour));
@@ -622,14 +637,22 @@ void Renderer::DrawFrame() {
             ++stats_.drawCalls;
         };
         Program* program = nullptr;
-        for (const Item& i : opaque) draw(*i.renderer, program);
+        // A software GPU rasterises what it was given only when it is flushed, while this thread
+        // waits; handed over in parts, the opaque surfaces are filled on its threads while this
+        // one still prepares the rest of the frame.
+        const bool handOverInParts = g.software;
+        for (std::size_t i = 0; i < opaque.size(); ++i) {
+            draw(*opaque[i].renderer, program);
+            if (handOverInParts && i + 1 == opaque.size() / 2) glFlush();
+        }
+        if (handOverInParts) glFlush();
         // The sky after the opaque surfaces, only where nothing was drawn (it sits at the far plane).
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_FALSE);
         glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
-        glUseProgram(g.sky.id);
+        g.sky.Use();
         SetMatrix(g.sky["u_inverseViewProj"], glm::inverse(viewProj));
         glUniform3fv(g.sky["u_top"], 1, glm::value_ptr(env.skyTop));
         glUniform3fv(g.sky["u_horizon"], 1, glm::value_ptr(env.skyHorizon));
@@ -711,7 +734,7 @@ void Renderer::ComposeScaled(unsigned target) {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
-    glUseProgram(g.stretch.id);
+    g.stretch.Use();
     glUniform1i(g.stretch["u_mainTex"], 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, g.sceneTexture);
@@ -730,7 +753,7 @@ void Renderer::DrawOverlays() {
     glDepthMask(GL_TRUE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(g.overlay.id);
+    g.overlay.Use();
     glUniform2f(g.overlay["u_screen"], static_cast<float>(width), static_cast<float>(height));
     glUniform1i(g.overlay["u_mainTex"], 0);
     glBindVertexArray(g.overlayVao);
