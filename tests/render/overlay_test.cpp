@@ -113,6 +113,9 @@ TEST(SceneScale, SoftwareGpusDrawTheSceneAtHalfSize) {
     EXPECT_FLOAT_EQ(Renderer::SceneScaleFor("AMD Radeon RX 6600"), 0.75f) << "a chosen scale wins";
     Renderer::SetSceneScale(0);
     EXPECT_FLOAT_EQ(Renderer::SceneScaleFor("llvmpipe"), 0.5f);
+    // The half-size scene never shows a big picture's top level: a software GPU is not given it.
+    EXPECT_EQ(Renderer::SceneTextureLimitFor("llvmpipe (LLVM 15.0.6, 256 bits)"), 512);
+    EXPECT_EQ(Renderer::SceneTextureLimitFor("AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)"), 0);
 }
 
 // What each quality level buys: on hardware the full set, on a software GPU what it can afford.

@@ -176,6 +176,7 @@ struct Renderer::Gpu {
     int maxSamples = 4;
     std::string gpuName;
     bool software = false;
+    int sceneTextureLimit = 0;
 };
 
 Renderer* Renderer::Current() { return current; }
@@ -202,6 +203,8 @@ int Renderer::ShadowsFor(int quality, std::string_view gpuName) {
     return quality >= 2 && !IsSoftwareGpu(gpuName) ? 2 : 1;
 }
 
+int Renderer::SceneTextureLimitFor(std::string_view gpuName) { return IsSoftwareGpu(gpuName) ? 512 : 0; }
+
 int Renderer::SamplesFor(int quality, std::string_view gpuName) {
     // A software rasteriser shades and stores every sample: 4x costs it more than the rest of the
     // frame together. Its half-size scene is softened by the filtered stretch to the window instead.
@@ -226,6 +229,7 @@ Renderer::Renderer(Window& window) : gpu_(std::make_unique<Gpu>()), window_(wind
     g.gpuName = gpuName ? gpuName : "";
     g.software = IsSoftwareGpu(g.gpuName);
     g.sceneScale = SceneScaleFor(g.gpuName);
+    g.sceneTextureLimit = g.sceneScale < 1 ? SceneTextureLimitFor(g.gpuName) : 0;  // only for a scene drawn smaller
 
     const unsigned char white[4] = {255, 255, 255, 255};
     glGenTextures(1, &g.white);
@@ -283,8 +287,9 @@ Renderer::~Renderer() {
 
 namespace {
 
-// The GPU copy of a texture, uploaded on first use and again when its version changes.
-GLuint TextureHandle(const Texture* t, GLuint white, std::vector<GLuint>& owned) {
+// The GPU copy of a texture, uploaded on first use and again when its version changes. A mipmapped
+// texture with a side above `limit` (0: none) is uploaded from its first level within it.
+GLuint TextureHandle(const Texture* t, GLuint white, std::vector<GLuint>& owned, int limit = 0) {
     if (!t || t->width <= 0 || t->height <= 0) return white;
     if (t->gpuContext != generation) t->gpuHandle = 0, t->gpuContext = generation;
     if (t->gpuHandle && t->gpuVersion == t->version) return t->gpuHandle;
@@ -300,20 +305,25 @@ GLuint TextureHandle(const Texture* t, GLuint white, std::vector<GLuint>& owned)
     }
     glBindTexture(GL_TEXTURE_2D, t->gpuHandle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width, t->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t->rgba.data());
     const GLint wrap = t->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t->filterLinear ? GL_LINEAR : GL_NEAREST);
     if (t->mipmaps) {
         if (t->mipsVersion != t->version) t->MakeMipLevels();
+        // Level k of the painted picture is mipLevels[k - 1]; the upload starts at `first`.
+        std::size_t first = 0;
         int w = t->width, h = t->height;
-        for (std::size_t i = 0; i < t->mipLevels.size(); ++i) {
+        while (limit > 0 && (w > limit || h > limit) && first < t->mipLevels.size())
+            ++first, w = std::max(1, w / 2), h = std::max(1, h / 2);
+        for (std::size_t k = first; k <= t->mipLevels.size(); ++k) {
+            const unsigned char* pixels = k == 0 ? t->rgba.data() : t->mipLevels[k - 1].data();
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(k - first), GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
             w = std::max(1, w / 2), h = std::max(1, h / 2);
-            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, t->mipLevels[i].data());
         }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, t->filterLinear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST);
     } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width, t->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t->rgba.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, t->filterLinear ? GL_LINEAR : GL_NEAREST);
     }
     t->gpuVersion = t->version;
@@ -474,7 +484,7 @@ void Renderer::DrawFrame() {
         // picture's pixels are freed as soon as it is uploaded, so they are never held while a
         // software GPU builds its code for the frame's programs, which is when memory peaks.
         for (const std::vector<Item>* items : {&opaque, &blended})
-            for (const Item& i : *items) TextureHandle(i.renderer->sharedMaterial->mainTexture().get(), g.white, g.textureHandles);
+            for (const Item& i : *items) TextureHandle(i.renderer->sharedMaterial->mainTexture().get(), g.white, g.textureHandles, g.sceneTextureLimit);
 
 
         // Lights: the first directional one is the sun; point lights nearest first.
@@ -610,7 +620,7 @@ void Renderer::DrawFrame() {
             glUniform1f(p["u_cutoff"], cutout ? 0.5f : m.shading == Shading::Transparent ? 0.004f : 0.0f);
             if (lit) glUniform1f(p["u_smoothness"], m.smoothness);
             if (lit || flat) glUniform1f(p["u_emission"], m.emission);
-            glBindTexture(GL_TEXTURE_2D, TextureHandle(m.mainTexture().get(), g.white, g.textureHandles));
+            glBindTexture(GL_TEXTURE_2D, TextureHandle(m.mainTexture().get(), g.white, g.textureHandles, g.sceneTextureLimit));
             if (m.doubleSided || cutout || m.blended()) glDisable(GL_CULL_FACE);
             else glEnable(GL_CULL_FACE);
             switch (m.shading) {

@@ -39,6 +39,10 @@ public:
     // The sun's shadows for a quality level on a GPU of this name: 0 none (quality 0), 1 hard (one
     // filtered read), 2 soft (four); a software rasteriser stops at hard.
     static int ShadowsFor(int quality, std::string_view gpuName);
+    // The largest side a mipmapped scene texture is uploaded at (0: as painted). A software GPU
+    // draws the scene at half size, where a bigger picture only ever shows its smaller levels: it
+    // gets them from 512 texels down, a quarter of the memory of a 1024 floor.
+    static int SceneTextureLimitFor(std::string_view gpuName);
     static bool IsSoftwareGpu(std::string_view gpuName);
     // Overrides the choice for renderers made afterwards (0 goes back to choosing by the GPU).
     static void SetSceneScale(float scale);
