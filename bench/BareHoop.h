@@ -2,6 +2,7 @@
 // The court's hoop scene built straight in Bullet, with the same shapes, materials and solver
 // settings as the engine's: the benchmarks measure the engine layer and the match against it.
 #include "content/CourtLayout.h"
+#include "content/physics/CourtMaterials.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -62,8 +63,8 @@ public:
     btRigidBody* Ball() {
         auto* sphere = Own(new btSphereShape(court::kBallRadius));
         btVector3 inertia;
-        sphere->calculateLocalInertia(0.62f, inertia);
-        btRigidBody::btRigidBodyConstructionInfo info(0.62f, nullptr, sphere, inertia);
+        sphere->calculateLocalInertia(content::kBallMass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(content::kBallMass, nullptr, sphere, inertia);
         info.m_restitution = 0.8f;
         info.m_friction = 0.6f;
         info.m_rollingFriction = 0.02f;
@@ -91,8 +92,8 @@ public:
         world.removeRigidBody(b);
         b->setCollisionFlags(b->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
         btVector3 inertia;
-        b->getCollisionShape()->calculateLocalInertia(0.62f, inertia);
-        b->setMassProps(0.62f, inertia);
+        b->getCollisionShape()->calculateLocalInertia(content::kBallMass, inertia);
+        b->setMassProps(content::kBallMass, inertia);
         b->updateInertiaTensor();
         world.addRigidBody(b);
         b->forceActivationState(ACTIVE_TAG);

@@ -82,6 +82,7 @@ public:
 
 protected:
     virtual bool WantsLive() const;
+    bool behaviour_ = false;  // set by Behaviour: component lookups by that type need no cast
 
 private:
     friend class GameObject;
@@ -90,9 +91,6 @@ private:
     bool awoken_ = false;
     bool live_ = false;
     bool destroyPending_ = false;
-
-protected:
-    bool behaviour_ = false;  // set by Behaviour: component lookups by that type need no cast
 };
 
 // The component as a T, or nullptr: the exact type is checked first, as most lookups name it.

@@ -155,7 +155,7 @@ void Engine::AttachComponent(GameObject& object, std::unique_ptr<Component> comp
     Component* c = component.get();
     c->owner_ = &object;
     object.components_.push_back(std::move(component));
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = ComponentCast<Behaviour>(c)) {
         behaviours_.push_back(b);
         const unsigned hooks = b->frameHooks();
         if (hooks & kHookUpdate) updaters_.push_back(b);
@@ -182,7 +182,7 @@ void Engine::SetLive(Component& c, bool live) {
         c.live_ = false;
         c.OnDisable();
         // Routines stop with their object's deactivation (not with a behaviour's own disabling).
-        if (auto* b = dynamic_cast<Behaviour*>(&c); b && !(c.owner_ && c.owner_->activeInHierarchy()))
+        if (auto* b = ComponentCast<Behaviour>(&c); b && !(c.owner_ && c.owner_->activeInHierarchy()))
             routines_.StopAll(*b);
     }
 }
@@ -279,7 +279,7 @@ void Engine::FlushDestroyQueue() {
                 c->OnDisable();
             }
             if (c->awoken_) c->OnDestroy();
-            if (auto* b = dynamic_cast<Behaviour*>(c)) Forget(*b);
+            if (auto* b = ComponentCast<Behaviour>(c)) Forget(*b);
             auto& list = c->owner_->components_;
             list.erase(std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }));
         }
@@ -308,7 +308,7 @@ void Engine::DeleteObject(GameObject& object) {
         if (c->awoken_) c->OnDestroy();
     for (EngineSystem* s : systems_) s->OnObjectDestroyed(object);
     for (auto& c : object.components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) Forget(*b);
+        if (auto* b = ComponentCast<Behaviour>(c.get())) Forget(*b);
     if (Transform* parent = object.transform_.parent()) {
         auto& siblings = parent->children_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), &object.transform_));

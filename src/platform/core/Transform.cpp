@@ -53,6 +53,9 @@ Mat4 AffineProduct(const Mat4& p, const Mat4& l) {
     out[3] += Vec4(Vec3(p[3]), 0);
     return out;
 }
+
+// A world matrix is rotation, scale and translation: its inverse needs only the 3x3 part inverted.
+Vec3 InverseAffinePoint(const Mat4& m, Vec3 p) { return glm::inverse(glm::mat3(m)) * (p - Vec3(m[3])); }
 }  // namespace
 
 void Transform::Refresh() const {
@@ -88,11 +91,6 @@ Vec3 Transform::lossyScale() const {
     Refresh();
     return worldScale_;
 }
-
-namespace {
-// A world matrix is rotation, scale and translation: its inverse needs only the 3x3 part inverted.
-Vec3 InverseAffinePoint(const Mat4& m, Vec3 p) { return glm::inverse(glm::mat3(m)) * (p - Vec3(m[3])); }
-}  // namespace
 
 void Transform::SetPosition(Vec3 p) { SetLocalPosition(parent_ ? InverseAffinePoint(parent_->localToWorld(), p) : p); }
 
