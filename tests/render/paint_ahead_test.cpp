@@ -13,6 +13,8 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -102,6 +104,27 @@ TEST(PaintAhead, TheFloorPaintedAtLaunchIsTheOneTheArenaShows) {
     EXPECT_EQ(floor->GetComponent<MeshRenderer>()->sharedMaterial->mainTexture().get(), held.get());
     EXPECT_NE(content::ArenaFloorTexture(0).get(), held.get());
     EXPECT_FALSE(held->painted()) << "nothing asked for its pixels";
+}
+
+// A picture asked for twice (the banners round a hall, a window pattern two buildings share) is one
+// texture, painted once and held by the GPU once.
+TEST(PaintAhead, EachArenaShowsOneTexturePerPictureName) {
+    test::EngineFixture fx;
+    GameObject* stage = GameObject::Create("Stage");
+    for (int i = 0; i < 4; ++i) content::BuildArena(i, *stage);
+    std::map<std::string, const Texture*> byName;
+    int shared = 0;
+    std::function<void(GameObject&)> visit = [&](GameObject& o) {
+        if (auto* r = o.GetComponent<MeshRenderer>(); r && r->sharedMaterial)
+            if (auto t = r->sharedMaterial->mainTexture()) {
+                auto [it, fresh] = byName.emplace(t->name, t.get());
+                EXPECT_EQ(it->second, t.get()) << t->name << " is two textures";
+                shared += fresh ? 0 : 1;
+            }
+        for (Transform* c : o.transform().children()) visit(c->gameObject());
+    };
+    visit(*stage);
+    EXPECT_GT(shared, 0) << "the arenas reuse pictures, so some name must be met twice";
 }
 
 // A launch without a window paints nothing ahead, even for a scene whose arena is known.

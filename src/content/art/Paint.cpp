@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 namespace hf::content::art {
 
@@ -165,7 +168,21 @@ std::shared_ptr<Texture> Canvas::Finish(bool repeat, bool mipmaps) {
     return t;
 }
 
+namespace {
+
+// A picture's name says what is painted, so two scene parts asking for the same name (the banners
+// round a hall, a window pattern that two buildings share) get one texture: painted once, held by
+// the GPU once.
+using LazyKey = std::tuple<std::string, int, int, bool, bool>;
+std::mutex lazyMutex;
+std::map<LazyKey, std::weak_ptr<Texture>> lazyTextures;
+
+}  // namespace
+
 std::shared_ptr<Texture> LazyTexture(std::string name, int width, int height, std::function<void(Canvas&)> paint, bool repeat, bool mipmaps) {
+    std::lock_guard lock(lazyMutex);
+    auto& kept = lazyTextures[LazyKey(name, width, height, repeat, mipmaps)];
+    if (auto t = kept.lock()) return t;
     auto t = Texture::MakeLazy(name, width, height, [name, paint = std::move(paint)](Texture& out) {
         if (LoadPainted(name, out)) return;
         Canvas cv(name, out.width, out.height);
@@ -175,6 +192,7 @@ std::shared_ptr<Texture> LazyTexture(std::string name, int width, int height, st
     });
     t->repeat = repeat;
     t->mipmaps = mipmaps;
+    kept = t;
     return t;
 }
 

@@ -59,6 +59,7 @@ private:
 
 // A texture painted on first use by `paint` on a canvas of its size. What is painted is kept
 // between runs under the texture's name (see PaintCache.h): give each distinct picture its own.
+// Asking again for a name (with the same size and sampling) gives the texture already made.
 std::shared_ptr<Texture> LazyTexture(std::string name, int width, int height, std::function<void(Canvas&)> paint, bool repeat = false,
                                      bool mipmaps = true);
 
