@@ -303,7 +303,8 @@ void PhysicsWorld::FixedStep(float dt) {
         }
     // One step of exactly dt: no substeps, no interpolation, nothing from a clock.
     m.world.stepSimulation(dt, 0, dt);
-    for (auto& b : m.bodies) b->WritePoseToTransform();
+    for (auto& b : m.bodies)
+        if (b->kind() == BodyKind::Dynamic) b->WritePoseToTransform();
     m.contacts.Update(m.dispatcher, m.events);
     ++m.stats.steps;
     m.stats.bodies = m.world.getNumCollisionObjects();

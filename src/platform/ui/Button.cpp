@@ -3,13 +3,32 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
+#include <algorithm>
+
 namespace hf {
 namespace {
 std::function<void(Button&)>& ClickSound() {
     static std::function<void(Button&)> hook;
     return hook;
 }
+
+std::vector<Button*>& LiveButtons() {
+    static std::vector<Button*> v;
+    return v;
+}
 }  // namespace
+
+void Button::OnEnable() {
+    Widget::OnEnable();
+    LiveButtons().push_back(this);
+}
+
+void Button::OnDisable() {
+    Widget::OnDisable();
+    std::erase(LiveButtons(), this);
+}
+
+const std::vector<Button*>& Button::Live() { return LiveButtons(); }
 
 void Button::SetClickSound(std::function<void(Button&)> hook) { ClickSound() = std::move(hook); }
 

@@ -54,10 +54,15 @@ std::vector<Widget*> UiSystem::DrawOrder() {
 }
 
 Widget* UiSystem::HitTest(Vec2 pixel) {
-    const auto order = DrawOrder();
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
-        if (TakesTaps(**it) && (*it)->ScreenRect().Contains(pixel)) return *it;
-    return nullptr;
+    // The topmost in draw order that takes taps and holds the point: the greatest (depth, order),
+    // found in one pass rather than by sorting everything drawn.
+    Widget* top = nullptr;
+    for (Widget* w : Widget::Live()) {
+        if (w->isDestroyed() || !TakesTaps(*w)) continue;
+        if (top && (w->depth != top->depth ? w->depth < top->depth : w->order() < top->order())) continue;
+        if (w->ScreenRect().Contains(pixel)) top = w;
+    }
+    return top;
 }
 
 std::optional<Vec2> UiSystem::WidgetCentre(std::string_view nameOrPath) {
@@ -87,20 +92,21 @@ void UiSystem::PollInput() {
         }
     }
     // The widget under a resting pointer changes only when the pointer, the button or the set of
-    // widgets does: the hit test (a sort of every live widget) is not redone every frame.
-    const bool moved = p != lastPointer_ || down != lastDown_ || Widget::Live().size() != lastLiveCount_;
+    // widgets does: the hit test (a look at every live widget) is not redone every frame.
+    const std::size_t liveCount = Widget::Live().size();
+    const bool moved = p != lastPointer_ || down != lastDown_ || liveCount != lastLiveCount_;
     if (down) hovered_.Reset();
     else if (moved) hovered_ = HitTest(p);
     lastPointer_ = p;
     lastDown_ = down;
-    lastLiveCount_ = Widget::Live().size();
+    lastLiveCount_ = liveCount;
     // Button looks: pressed while the finger is on it, hover under a resting pointer.
     pressed = pressed_.Get();
-    for (Widget* w : Widget::Live())
-        if (Button* b = w->AsButton()) {
-            const bool isPressed = pressed == b && b->ScreenRect().Contains(p);
-            b->SetState(isPressed ? Button::State::Pressed : hovered_.Get() == b ? Button::State::Hover : Button::State::Normal);
-        }
+    const Widget* hovered = hovered_.Get();
+    for (Button* b : Button::Live()) {
+        const bool isPressed = pressed == b && b->ScreenRect().Contains(p);
+        b->SetState(isPressed ? Button::State::Pressed : hovered == b ? Button::State::Hover : Button::State::Normal);
+    }
 }
 
 void UiSystem::BuildOverlay(OverlayList& out, int, int) {
