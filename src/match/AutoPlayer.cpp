@@ -55,14 +55,19 @@ GameObject* AutoPlayer::Visible(Ref<GameObject>& cached, const char* name) {
 }
 
 bool AutoPlayer::BallInHands() {
-    GameObject* hand = Visible(hand_, "BallStart");
-    if (!hand) return false;
+    GameObject* hand = hand_.Get();
+    if (!hand) {
+        hand = GameObject::FindIncludingInactive("BallStart");
+        hand_ = hand;
+        if (!hand) return false;
+    }
     // The ball last seen in the hand, while it is still there; else a look for a new one.
     GameObject* ball = heldBall_.Get();
     if (!ball || ball->isDestroyed() || ball->transform().parent() != &hand->transform() || ball->Name() != "Ball") {
         ball = hand->FindChild("Ball");
         heldBall_ = ball;
     }
+    // Shown when it and everything above it are, the hand included: one look up its chain.
     return ball && ball->activeInHierarchy();
 }
 

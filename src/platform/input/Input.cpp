@@ -27,10 +27,10 @@ struct State {
     float stickX = 0;
 };
 
-State& S() {
-    static State s;
-    return s;
-}
+// Asked many times a frame (every touch and key query): a plain object rather than one made on
+// first use, so that no query pays for the check. Nothing reads input before main.
+State state;
+inline State& S() { return state; }
 
 TouchSlot* FindTouch(int id) {
     for (auto& t : S().touches)

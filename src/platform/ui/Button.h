@@ -48,6 +48,7 @@ public:
     int clicks() const { return clicks_; }
 
 private:
+    Widget* OtherWidget() const;
     Widget* TintTarget() const;
     State state_ = State::Normal;
     bool baseKnown_ = false;
