@@ -105,20 +105,20 @@ float AudioSource::GainOf(const Voice& voice) const {
 void AudioSource::Advance(double seconds) {
     if (voices_.empty()) return;
     const double step = seconds * playbackRate();
+    bool anyEnded = false;
     for (Voice& v : voices_) {
         if (v.fresh) {
             v.fresh = false;
             continue;
         }
         v.position += step;
-    }
-    std::erase_if(voices_, [this](Voice& v) {
         const double length = v.clip->length();
-        if (v.position < length) return false;
-        if (!LoopsVoice(v)) return true;
-        v.position = std::fmod(v.position, length);
-        return false;
-    });
+        if (v.position < length) continue;
+        if (LoopsVoice(v)) v.position = std::fmod(v.position, length);
+        else anyEnded = true;
+    }
+    // Only ended voices are still at or past their end: the looped ones have wrapped.
+    if (anyEnded) std::erase_if(voices_, [](const Voice& v) { return v.position >= v.clip->length(); });
 }
 
 void AudioSource::OnEnable() {

@@ -33,9 +33,12 @@ void AudioSystem::AfterFrame() { Step(Time::unscaledDeltaTime()); }
 void AudioSystem::Step(double seconds) {
     if (silent_) {
         // Nothing to mirror: only the sources' own state moves, and only sounding ones have any.
-        for (AudioSource* s : AudioSource::Sounding())
+        bool anySilent = false;
+        for (AudioSource* s : AudioSource::Sounding()) {
             if (s->isLive() && !s->isDestroyed()) s->Advance(seconds);
-        AudioSource::ForgetSilent();
+            anySilent = anySilent || s->voices().empty();
+        }
+        if (anySilent) AudioSource::ForgetSilent();
         return;
     }
     live_.clear();
