@@ -37,7 +37,7 @@ void KeyboardShot::Step(float dt, int screenWidth, int screenHeight) {
     }
     if (!charging_) {
         // A charge starts on a key press while no finger or button is down.
-        if (ChargeKey(&Input::GetKeyDown) && !Input::GetMouseButton(0)) {
+        if (Input::anyKeyChanged() && ChargeKey(&Input::GetKeyDown) && !Input::GetMouseButton(0)) {
             charging_ = true;
             power_ = 0;
             direction_ = 0;
