@@ -320,7 +320,8 @@ template <class Call> void DeliverTo(GameObject* receiver, std::vector<Ref<Behav
     if (!receiver || receiver->isDestroyed()) return;
     // Handlers may add, remove or destroy behaviours: work on handles taken before the first call.
     scratch.clear();
-    for (Behaviour* b : receiver->GetComponents<Behaviour>()) scratch.emplace_back(b);
+    for (const auto& c : receiver->components())
+        if (auto* b = ComponentCast<Behaviour>(c.get()); b && !c->isDestroyed()) scratch.emplace_back(b);
     for (const Ref<Behaviour>& ref : scratch) {
         Behaviour* b = ref.Get();
         if (!b || b->isDestroyed() || !b->isLive() || !b->started() || receiver->isDestroyed()) continue;
