@@ -90,19 +90,26 @@ void UiSystem::PollInput() {
         } else if (Input::touchCount() == 0 || !Input::GetMouseButton(0)) {
             pressed_.Reset();  // cancelled
         }
+        pressed = pressed_.Get();  // after the slider's and the button's handlers
     }
     // The widget under a resting pointer changes only when the pointer, the button or the set of
     // widgets does: the hit test (a look at every live widget) is not redone every frame.
     const std::size_t liveCount = Widget::Live().size();
     const bool moved = p != lastPointer_ || down != lastDown_ || liveCount != lastLiveCount_;
-    if (down) hovered_.Reset();
-    else if (moved) hovered_ = HitTest(p);
+    const Widget* hovered = nullptr;
+    if (down) {
+        hovered_.Reset();
+    } else if (moved) {
+        Widget* top = HitTest(p);
+        hovered_ = top;
+        hovered = top;
+    } else {
+        hovered = hovered_.Get();
+    }
     lastPointer_ = p;
     lastDown_ = down;
     lastLiveCount_ = liveCount;
     // Button looks: pressed while the finger is on it, hover under a resting pointer.
-    pressed = pressed_.Get();
-    const Widget* hovered = hovered_.Get();
     for (Button* b : Button::Live()) {
         const bool isPressed = pressed == b && b->ScreenRect().Contains(p);
         b->SetState(isPressed ? Button::State::Pressed : hovered == b ? Button::State::Hover : Button::State::Normal);
