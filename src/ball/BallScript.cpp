@@ -69,7 +69,14 @@ void BallScript::FixedUpdate() {
             magneticShow_ = false;
         }
     }
-    if (ballRotate_) transform().Rotate({0, 500 * Time::fixedDeltaTime(), 0});
+    if (ballRotate_) {
+        if (const float step = Time::fixedDeltaTime(); step != spinStep_) {
+            spinStep_ = step;
+            spin_ = QuatFromEuler({0, 500 * step, 0});
+        }
+        Transform& t = transform();
+        t.SetLocalRotation(t.localRotation() * spin_);  // what Rotate does, without making the spin again
+    }
 }
 
 void BallScript::OnCollisionEnter(const Collision& collision) {

@@ -54,6 +54,9 @@ private:
     bool destroyTimer_ = false;
     bool magneticShow_ = false;
     bool ballRotate_ = false;
+    // The spin of one fixed step while the ball turns in the hands, made again only if the step changes.
+    float spinStep_ = -1;  // no step yet
+    Quat spin_{1, 0, 0, 0};
     Rigidbody* body_ = nullptr;  // cached before the first frame; lives as long as the ball
 };
 

@@ -44,20 +44,30 @@ void AutoPlayer::PlanSwipe() {
 }
 
 // What the player looks at: a ball resting in the shooter's hands, the intro's call to tap, the
-// results and pause panels. Found once per scene and kept.
-bool AutoPlayer::Visible(Ref<GameObject>& cached, const char* name) {
-    if (!cached) cached = GameObject::FindIncludingInactive(name);
-    return cached && cached->activeInHierarchy();
+// results and pause panels. Found once per scene and kept; each handle is resolved once per look.
+GameObject* AutoPlayer::Visible(Ref<GameObject>& cached, const char* name) {
+    GameObject* o = cached.Get();
+    if (!o) {
+        o = GameObject::FindIncludingInactive(name);
+        cached = o;
+    }
+    return o && o->activeInHierarchy() ? o : nullptr;
 }
 
 bool AutoPlayer::BallInHands() {
-    if (!Visible(hand_, "BallStart")) return false;
+    GameObject* hand = hand_.Get();
+    if (!hand) {
+        hand = GameObject::FindIncludingInactive("BallStart");
+        hand_ = hand;
+        if (!hand) return false;
+    }
     // The ball last seen in the hand, while it is still there; else a look for a new one.
     GameObject* ball = heldBall_.Get();
-    if (!ball || ball->isDestroyed() || ball->transform().parent() != &hand_->transform() || ball->Name() != "Ball") {
-        ball = hand_->FindChild("Ball");
+    if (!ball || ball->isDestroyed() || ball->transform().parent() != &hand->transform() || ball->Name() != "Ball") {
+        ball = hand->FindChild("Ball");
         heldBall_ = ball;
     }
+    // Shown when it and everything above it are, the hand included: one look up its chain.
     return ball && ball->activeInHierarchy();
 }
 

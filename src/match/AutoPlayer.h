@@ -22,7 +22,7 @@ public:
 private:
     enum class State { Waiting, Swiping, Lifting };
     void PlanSwipe();
-    bool Visible(Ref<GameObject>& cached, const char* name);
+    GameObject* Visible(Ref<GameObject>& cached, const char* name);  // the object while it is shown
     bool BallInHands();
     float Gaussian();
 

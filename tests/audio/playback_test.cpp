@@ -36,6 +36,10 @@ TEST_F(PlaybackTest, AClipPlaysForItsLengthThenStops) {
     EXPECT_TRUE(source->isPlaying());
     fx.Frames(2);
     EXPECT_FALSE(source->isPlaying());
+    fx.Frames(5);
+    source->Play();  // quiet for a while, then played again: it moves on as the first time
+    fx.Frames(1 + 15);
+    EXPECT_NEAR(source->time(), 0.25f, 1e-4);
 }
 
 TEST_F(PlaybackTest, ALoopWrapsAndPlayRestartsIt) {

@@ -137,5 +137,29 @@ TEST_F(InputTest, TheKeyboardShotIsAnUpwardSwipeOfThePrimaryTouch) {
     EXPECT_NEAR(swipe.x, 0.25f * 1280 / 3, 10) << "steered right";
 }
 
+// The digest covers every event with its frame however often it is read: read now and then, or
+// only at the end of a run long enough that the events waiting for it are folded in on the way.
+TEST(InputDigest, IsTheSameWhetherReadOftenOrOnlyAtTheEnd) {
+    auto digestOfAFingerDrumming = [](int readEvery) {
+        Screen::SetSize(1280, 720);
+        test::EngineFixture fx;
+        InputSystem input{InputSystem::Settings{}};
+        fx.engine().AddSystem(&input);
+        constexpr int kFingers = 10, kFrames = 520;  // 5200 events
+        for (int f = 0; f < kFrames; ++f) {
+            for (int id = 0; id < kFingers; ++id)
+                Input::Inject(TouchAt(f % 2 ? InputEvent::Type::TouchUp : InputEvent::Type::TouchDown, 10.0f * id, 0.5f * f, id));
+            fx.Frames(1);
+            if (readEvery && f % readEvery == 0) input.digest();
+        }
+        fx.engine().RemoveSystem(&input);
+        EXPECT_EQ(input.eventCount(), kFingers * kFrames);
+        return input.digest();
+    };
+    const std::uint64_t atTheEnd = digestOfAFingerDrumming(0);
+    EXPECT_EQ(digestOfAFingerDrumming(7), atTheEnd);
+    EXPECT_NE(digestOfAFingerDrumming(7), 14695981039346656037ull) << "no events folded in";
+}
+
 }  // namespace
 }  // namespace hf

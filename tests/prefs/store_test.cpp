@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <cstdlib>
+#include <limits>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -53,6 +56,25 @@ TEST(PrefStore, ValuesOfEachTypeHasDeleteAndDeleteAll) {
     EXPECT_EQ(store->Entries().size(), 3u);
     EXPECT_TRUE(store->DeleteAll());
     EXPECT_TRUE(store->Entries().empty());
+}
+
+// The store skips the table's type check for its own writes; what it cannot hold is still refused,
+// by the store and by the file for any other program that writes to it.
+TEST(PrefStore, ValuesOfNoStoredTypeAreRefused) {
+    test::TempDir dir;
+    auto store = Open(dir);
+    ASSERT_TRUE(store->SetFloat(u"f", 2.5f));
+    {
+        Log::Capture log;
+        EXPECT_FALSE(store->SetFloat(u"f", std::numeric_limits<float>::quiet_NaN()));
+        EXPECT_TRUE(log.Contains("cannot write")) << log.Joined();
+    }
+    EXPECT_EQ(store->GetFloat(u"f"), 2.5f) << "a refused write leaves the value it would have replaced";
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(store->file().c_str(), &other), SQLITE_OK);
+    EXPECT_NE(sqlite3_exec(other, "INSERT INTO prefs (key, value) VALUES (x'6200', x'00')", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_FALSE(store->HasKey(u"b"));
 }
 
 TEST(PrefStore, EverySixteenBitCodeRoundTripsInAKey) {

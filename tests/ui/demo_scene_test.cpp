@@ -121,14 +121,22 @@ TEST(UiDemo, APressThatLeavesTheButtonOrLandsOnADisabledOneDoesNothing) {
 }
 
 TEST(UiDemo, AWidgetOnTopTakesTheTap) {
-    test::UiScene scene("UiDemo", Script(R"({"frame": 3, "tap": "PlayButton1"})"));
-    // A modal panel over the first button swallows the tap.
-    auto* cover = GameObject::Create("Cover", GameObject::Find("Canvas"))->AddComponent<Image>();
-    cover->size = {1280, 720};
-    cover->depth = 50;
-    cover->raycastTarget = true;
-    scene.Frames(6);
-    EXPECT_EQ(Controller().lastPressed, 0);
+    // A panel over the first button: above it (higher depth, or the same depth and made later) it
+    // swallows the tap; below it the button still takes it.
+    struct Case {
+        int depthOverButton;
+        int pressed;
+    } cases[] = {{50, 0}, {0, 0}, {-1, 1}};
+    for (const Case& c : cases) {
+        test::UiScene scene("UiDemo", Script(R"({"frame": 3, "tap": "PlayButton1"})"));
+        const int buttonDepth = GameObject::Find("PlayButton1")->GetComponent<Button>()->depth;
+        auto* cover = GameObject::Create("Cover", GameObject::Find("Canvas"))->AddComponent<Image>();
+        cover->size = {1280, 720};
+        cover->depth = buttonDepth + c.depthOverButton;
+        cover->raycastTarget = true;
+        scene.Frames(6);
+        EXPECT_EQ(Controller().lastPressed, c.pressed) << "cover at " << c.depthOverButton << " over the button";
+    }
 }
 
 TEST(UiDemo, SliderFollowsADrag) {

@@ -69,6 +69,8 @@ TEST(NumberFormat, TheGamesFormats) {
         {"{0:0.##}", {2.5}, "2.5"},
         {"[33FF00]{0:00}[-] / {1}", {7, 12}, "[33FF00]07[-] / 12"},
         {"{2:00}", {1}, "{2:00}"},            // no such value: left as written
+        {"{0} {1}", {-7, 2.5}, "-7 2.5"},
+        {"{0:00}", {1e17}, "100000000000000000"},
     };
     for (const auto& c : cases) {
         std::string got;

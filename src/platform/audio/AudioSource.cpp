@@ -9,6 +9,10 @@ std::vector<AudioSource*>& Registry() {
     static std::vector<AudioSource*> all;
     return all;
 }
+std::vector<AudioSource*>& SoundingList() {
+    static std::vector<AudioSource*> sounding;
+    return sounding;
+}
 std::uint64_t nextVoiceId = 1;
 // A burst of contacts can ask for many one-shots at once; past this many the oldest gives way, so
 // the device never runs out of voices.
@@ -24,9 +28,33 @@ AudioSource::AudioSource(const AudioSource& other)
     Registry().push_back(this);
 }
 
-AudioSource::~AudioSource() { std::erase(Registry(), this); }
+AudioSource::~AudioSource() {
+    std::erase(Registry(), this);
+    UnmarkSounding();
+}
 
 const std::vector<AudioSource*>& AudioSource::All() { return Registry(); }
+const std::vector<AudioSource*>& AudioSource::Sounding() { return SoundingList(); }
+
+void AudioSource::ForgetSilent() {
+    std::erase_if(SoundingList(), [](AudioSource* s) {
+        if (!s->voices_.empty()) return false;
+        s->sounding_ = false;
+        return true;
+    });
+}
+
+void AudioSource::MarkSounding() {
+    if (sounding_) return;
+    sounding_ = true;
+    SoundingList().push_back(this);
+}
+
+void AudioSource::UnmarkSounding() {
+    if (!sounding_) return;
+    sounding_ = false;
+    std::erase(SoundingList(), this);
+}
 
 void AudioSource::Play() {
     std::erase_if(voices_, [](const Voice& v) { return !v.oneShot; });
@@ -35,6 +63,7 @@ void AudioSource::Play() {
     v.id = nextVoiceId++;
     v.clip = clip;
     voices_.insert(voices_.begin(), std::move(v));
+    MarkSounding();
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> sound, float volumeScale) {
@@ -49,6 +78,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> sound, float volumeScal
     v.volumeScale = volumeScale;
     v.oneShot = true;
     voices_.push_back(std::move(v));
+    MarkSounding();
 }
 
 void AudioSource::Stop() { voices_.clear(); }
@@ -75,20 +105,20 @@ float AudioSource::GainOf(const Voice& voice) const {
 void AudioSource::Advance(double seconds) {
     if (voices_.empty()) return;
     const double step = seconds * playbackRate();
+    bool anyEnded = false;
     for (Voice& v : voices_) {
         if (v.fresh) {
             v.fresh = false;
             continue;
         }
         v.position += step;
-    }
-    std::erase_if(voices_, [this](Voice& v) {
         const double length = v.clip->length();
-        if (v.position < length) return false;
-        if (!LoopsVoice(v)) return true;
-        v.position = std::fmod(v.position, length);
-        return false;
-    });
+        if (v.position < length) continue;
+        if (LoopsVoice(v)) v.position = std::fmod(v.position, length);
+        else anyEnded = true;
+    }
+    // Only ended voices are still at or past their end: the looped ones have wrapped.
+    if (anyEnded) std::erase_if(voices_, [](const Voice& v) { return v.position >= v.clip->length(); });
 }
 
 void AudioSource::OnEnable() {

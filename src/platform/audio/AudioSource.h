@@ -66,12 +66,20 @@ public:
 
     // Every source that exists (templates included; they never play).
     static const std::vector<AudioSource*>& All();
+    // The sources that have had a voice since the last ForgetSilent: most sources are quiet most of
+    // the time, and a run without a device has only these to advance.
+    static const std::vector<AudioSource*>& Sounding();
+    static void ForgetSilent();
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void MarkSounding();
+    void UnmarkSounding();
+
     std::vector<Voice> voices_;
+    bool sounding_ = false;  // in Sounding()
 };
 
 }  // namespace hf

@@ -10,7 +10,7 @@
 
 namespace hf {
 
-AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {}
+AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)), silent_(backend_->isSilent()) {}
 AudioSystem::~AudioSystem() = default;
 
 std::unique_ptr<AudioSystem> AudioSystem::Silent() { return std::make_unique<AudioSystem>(std::make_unique<SilentAudioBackend>()); }
@@ -31,6 +31,16 @@ std::unique_ptr<AudioSystem> AudioSystem::ForRun(bool headless, const char* devi
 void AudioSystem::AfterFrame() { Step(Time::unscaledDeltaTime()); }
 
 void AudioSystem::Step(double seconds) {
+    if (silent_) {
+        // Nothing to mirror: only the sources' own state moves, and only sounding ones have any.
+        bool anySilent = false;
+        for (AudioSource* s : AudioSource::Sounding()) {
+            if (s->isLive() && !s->isDestroyed()) s->Advance(seconds);
+            anySilent = anySilent || s->voices().empty();
+        }
+        if (anySilent) AudioSource::ForgetSilent();
+        return;
+    }
     live_.clear();
     for (AudioSource* s : AudioSource::All()) {
         if (!s->isLive() || s->isDestroyed()) continue;

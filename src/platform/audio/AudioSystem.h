@@ -30,6 +30,7 @@ public:
 
 private:
     std::unique_ptr<AudioBackend> backend_;
+    bool silent_;
     std::vector<AudioSource*> live_;  // reused each frame
 };
 

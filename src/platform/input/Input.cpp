@@ -25,12 +25,13 @@ struct State {
     std::deque<InputEvent> queue;
     Vec2 pointer{0};
     float stickX = 0;
+    bool keyEdges = false;  // a key went down or up this frame
 };
 
-State& S() {
-    static State s;
-    return s;
-}
+// Asked many times a frame (every touch and key query): a plain object rather than one made on
+// first use, so that no query pays for the check. Nothing reads input before main.
+State state;
+inline State& S() { return state; }
 
 TouchSlot* FindTouch(int id) {
     for (auto& t : S().touches)
@@ -92,6 +93,7 @@ Outcome Apply(const InputEvent& e) {
         if (k.down || k.up) return Outcome::Deferred;
         k.held = press;
         (press ? k.down : k.up) = true;
+        s.keyEdges = true;
         return Outcome::Applied;
     }
     case InputEvent::Type::StickX:
@@ -150,6 +152,7 @@ Vec2 Input::mousePosition() { return S().pointer; }
 bool Input::GetKey(KeyCode key) { return Key(key).held; }
 bool Input::GetKeyDown(KeyCode key) { return Key(key).down; }
 bool Input::GetKeyUp(KeyCode key) { return Key(key).up; }
+bool Input::anyKeyChanged() { return S().keyEdges; }
 float Input::stickX() { return S().stickX; }
 
 void Input::Inject(const InputEvent& event) { S().queue.push_back(event); }
@@ -166,7 +169,10 @@ void Input::BeginFrame(float deltaSeconds, const std::function<void(const InputE
         t.touch.deltaPosition = Vec2{0};
         t.changed = false;
     }
-    for (auto& k : s.keys) k.down = k.up = false;
+    if (s.keyEdges) {
+        for (auto& k : s.keys) k.down = k.up = false;
+        s.keyEdges = false;
+    }
     // Order is kept: the first event that has to wait holds back all that follow it.
     while (!s.queue.empty()) {
         const Outcome o = Apply(s.queue.front());

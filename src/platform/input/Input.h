@@ -65,6 +65,8 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+    // Some key went down or up this frame (one question instead of one per key).
+    static bool anyKeyChanged();
     static float stickX();
 
     // The one way in. Queued; applied at the start of the next frame.

@@ -36,7 +36,7 @@ InputSystem::InputSystem(Settings settings) : window_(settings.window) {
     if (window_) InstallSdlInput();
     KeyboardShot::current_ = &shot_;
     Application::AddReportWriter("input", [this](nlohmann::json& report) {
-        report["input"] = {{"events", events_}, {"digest", fmt::format("{:016x}", digest_)}};
+        report["input"] = {{"events", events_}, {"digest", fmt::format("{:016x}", digest())}};
     });
 }
 
@@ -54,10 +54,23 @@ void InputSystem::PollInput() {
     Input::BeginFrame(Time::unscaledDeltaTime(), [this](const InputEvent& e) {
         recorder_.Record(Time::frameCount(), e);
         ++events_;
-        // FNV-1a over the event as a recording would write it: what the game saw, and when.
-        for (char c : FormatEventLine(Time::frameCount(), e)) digest_ = (digest_ ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        undigested_.emplace_back(Time::frameCount(), e);
     });
+    constexpr std::size_t kMostUndigested = 4096;
+    if (undigested_.size() >= kMostUndigested) FoldIntoDigest();
     shot_.Step(Time::unscaledDeltaTime(), Screen::width(), Screen::height());
+}
+
+std::uint64_t InputSystem::digest() const {
+    FoldIntoDigest();
+    return digest_;
+}
+
+void InputSystem::FoldIntoDigest() const {
+    // FNV-1a over each event as a recording would write it: what the game saw, and when.
+    for (const auto& [frame, e] : undigested_)
+        for (char c : FormatEventLine(frame, e)) digest_ = (digest_ ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    undigested_.clear();
 }
 
 void InputSystem::Finish() {

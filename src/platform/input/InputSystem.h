@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace hf {
 
@@ -31,7 +33,7 @@ public:
     // Every event applied so far (synthetic ones too) and a digest of them with their frames: two
     // runs that saw the same input at the same frames have the same digest.
     std::int64_t eventCount() const { return events_; }
-    std::uint64_t digest() const { return digest_; }
+    std::uint64_t digest() const;
 
 private:
     std::unique_ptr<ScriptPlayer> player_;
@@ -41,7 +43,12 @@ private:
     bool finished_ = false;
     bool replaysFrameTimes_ = false;
     std::int64_t events_ = 0;
-    std::uint64_t digest_ = 14695981039346656037ull;
+    // The digest is over each event's text as a recording writes it, which costs more than the rest
+    // of a frame's input: events wait here, with their frames, until the digest is read (or enough
+    // of them have piled up).
+    void FoldIntoDigest() const;
+    mutable std::vector<std::pair<std::int64_t, InputEvent>> undigested_;
+    mutable std::uint64_t digest_ = 14695981039346656037ull;
 };
 
 // The SDL side (SdlInput.cpp): turns window events into InputEvents.

@@ -35,9 +35,9 @@ void KeyboardShot::Step(float dt, int screenWidth, int screenHeight) {
         }
         return;
     }
-    const bool pointerBusy = Input::GetMouseButton(0);
     if (!charging_) {
-        if (!pointerBusy && ChargeKey(&Input::GetKeyDown)) {
+        // A charge starts on a key press while no finger or button is down.
+        if (Input::anyKeyChanged() && ChargeKey(&Input::GetKeyDown) && !Input::GetMouseButton(0)) {
             charging_ = true;
             power_ = 0;
             direction_ = 0;

@@ -235,7 +235,7 @@ btTransform PhysicsBody::PoseFrom(const Transform& t) const {
     return ToBt(origin, t.rotation());
 }
 
-bool PhysicsBody::SyncFromTransform() {
+bool PhysicsBody::FollowTransform() {
     if (owner_->layer() != layer_) {
         layer_ = owner_->layer();
         ReAdd();

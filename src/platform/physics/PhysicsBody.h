@@ -2,6 +2,7 @@
 // One Bullet object and what it is made of: the owner object whose transform it follows, its
 // Rigidbody (none for static bodies and triggers) and its colliders. Internal to the physics layer;
 // the world creates, rebuilds and deletes these between steps, never while Bullet runs.
+#include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -52,8 +53,11 @@ public:
     void ReAdd();
 
     // Before a step: follow the transform if it moved (teleporting a dynamic body), pick up a new
-    // layer or scale. Returns false when the body must be rebuilt first.
-    bool SyncFromTransform();
+    // layer or scale. Returns false when the body must be rebuilt first. Most bodies, most steps,
+    // have neither moved nor changed layer: that look stays inline.
+    bool SyncFromTransform() {
+        return (owner_->layer() == layer_ && owner_->transform().version() == poseVersion_) || FollowTransform();
+    }
     // Before a step: the frozen axes of a constrained body lose any velocity they were given.
     void HoldFrozenAxes();
     // After a step: a dynamic body writes its pose to its transform.
@@ -67,6 +71,7 @@ public:
     Vec3 preStepVelocity{0};
 
 private:
+    bool FollowTransform();
     void Enter();   // into the world, awake as its kind wants, with the rigidbody's settings
     void AddToWorld();
     btCollisionShape* BuildShape();

@@ -98,6 +98,7 @@ struct PhysicsWorld::Impl {
     SweptDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     // Declared after the Bullet world: bodies leave it before it goes.
     std::vector<std::unique_ptr<PhysicsBody>> bodies;   // creation order
+    std::vector<PhysicsBody*> withRigidbody;            // the bodies that can move, in the same order
     std::vector<Collider*> unbound;                    // awake, waiting for a body
     std::vector<Rigidbody*> newRigidbodies;
     std::uint64_t nextSequence = 1;
@@ -111,6 +112,7 @@ struct PhysicsWorld::Impl {
 
     PhysicsBody* CreateBody(GameObject& owner, Rigidbody* rb, bool trigger) {
         bodies.push_back(std::make_unique<PhysicsBody>(world, owner, rb, trigger, nextSequence++));
+        if (rb) withRigidbody.push_back(bodies.back().get());
         return bodies.back().get();
     }
 
@@ -123,6 +125,7 @@ struct PhysicsWorld::Impl {
             rb->angularVelocity_ = rb->angularVelocity();
             rb->body_ = nullptr;
         }
+        if (body->rigidbody()) std::erase(withRigidbody, body);
         std::erase_if(bodies, [body](const auto& p) { return p.get() == body; });
     }
 
@@ -296,14 +299,16 @@ void PhysicsWorld::Sync() { impl_->Sync(); }
 void PhysicsWorld::FixedStep(float dt) {
     Impl& m = *impl_;
     m.Sync();
-    for (auto& b : m.bodies)
-        if (b->inWorld() && b->rigidbody()) {
+    // Static bodies and triggers have no motion to hold or to write back.
+    for (PhysicsBody* b : m.withRigidbody)
+        if (b->inWorld()) {
             b->HoldFrozenAxes();
             b->preStepVelocity = FromBt(b->bullet()->getLinearVelocity());
         }
     // One step of exactly dt: no substeps, no interpolation, nothing from a clock.
     m.world.stepSimulation(dt, 0, dt);
-    for (auto& b : m.bodies) b->WritePoseToTransform();
+    for (PhysicsBody* b : m.withRigidbody)
+        if (b->kind() == BodyKind::Dynamic) b->WritePoseToTransform();
     m.contacts.Update(m.dispatcher, m.events);
     ++m.stats.steps;
     m.stats.bodies = m.world.getNumCollisionObjects();
@@ -315,7 +320,8 @@ template <class Call> void DeliverTo(GameObject* receiver, std::vector<Ref<Behav
     if (!receiver || receiver->isDestroyed()) return;
     // Handlers may add, remove or destroy behaviours: work on handles taken before the first call.
     scratch.clear();
-    for (Behaviour* b : receiver->GetComponents<Behaviour>()) scratch.emplace_back(b);
+    for (const auto& c : receiver->components())
+        if (auto* b = ComponentCast<Behaviour>(c.get()); b && !c->isDestroyed()) scratch.emplace_back(b);
     for (const Ref<Behaviour>& ref : scratch) {
         Behaviour* b = ref.Get();
         if (!b || b->isDestroyed() || !b->isLive() || !b->started() || receiver->isDestroyed()) continue;

@@ -181,6 +181,11 @@ std::string PrefStore::Prepare(bool readOnly) {
             sqlite3_free(message);
             return error;
         }
+        // The table's check on the value's type stays in the file for anything else that edits it.
+        // This connection only ever binds an integer, a real or a text (a NaN binds as NULL, which
+        // NOT NULL refuses), and SQLite runs that IN list through a temporary table on every write:
+        // about four fifths of a write's cost.
+        if (const auto off = RunPragma(db_, "PRAGMA ignore_check_constraints=ON"); off.rc != SQLITE_OK) return off.text;
     } else {
         // An inspected file that never held a preference has no table: it reads as empty.
         const auto table = RunPragma(db_, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");

@@ -3,30 +3,52 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
+#include <algorithm>
+
 namespace hf {
 namespace {
 std::function<void(Button&)>& ClickSound() {
     static std::function<void(Button&)> hook;
     return hook;
 }
+
+std::vector<Button*>& LiveButtons() {
+    static std::vector<Button*> v;
+    return v;
+}
 }  // namespace
+
+void Button::OnEnable() {
+    Widget::OnEnable();
+    LiveButtons().push_back(this);
+}
+
+void Button::OnDisable() {
+    Widget::OnDisable();
+    std::erase(LiveButtons(), this);
+}
+
+const std::vector<Button*>& Button::Live() { return LiveButtons(); }
 
 void Button::SetClickSound(std::function<void(Button&)> hook) { ClickSound() = std::move(hook); }
 
+// The first other widget on the object (the button's image or label), found without a list.
+Widget* Button::OtherWidget() const {
+    if (!gameObject()) return nullptr;
+    for (const auto& c : gameObject()->components())
+        if (auto* w = ComponentCast<Widget>(c.get()); w && w != this && !c->isDestroyed()) return w;
+    return nullptr;
+}
+
 Widget* Button::TintTarget() const {
     if (Widget* w = tintTarget.Get()) return w;
-    if (!gameObject()) return nullptr;
-    for (Widget* w : gameObject()->GetComponents<Widget>())
-        if (w != this) return w;
-    return nullptr;
+    return OtherWidget();
 }
 
 Rect Button::ScreenRect() const {
     if (size.x > 0 && size.y > 0) return Widget::ScreenRect();
-    if (!gameObject()) return {};
-    for (Widget* w : gameObject()->GetComponents<Widget>())
-        if (w != this) return w->ScreenRect();
-    return {};
+    const Widget* w = OtherWidget();
+    return w ? w->ScreenRect() : Rect{};
 }
 
 void Button::SetState(State s) {

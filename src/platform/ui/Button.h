@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace hf {
 
@@ -40,9 +41,14 @@ public:
 
     Rect ScreenRect() const override;
     Button* AsButton() override { return this; }
+    void OnEnable() override;
+    void OnDisable() override;
+    // Live buttons, in the order they came alive (their order among the live widgets).
+    static const std::vector<Button*>& Live();
     int clicks() const { return clicks_; }
 
 private:
+    Widget* OtherWidget() const;
     Widget* TintTarget() const;
     State state_ = State::Normal;
     bool baseKnown_ = false;

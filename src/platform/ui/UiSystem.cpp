@@ -54,10 +54,15 @@ std::vector<Widget*> UiSystem::DrawOrder() {
 }
 
 Widget* UiSystem::HitTest(Vec2 pixel) {
-    const auto order = DrawOrder();
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
-        if (TakesTaps(**it) && (*it)->ScreenRect().Contains(pixel)) return *it;
-    return nullptr;
+    // The topmost in draw order that takes taps and holds the point: the greatest (depth, order),
+    // found in one pass rather than by sorting everything drawn.
+    Widget* top = nullptr;
+    for (Widget* w : Widget::Live()) {
+        if (w->isDestroyed() || !TakesTaps(*w)) continue;
+        if (top && (w->depth != top->depth ? w->depth < top->depth : w->order() < top->order())) continue;
+        if (w->ScreenRect().Contains(pixel)) top = w;
+    }
+    return top;
 }
 
 std::optional<Vec2> UiSystem::WidgetCentre(std::string_view nameOrPath) {
@@ -85,22 +90,30 @@ void UiSystem::PollInput() {
         } else if (Input::touchCount() == 0 || !Input::GetMouseButton(0)) {
             pressed_.Reset();  // cancelled
         }
+        pressed = pressed_.Get();  // after the slider's and the button's handlers
     }
     // The widget under a resting pointer changes only when the pointer, the button or the set of
-    // widgets does: the hit test (a sort of every live widget) is not redone every frame.
-    const bool moved = p != lastPointer_ || down != lastDown_ || Widget::Live().size() != lastLiveCount_;
-    if (down) hovered_.Reset();
-    else if (moved) hovered_ = HitTest(p);
+    // widgets does: the hit test (a look at every live widget) is not redone every frame.
+    const std::size_t liveCount = Widget::Live().size();
+    const bool moved = p != lastPointer_ || down != lastDown_ || liveCount != lastLiveCount_;
+    const Widget* hovered = nullptr;
+    if (down) {
+        hovered_.Reset();
+    } else if (moved) {
+        Widget* top = HitTest(p);
+        hovered_ = top;
+        hovered = top;
+    } else {
+        hovered = hovered_.Get();
+    }
     lastPointer_ = p;
     lastDown_ = down;
-    lastLiveCount_ = Widget::Live().size();
+    lastLiveCount_ = liveCount;
     // Button looks: pressed while the finger is on it, hover under a resting pointer.
-    pressed = pressed_.Get();
-    for (Widget* w : Widget::Live())
-        if (Button* b = w->AsButton()) {
-            const bool isPressed = pressed == b && b->ScreenRect().Contains(p);
-            b->SetState(isPressed ? Button::State::Pressed : hovered_.Get() == b ? Button::State::Hover : Button::State::Normal);
-        }
+    for (Button* b : Button::Live()) {
+        const bool isPressed = pressed == b && b->ScreenRect().Contains(p);
+        b->SetState(isPressed ? Button::State::Pressed : hovered == b ? Button::State::Hover : Button::State::Normal);
+    }
 }
 
 void UiSystem::BuildOverlay(OverlayList& out, int, int) {
