@@ -132,10 +132,6 @@ void Animation::Rewind(std::string_view name) {
     if (AnimationState* s = State(name)) s->time = s->lastSampled_ = 0;
 }
 
-bool Animation::isPlaying() const {
-    return std::any_of(states_.begin(), states_.end(), [](const AnimationState& s) { return s.enabled; });
-}
-
 bool Animation::IsPlaying(std::string_view name) const {
     for (const auto& s : states_)
         if (s.name_ == name) return s.enabled;
@@ -147,6 +143,7 @@ void Animation::Start() {
 }
 
 void Animation::LateUpdate() {
+    if (queue_.empty() && !isPlaying()) return;  // nothing to move, start or pose: most players, most frames
     Advance(useRealTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 
@@ -207,7 +204,7 @@ void Animation::Advance(float dt) {
         s.time += dt * s.speed;
         const float length = s.length();
         if (length > 0 && std::floor(s.time / length) > std::floor(before / length)) s.finishedCycle_ = true;
-        FireEvents(s, before, s.time);
+        if (!s.clip().events().empty()) FireEvents(s, before, s.time);
         if (s.fadeRate_ > 0) {
             const float step = s.fadeRate_ * dt;
             s.weight = s.weight < s.fadeTarget_ ? std::min(s.fadeTarget_, s.weight + step) : std::max(s.fadeTarget_, s.weight - step);
@@ -215,7 +212,7 @@ void Animation::Advance(float dt) {
             s.weight = s.fadeTarget_;
         }
     }
-    StartQueuedIfDue(true);
+    if (!queue_.empty()) StartQueuedIfDue(true);
     Apply();
     for (auto& s : states_) {
         if (!s.enabled) continue;
@@ -244,11 +241,13 @@ StateBinding& Animation::Bind(std::size_t state) {
         b.tracks.assign(tracks.size(), {});
         ++bindingEpoch_;
     }
+    b.transformOnly = true;
     for (std::size_t k = 0; k < tracks.size(); ++k) {
         BoundTrack& t = b.tracks[k];
         t.property = AnimatedProperties::Find(tracks[k].property);
         t.transformValue = AnimatedProperties::TransformValueOf(t.property);
         t.memo = {};
+        if (t.property && t.transformValue == TransformValue::None) b.transformOnly = false;
     }
     b.propertyGeneration = generation;
     b.channelsChecked = false;
@@ -297,7 +296,7 @@ void Animation::Accumulate(StateBinding& b, const AnimationClip& clip, float t, 
                     w = &e;
                     break;
                 }
-        if (!w) w = &writes.emplace_back(PendingWrite{o, bt.property, bt.transformValue, &bt.memo});
+        if (!w) w = &writes.emplace_back(PendingWrite{o, bt.property, bt.transformValue, &bt.memo, &bt.sines});
         if (bt.property->stepped) {
             if (weight > w->heaviest) w->heaviest = weight, w->sum = v;
             w->weight = 1;
@@ -310,12 +309,51 @@ void Animation::Accumulate(StateBinding& b, const AnimationClip& clip, float t, 
     }
 }
 
+bool Animation::ApplyAlone(std::size_t state) {
+    AnimationState& s = states_[state];
+    StateBinding& b = Bind(state);
+    if (!b.transformOnly) return false;
+    if (!b.channelsChecked) CheckChannels(b, s.clip());
+    if (!b.channelsUnique) return false;
+    const auto& tracks = s.clip().tracks();
+    // Every target first, as the blending path finds them before it writes anything: a target found
+    // again may now meet another track's, and then the two are blended there.
+    for (std::size_t k = 0; k < tracks.size(); ++k) {
+        BoundTrack& bt = b.tracks[k];
+        GameObject* o = bt.target.Get();
+        bt.live = o ? o : FindTarget(b, bt, tracks[k]);
+    }
+    if (!b.channelsChecked) {
+        CheckChannels(b, s.clip());
+        if (!b.channelsUnique) return false;
+    }
+    const float t = AnimationClip::WrapTime(s.effectiveWrapMode(), s.time, s.length());
+    s.lastSampled_ = t;
+    // What the blend of one state would give: the weighted value over the weight, where a weight of
+    // 1 leaves the value as it is but for a -0, which the weighted sum makes 0.
+    const float weight = s.weight;
+    for (std::size_t k = 0; k < tracks.size(); ++k) {
+        BoundTrack& bt = b.tracks[k];
+        if (!bt.live || !bt.property) continue;
+        PropertyValue v = tracks[k].EvaluateFirst<3>(t, bt.nextKey);
+        if (weight == 1) {
+            for (int c = 0; c < 3; ++c) v[c] += 0.0f;
+        } else {
+            for (int c = 0; c < 3; ++c) v[c] = (0.0f + v[c] * weight) / weight;
+        }
+        // A transform write calls nothing of the game's: the targets and bindings stay as they are.
+        WriteTransformValue(bt.live->transform(), bt.transformValue, v, bt.memo, bt.sines);
+    }
+    return true;
+}
+
 void Animation::Apply() {
     if (!gameObject()) return;
     std::size_t playing = 0, first = 0;
     for (std::size_t i = 0; i < states_.size(); ++i)
         if (states_[i].enabled && states_[i].weight > 0 && playing++ == 0) first = i;
     if (playing == 0) return;
+    if (playing == 1 && ApplyAlone(first)) return;
     // A setter may sample this player again: the nested sampling then works in a list of its own.
     std::vector<PendingWrite> writes = std::move(writes_);
     writes.clear();
@@ -345,7 +383,8 @@ void Animation::Apply() {
         const float weight = w.weight;
         if (!w.property->stepped)
             for (float& c : v) c /= weight;
-        WriteProperty(*w.object, *w.property, w.transformValue, v, epoch == bindingEpoch_ ? w.memo : nullptr);
+        const bool memoLives = epoch == bindingEpoch_;
+        WriteProperty(*w.object, *w.property, w.transformValue, v, memoLives ? w.memo : nullptr, memoLives ? w.sines : nullptr);
     }
     writes_ = std::move(writes);
 }

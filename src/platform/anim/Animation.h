@@ -63,7 +63,11 @@ public:
     // Applies the pose of the enabled states at their current times, now.
     void Sample();
 
-    bool isPlaying() const;
+    bool isPlaying() const {
+        for (const AnimationState& s : states_)
+            if (s.enabled) return true;
+        return false;
+    }
     bool IsPlaying(std::string_view name) const;
     AnimationState* State(std::string_view name);
     // `anim["clip"].normalizedTime()`; a missing clip is an error and reads as an empty state.
@@ -81,6 +85,9 @@ private:
     };
     void Advance(float dt);
     void Apply();
+    // One state playing whose tracks each drive a transform value of their own: evaluated and
+    // written track by track. False (and nothing written) when the state needs blending.
+    bool ApplyAlone(std::size_t state);
     void FireEvents(const AnimationState& s, float from, float to);
     // `afterAdvance`: a looping state counts as done when it passed the end of a cycle in this Advance.
     void StartQueuedIfDue(bool afterAdvance);

@@ -10,49 +10,67 @@ PropertyValue AnimationTrack::Evaluate(float t) const {
     if (t <= keys.front().time) return keys.front().value;
     if (t >= keys.back().time) return keys.back().value;
     const auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
-    return Between(t, static_cast<std::size_t>(next - keys.begin()));
+    return Between<4>(t, static_cast<std::size_t>(next - keys.begin()));
 }
 
-PropertyValue AnimationTrack::Evaluate(float t, std::size_t& nextKey) const {
-    if (keys.empty()) return {};
-    if (t <= keys.front().time) return keys.front().value;
-    if (t >= keys.back().time) return keys.back().value;
+template <int N> PropertyValue AnimationTrack::EvaluateFirst(float t, std::size_t& nextKey) const {
+    const std::size_t n = keys.size();
+    if (n == 0) return {};
+    if (t <= keys[0].time) return keys[0].value;
+    if (t >= keys[n - 1].time) return keys[n - 1].value;
     // Here keys[0].time < t < keys.back().time: the key after t is in [1, size - 1], and it is the
     // first key later than t, as a binary search would find it.
-    std::size_t next = std::clamp<std::size_t>(nextKey, 1, keys.size() - 1);
-    while (next + 1 < keys.size() && keys[next].time <= t) ++next;
+    std::size_t next = std::clamp<std::size_t>(nextKey, 1, n - 1);
+    if (stretches_.size() + 1 == n) {
+        const Stretch& s = stretches_[next - 1];
+        if (s.start <= t && t < s.end) [[likely]] {
+            nextKey = next;
+            return Between<N>(t, next);
+        }
+    }
+    while (next + 1 < n && keys[next].time <= t) ++next;
     while (next > 1 && keys[next - 1].time > t) --next;
-    if (keys[next].time <= t || keys[next - 1].time > t) {  // only a NaN time gets here
+    if (keys[next].time <= t || keys[next - 1].time > t) [[unlikely]] {  // only a NaN time gets here
         const auto found = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
         next = static_cast<std::size_t>(found - keys.begin());
-        if (next == 0 || next >= keys.size()) return keys.back().value;
+        if (next == 0 || next >= n) return keys.back().value;
     }
     nextKey = next;
-    return Between(t, next);
+    return Between<N>(t, next);
 }
 
-PropertyValue AnimationTrack::Between(float t, std::size_t next) const {
-    const Keyframe& b = keys[next];
-    const Keyframe& a = keys[next - 1];
-    if (interpolation == Interpolation::Step) return a.value;
-    const float span = b.time - a.time;
-    float u = span > 0 ? (t - a.time) / span : 1;
+template PropertyValue AnimationTrack::EvaluateFirst<3>(float, std::size_t&) const;
+template PropertyValue AnimationTrack::EvaluateFirst<4>(float, std::size_t&) const;
+
+// Smooth: a cubic through the keys with Catmull-Rom slopes (flat at the ends), so a curve through
+// several keys has no corners.
+template <int N> PropertyValue AnimationTrack::Between(float t, std::size_t next) const {
+    if (interpolation == Interpolation::Step) return keys[next - 1].value;
     PropertyValue out{};
-    if (interpolation == Interpolation::Linear) {
-        for (int i = 0; i < 4; ++i) out[i] = a.value[i] + (b.value[i] - a.value[i]) * u;
+    if (stretches_.size() + 1 == keys.size()) [[likely]] {
+        const Stretch& s = stretches_[next - 1];
+        const float u = s.span > 0 ? (t - s.start) / s.span : 1;
+        if (interpolation == Interpolation::Linear) {
+            for (int c = 0; c < N; ++c) out[c] = s.from[c] + s.change[c] * u;
+            return out;
+        }
+        const float u2 = u * u, u3 = u2 * u;
+        const float h00 = 2 * u3 - 3 * u2 + 1, h10 = u3 - 2 * u2 + u, h01 = -2 * u3 + 3 * u2, h11 = u3 - u2;
+        for (int c = 0; c < N; ++c) out[c] = h00 * s.from[c] + h10 * s.startTangent[c] + h01 * s.to[c] + h11 * s.endTangent[c];
         return out;
     }
-    // Smooth: a cubic through the keys with Catmull-Rom slopes (flat at the ends), so a curve through
-    // several keys has no corners.
+    const Keyframe& b = keys[next];
+    const Keyframe& a = keys[next - 1];
+    const float span = b.time - a.time;
+    const float u = span > 0 ? (t - a.time) / span : 1;
+    if (interpolation == Interpolation::Linear) {
+        for (int c = 0; c < N; ++c) out[c] = a.value[c] + (b.value[c] - a.value[c]) * u;
+        return out;
+    }
     const std::size_t ia = next - 1;
     const float u2 = u * u, u3 = u2 * u;
     const float h00 = 2 * u3 - 3 * u2 + 1, h10 = u3 - 2 * u2 + u, h01 = -2 * u3 + 3 * u2, h11 = u3 - u2;
-    if (tangents_.size() + 1 == keys.size()) {
-        const Tangents& m = tangents_[ia];
-        for (int c = 0; c < 4; ++c) out[c] = h00 * a.value[c] + h10 * m.start[c] + h01 * b.value[c] + h11 * m.end[c];
-        return out;
-    }
-    for (int c = 0; c < 4; ++c) {
+    for (int c = 0; c < N; ++c) {
         const float m0 = Slope(ia, c) * span, m1 = Slope(next, c) * span;
         out[c] = h00 * a.value[c] + h10 * m0 + h01 * b.value[c] + h11 * m1;
     }
@@ -66,14 +84,21 @@ float AnimationTrack::Slope(std::size_t k, int c) const {
 }
 
 void AnimationTrack::KeysChanged() {
-    tangents_.clear();
-    if (interpolation != Interpolation::Smooth || keys.empty()) return;
-    tangents_.resize(keys.size() - 1);
+    stretches_.clear();
+    if (keys.empty()) return;
+    stretches_.resize(keys.size() - 1);
     for (std::size_t k = 0; k + 1 < keys.size(); ++k) {
-        const float span = keys[k + 1].time - keys[k].time;
+        Stretch& s = stretches_[k];
+        const Keyframe &a = keys[k], &b = keys[k + 1];
+        s.start = a.time;
+        s.end = b.time;
+        s.span = b.time - a.time;
+        s.from = a.value;
+        s.to = b.value;
         for (int c = 0; c < 4; ++c) {
-            tangents_[k].start[c] = Slope(k, c) * span;
-            tangents_[k].end[c] = Slope(k + 1, c) * span;
+            s.change[c] = b.value[c] - a.value[c];
+            s.startTangent[c] = Slope(k, c) * s.span;
+            s.endTangent[c] = Slope(k + 1, c) * s.span;
         }
     }
 }

@@ -38,19 +38,24 @@ public:
     PropertyValue Evaluate(float time) const;
     // The same value, with `nextKey` remembering where the last call found its keys: a playing
     // state moves forward a little each frame, so the search is usually a single comparison.
-    PropertyValue Evaluate(float time, std::size_t& nextKey) const;
+    PropertyValue Evaluate(float time, std::size_t& nextKey) const { return EvaluateFirst<4>(time, nextKey); }
+    // The same for the first N components (a transform value has three); the rest are not all worked out.
+    template <int N> PropertyValue EvaluateFirst(float time, std::size_t& nextKey) const;
 
 private:
     friend class AnimationClip;
-    PropertyValue Between(float time, std::size_t next) const;
+    template <int N> PropertyValue Between(float time, std::size_t next) const;
     float Slope(std::size_t key, int component) const;
     void KeysChanged();
-    // A smooth track's tangents at both ends of each stretch between keys (the slope at the key
-    // times the stretch's length), made when keys are added rather than on every evaluation.
-    struct Tangents {
-        PropertyValue start, end;
+    // Each stretch between two keys as an evaluation needs it, made when keys are added rather than
+    // on every evaluation: its times and length, the change over it, and for a smooth track the
+    // tangents at both ends (the slope at the key times the stretch's length).
+    struct Stretch {
+        float start = 0, end = 0, span = 0;
+        PropertyValue from{}, to{}, change{};
+        PropertyValue startTangent{}, endTangent{};
     };
-    std::vector<Tangents> tangents_;
+    std::vector<Stretch> stretches_;
 };
 
 struct ClipEvent {

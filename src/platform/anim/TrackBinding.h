@@ -3,6 +3,7 @@
 // costs an evaluation and a write per track: the object the track's path led to, the property its
 // name found, where its keys were found last, and a memo of the last transform value it wrote.
 #include "platform/anim/AnimatedProperty.h"
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
 #include <array>
@@ -12,6 +13,7 @@
 namespace hf {
 
 class GameObject;
+class Transform;
 
 // The last write of a transform value: what was given to the setter, and what the transform held
 // right after. A setter stores a value that depends on the value given alone, so giving the same
@@ -23,12 +25,30 @@ struct TransformWriteMemo {
     bool valid = false;
 };
 
+// The sines and cosines a rotation track worked out last, per axis. A bone mostly turns about one
+// axis at a time: the other angles come again frame after frame and need no new sines.
+class EulerSines {
+public:
+    // The same quaternion as QuatFromEuler(degrees), bit for bit.
+    Quat Turn(Vec3 degrees);
+
+private:
+    struct Axis {
+        float degrees = 0, sine = 0, cosine = 1;
+        bool known = false;
+    };
+    void Half(Axis& axis, float degrees);
+    std::array<Axis, 3> axes_{};
+};
+
 struct BoundTrack {
     Ref<GameObject> target;  // resolved from the track's path when first needed, and again if it goes away
     const AnimatedProperty* property = nullptr;
     TransformValue transformValue = TransformValue::None;
     std::size_t nextKey = 1;
+    GameObject* live = nullptr;  // what `target` led to in this sampling
     TransformWriteMemo memo;
+    EulerSines sines;
 };
 
 struct StateBinding {
@@ -36,6 +56,7 @@ struct StateBinding {
     unsigned propertyGeneration = 0;
     bool channelsChecked = false;
     bool channelsUnique = false;  // no two tracks drive the same property of the same object
+    bool transformOnly = false;   // every track that drives something drives a transform value
 };
 
 // One property of one object to be written at the end of a sampling: the weighted sum of what the
@@ -45,14 +66,19 @@ struct PendingWrite {
     const AnimatedProperty* property = nullptr;
     TransformValue transformValue = TransformValue::None;
     TransformWriteMemo* memo = nullptr;
+    EulerSines* sines = nullptr;
     PropertyValue sum{};
     float weight = 0;
     float heaviest = -1;
 };
 
 // Writes a property's value to an object. The built-in transform values go straight to the
-// transform, and not at all when `memo` shows the write would change nothing.
+// transform, and not at all when `memo` shows the write would change nothing; `sines`, when given,
+// keeps a rotation's sines from one write to the next.
 void WriteProperty(GameObject& object, const AnimatedProperty& property, TransformValue transformValue,
-                   const PropertyValue& value, TransformWriteMemo* memo);
+                   const PropertyValue& value, TransformWriteMemo* memo, EulerSines* sines = nullptr);
+// The same for a transform value alone (not None).
+void WriteTransformValue(Transform& transform, TransformValue transformValue, const PropertyValue& value,
+                         TransformWriteMemo& memo, EulerSines& sines);
 
 }  // namespace hf
