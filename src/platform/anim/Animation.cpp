@@ -5,7 +5,9 @@
 #include "platform/core/Time.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 namespace hf {
 
@@ -316,33 +318,105 @@ bool Animation::ApplyAlone(std::size_t state) {
     if (!b.channelsChecked) CheckChannels(b, s.clip());
     if (!b.channelsUnique) return false;
     const auto& tracks = s.clip().tracks();
+    BoundTrack* const bound = b.tracks.data();
+    const std::size_t count = tracks.size();
     // Every target first, as the blending path finds them before it writes anything: a target found
     // again may now meet another track's, and then the two are blended there.
-    for (std::size_t k = 0; k < tracks.size(); ++k) {
-        BoundTrack& bt = b.tracks[k];
-        GameObject* o = bt.target.Get();
-        bt.live = o ? o : FindTarget(b, bt, tracks[k]);
+    for (std::size_t k = 0; k < count; ++k) {
+        GameObject* o = bound[k].target.Get();
+        bound[k].live = o ? o : FindTarget(b, bound[k], tracks[k]);
     }
     if (!b.channelsChecked) {
         CheckChannels(b, s.clip());
         if (!b.channelsUnique) return false;
     }
-    const float t = AnimationClip::WrapTime(s.effectiveWrapMode(), s.time, s.length());
-    s.lastSampled_ = t;
-    // What the blend of one state would give: the weighted value over the weight, where a weight of
-    // 1 leaves the value as it is but for a -0, which the weighted sum makes 0.
+    const float t = s.lastSampled_ = AnimationClip::WrapTime(s.effectiveWrapMode(), s.time, s.length());
     const float weight = s.weight;
-    for (std::size_t k = 0; k < tracks.size(); ++k) {
-        BoundTrack& bt = b.tracks[k];
+    for (std::size_t k = 0; k < count; ++k) {
+        BoundTrack& bt = bound[k];
         if (!bt.live || !bt.property) continue;
-        PropertyValue v = tracks[k].EvaluateFirst<3>(t, bt.nextKey);
-        if (weight == 1) {
-            for (int c = 0; c < 3; ++c) v[c] += 0.0f;
-        } else {
-            for (int c = 0; c < 3; ++c) v[c] = (0.0f + v[c] * weight) / weight;
-        }
+        // What the blend of one state gives: the weighted value over the weight (which turns a -0 into 0).
+        const PropertyValue v = tracks[k].Evaluate(t, bt.nextKey);
+        PropertyLanes lanes;
+        std::memcpy(&lanes, v.data(), sizeof lanes);
+        const PropertyLanes zero{};
+        lanes = (zero + lanes * weight) / weight;
+        PropertyValue value;
+        std::memcpy(value.data(), &lanes, sizeof lanes);
         // A transform write calls nothing of the game's: the targets and bindings stay as they are.
-        WriteTransformValue(bt.live->transform(), bt.transformValue, v, bt.memo, bt.sines);
+        WriteTransformValue(bt.live->transform(), bt.transformValue, value, bt.memo, bt.sines);
+    }
+    return true;
+}
+
+bool Animation::ApplyLinedUp(std::size_t first, std::size_t playing) {
+    constexpr std::size_t kMost = 4;
+    if (playing < 2 || playing > kMost) return false;
+    std::array<std::size_t, kMost> which{};
+    for (std::size_t i = first, n = 0; n < playing; ++i)
+        if (states_[i].enabled && states_[i].weight > 0) which[n++] = i;
+    // Bound all before any is held: binding the first may make the list again.
+    for (std::size_t n = 0; n < playing; ++n) Bind(which[n]);
+    std::array<StateBinding*, kMost> bound{};
+    std::array<const std::vector<AnimationTrack>*, kMost> tracks{};
+    for (std::size_t n = 0; n < playing; ++n) {
+        StateBinding& b = bindings_[which[n]];
+        const AnimationClip& clip = states_[which[n]].clip();
+        if (!b.transformOnly) return false;
+        if (!b.channelsChecked) CheckChannels(b, clip);
+        if (!b.channelsUnique || clip.tracks().size() != states_[which[0]].clip().tracks().size()) return false;
+        bound[n] = &b;
+        tracks[n] = &clip.tracks();
+    }
+    const std::size_t count = tracks[0]->size();
+    // Every target first, as the blending path finds them before it writes anything: a target found
+    // again may now meet another track's, and then the two are blended there.
+    for (std::size_t n = 0; n < playing; ++n) {
+        StateBinding& b = *bound[n];
+        for (std::size_t k = 0; k < count; ++k) {
+            BoundTrack& bt = b.tracks[k];
+            const BoundTrack& lead = bound[0]->tracks[k];
+            if (n > 0 && lead.live && bt.target.Id() == lead.target.Id()) {  // the same object, found already
+                bt.live = lead.live;
+                continue;
+            }
+            GameObject* o = bt.target.Get();
+            bt.live = o ? o : FindTarget(b, bt, (*tracks[n])[k]);
+        }
+        if (!b.channelsChecked) {
+            CheckChannels(b, states_[which[n]].clip());
+            if (!b.channelsUnique) return false;
+        }
+    }
+    for (std::size_t n = 1; n < playing; ++n)
+        for (std::size_t k = 0; k < count; ++k)
+            if (bound[n]->tracks[k].live != bound[0]->tracks[k].live || bound[n]->tracks[k].property != bound[0]->tracks[k].property)
+                return false;
+    std::array<float, kMost> times{}, weights{};
+    for (std::size_t n = 0; n < playing; ++n) {
+        AnimationState& s = states_[which[n]];
+        times[n] = s.lastSampled_ = AnimationClip::WrapTime(s.effectiveWrapMode(), s.time, s.length());
+        weights[n] = s.weight;
+    }
+    // Track k of every state drives the same thing: the blend of them is the weighted sum over the
+    // sum of the weights, added up state by state as the blending path adds them.
+    for (std::size_t k = 0; k < count; ++k) {
+        BoundTrack& lead = bound[0]->tracks[k];
+        if (!lead.live || !lead.property) continue;
+        PropertyLanes sum{};
+        float weight = 0;
+        for (std::size_t n = 0; n < playing; ++n) {
+            const PropertyValue v = (*tracks[n])[k].Evaluate(times[n], bound[n]->tracks[k].nextKey);
+            PropertyLanes lanes;
+            std::memcpy(&lanes, v.data(), sizeof lanes);
+            sum += lanes * weights[n];
+            weight += weights[n];
+        }
+        sum /= weight;
+        PropertyValue value;
+        std::memcpy(value.data(), &sum, sizeof sum);
+        // A transform write calls nothing of the game's: the targets and bindings stay as they are.
+        WriteTransformValue(lead.live->transform(), lead.transformValue, value, lead.memo, lead.sines);
     }
     return true;
 }
@@ -353,7 +427,7 @@ void Animation::Apply() {
     for (std::size_t i = 0; i < states_.size(); ++i)
         if (states_[i].enabled && states_[i].weight > 0 && playing++ == 0) first = i;
     if (playing == 0) return;
-    if (playing == 1 && ApplyAlone(first)) return;
+    if (playing == 1 ? ApplyAlone(first) : ApplyLinedUp(first, playing)) return;
     // A setter may sample this player again: the nested sampling then works in a list of its own.
     std::vector<PendingWrite> writes = std::move(writes_);
     writes.clear();

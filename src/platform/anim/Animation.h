@@ -86,8 +86,12 @@ private:
     void Advance(float dt);
     void Apply();
     // One state playing whose tracks each drive a transform value of their own: evaluated and
-    // written track by track. False (and nothing written) when the state needs blending.
+    // written track by track. False, having written nothing, when the state needs the general way.
     bool ApplyAlone(std::size_t state);
+    // Several states playing with the same tracks in the same order (a cross-fade between two clips
+    // of one figure), each a transform value of its own: blended and written track by track, with
+    // no search for what to blend with. False, having written nothing, when they do not line up so.
+    bool ApplyLinedUp(std::size_t first, std::size_t playing);
     void FireEvents(const AnimationState& s, float from, float to);
     // `afterAdvance`: a looping state counts as done when it passed the end of a cycle in this Advance.
     void StartQueuedIfDue(bool afterAdvance);

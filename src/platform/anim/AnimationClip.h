@@ -5,6 +5,7 @@
 #include "platform/anim/AnimatedProperty.h"
 #include "platform/core/Operations.h"
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,27 +35,53 @@ public:
     std::string path;
     std::string property;
     Interpolation interpolation = Interpolation::Linear;
-    std::vector<Keyframe> keys;  // sorted by time
+    const std::vector<Keyframe>& keys() const { return keys_; }  // sorted by time; added through the clip
+
     PropertyValue Evaluate(float time) const;
     // The same value, with `nextKey` remembering where the last call found its keys: a playing
-    // state moves forward a little each frame, so the search is usually a single comparison.
-    PropertyValue Evaluate(float time, std::size_t& nextKey) const { return EvaluateFirst<4>(time, nextKey); }
-    // The same for the first N components (a transform value has three); the rest are not all worked out.
-    template <int N> PropertyValue EvaluateFirst(float time, std::size_t& nextKey) const;
+    // state moves forward a little each frame, so mostly the time is still in the same stretch.
+    PropertyValue Evaluate(float time, std::size_t& nextKey) const {
+        if (nextKey - 1 < stretches_.size()) {
+            const Stretch& s = stretches_[nextKey - 1];
+            if (s.lowest <= time && time < s.end) [[likely]]
+                return Along(s, time);
+        }
+        return Search(time, nextKey);
+    }
 
 private:
     friend class AnimationClip;
-    template <int N> PropertyValue Between(float time, std::size_t next) const;
+    // Each stretch between two keys as an evaluation needs it, made when keys are added rather than
+    // on every evaluation: its times and length, the change over it, and the tangents of a smooth
+    // track at both ends (the slope at the key times the stretch's length). `lowest` is the first
+    // time that falls in it: its start, or just after the first key's time, where the track gives
+    // that key's value as it stands.
+    struct Stretch {
+        PropertyLanes from, to, change, startTangent, endTangent;
+        float start, end, span, lowest;
+    };
+    PropertyValue Along(const Stretch& s, float time) const {
+        PropertyLanes out = s.from;
+        if (interpolation != Interpolation::Step) {
+            const float u = s.span > 0 ? (time - s.start) / s.span : 1;
+            if (interpolation == Interpolation::Linear) {
+                out = s.from + s.change * u;
+            } else {
+                // Smooth: a cubic through the keys with Catmull-Rom slopes (flat at the ends), so a
+                // curve through several keys has no corners.
+                const float u2 = u * u, u3 = u2 * u;
+                const float h00 = 2 * u3 - 3 * u2 + 1, h10 = u3 - 2 * u2 + u, h01 = -2 * u3 + 3 * u2, h11 = u3 - u2;
+                out = h00 * s.from + h10 * s.startTangent + h01 * s.to + h11 * s.endTangent;
+            }
+        }
+        PropertyValue v;
+        std::memcpy(v.data(), &out, sizeof out);
+        return v;
+    }
+    PropertyValue Search(float time, std::size_t& nextKey) const;
     float Slope(std::size_t key, int component) const;
     void KeysChanged();
-    // Each stretch between two keys as an evaluation needs it, made when keys are added rather than
-    // on every evaluation: its times and length, the change over it, and for a smooth track the
-    // tangents at both ends (the slope at the key times the stretch's length).
-    struct Stretch {
-        float start = 0, end = 0, span = 0;
-        PropertyValue from{}, to{}, change{};
-        PropertyValue startTangent{}, endTangent{};
-    };
+    std::vector<Keyframe> keys_;
     std::vector<Stretch> stretches_;
 };
 

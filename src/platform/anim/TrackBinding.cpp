@@ -5,49 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace hf {
-namespace {
-
-std::array<float, 4> Held(Vec3 v) { return {v.x, v.y, v.z, 0}; }
-std::array<float, 4> Held(Quat q) { return {q.x, q.y, q.z, q.w}; }
-
-// Bit for bit, so that -0 and 0 count as different values and a NaN as the same.
-template <std::size_t N> bool SameBits(const std::array<float, N>& a, const std::array<float, N>& b) {
-    return std::memcmp(a.data(), b.data(), sizeof(float) * N) == 0;
-}
-
-template <class Get, class Set>
-void WriteVector(Transform& t, const PropertyValue& value, TransformWriteMemo* memo, Get get, Set set) {
-    const std::array<float, 3> given{value[0], value[1], value[2]};
-    if (memo && memo->valid && SameBits(memo->given, given) && SameBits(memo->held, Held(get(t)))) return;
-    set(t, Vec3{value[0], value[1], value[2]});
-    if (memo) *memo = {given, Held(get(t)), true};
-}
-
-void Write(Transform& t, TransformValue transformValue, const PropertyValue& value, TransformWriteMemo* memo,
-           EulerSines* sines) {
-    switch (transformValue) {
-    case TransformValue::LocalPosition:
-        WriteVector(t, value, memo, [](const Transform& x) { return x.localPosition(); },
-                    [](Transform& x, Vec3 v) { x.SetLocalPosition(v); });
-        return;
-    case TransformValue::LocalEulerAngles:
-        WriteVector(t, value, memo, [](const Transform& x) { return x.localRotation(); }, [sines](Transform& x, Vec3 v) {
-            x.SetLocalRotation(sines ? sines->Turn(v) : QuatFromEuler(v));
-        });
-        return;
-    case TransformValue::LocalScale:
-        WriteVector(t, value, memo, [](const Transform& x) { return x.localScale(); },
-                    [](Transform& x, Vec3 v) { x.SetLocalScale(v); });
-        return;
-    case TransformValue::None:
-        return;
-    }
-}
-
-}  // namespace
 
 void EulerSines::Half(Axis& axis, float degrees) {
     if (axis.known && std::bit_cast<std::uint32_t>(axis.degrees) == std::bit_cast<std::uint32_t>(degrees)) return;
@@ -68,16 +27,22 @@ Quat EulerSines::Turn(Vec3 d) {
 
 void WriteProperty(GameObject& object, const AnimatedProperty& property, TransformValue transformValue,
                    const PropertyValue& value, TransformWriteMemo* memo, EulerSines* sines) {
-    if (transformValue != TransformValue::None) {
-        Write(object.transform(), transformValue, value, memo, sines);
+    if (transformValue == TransformValue::None) {
+        property.set(object, value);
         return;
     }
-    property.set(object, value);
-}
-
-void WriteTransformValue(Transform& transform, TransformValue transformValue, const PropertyValue& value,
-                         TransformWriteMemo& memo, EulerSines& sines) {
-    Write(transform, transformValue, value, &memo, &sines);
+    Transform& t = object.transform();
+    if (memo && sines) {
+        WriteTransformValue(t, transformValue, value, *memo, *sines);
+        return;
+    }
+    const Vec3 v{value[0], value[1], value[2]};
+    switch (transformValue) {
+    case TransformValue::LocalPosition: t.SetLocalPosition(v); return;
+    case TransformValue::LocalEulerAngles: t.SetLocalEulerAngles(v); return;
+    case TransformValue::LocalScale: t.SetLocalScale(v); return;
+    case TransformValue::None: return;
+    }
 }
 
 }  // namespace hf

@@ -5,15 +5,16 @@
 #include "platform/anim/AnimatedProperty.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/core/Transform.h"
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 namespace hf {
 
 class GameObject;
-class Transform;
 
 // The last write of a transform value: what was given to the setter, and what the transform held
 // right after. A setter stores a value that depends on the value given alone, so giving the same
@@ -73,12 +74,40 @@ struct PendingWrite {
 };
 
 // Writes a property's value to an object. The built-in transform values go straight to the
-// transform, and not at all when `memo` shows the write would change nothing; `sines`, when given,
-// keeps a rotation's sines from one write to the next.
+// transform, and not at all when `memo` shows the write would change nothing; `sines` keeps a
+// rotation's sines from one write to the next. Without a memo (it went away with its binding while
+// the sampling wrote) a transform value is written as given.
 void WriteProperty(GameObject& object, const AnimatedProperty& property, TransformValue transformValue,
-                   const PropertyValue& value, TransformWriteMemo* memo, EulerSines* sines = nullptr);
-// The same for a transform value alone (not None).
-void WriteTransformValue(Transform& transform, TransformValue transformValue, const PropertyValue& value,
-                         TransformWriteMemo& memo, EulerSines& sines);
+                   const PropertyValue& value, TransformWriteMemo* memo, EulerSines* sines);
+
+// The same for a transform value (not None), with its memo.
+inline void WriteTransformValue(Transform& t, TransformValue transformValue, const PropertyValue& value,
+                                TransformWriteMemo& memo, EulerSines& sines) {
+    auto held = [&] {
+        std::array<float, 4> h{};
+        if (transformValue == TransformValue::LocalEulerAngles) {
+            const Quat q = t.localRotation();
+            h = {q.x, q.y, q.z, q.w};
+        } else {
+            const Vec3 v = transformValue == TransformValue::LocalPosition ? t.localPosition() : t.localScale();
+            h = {v.x, v.y, v.z, 0};
+        }
+        return h;
+    };
+    // Bit for bit, so that -0 and 0 count as different values and a NaN as the same.
+    const std::array<float, 3> given{value[0], value[1], value[2]};
+    if (memo.valid && std::memcmp(memo.given.data(), given.data(), sizeof given) == 0) {
+        const std::array<float, 4> now = held();
+        if (std::memcmp(memo.held.data(), now.data(), sizeof now) == 0) return;
+    }
+    const Vec3 v{value[0], value[1], value[2]};
+    switch (transformValue) {
+    case TransformValue::LocalPosition: t.SetLocalPosition(v); break;
+    case TransformValue::LocalEulerAngles: t.SetLocalRotation(sines.Turn(v)); break;
+    case TransformValue::LocalScale: t.SetLocalScale(v); break;
+    case TransformValue::None: return;
+    }
+    memo = {given, held(), true};
+}
 
 }  // namespace hf
