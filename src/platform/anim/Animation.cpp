@@ -198,9 +198,10 @@ void Animation::StartQueuedIfDue(bool afterAdvance) {
 
 void Animation::Advance(float dt) {
     if (queue_.empty() && !isPlaying()) return;  // nothing to move, start or pose
-    for (auto& s : states_) s.finishedCycle_ = false;
+    // By index: an event's operation may add a clip.
     for (std::size_t i = 0; i < states_.size(); ++i) {
         AnimationState& s = states_[i];
+        s.finishedCycle_ = false;
         if (!s.enabled) continue;
         const float before = s.time;
         s.time += dt * s.speed;
@@ -228,7 +229,7 @@ void Animation::Advance(float dt) {
     }
 }
 
-StateBinding& Animation::Bind(std::size_t state) {
+StateBinding& Animation::Rebind(std::size_t state) {
     if (bindingsStale_ || bindings_.size() != states_.size()) {
         bindings_.assign(states_.size(), {});
         bindingsStale_ = false;

@@ -95,7 +95,16 @@ private:
     void FireEvents(const AnimationState& s, float from, float to);
     // `afterAdvance`: a looping state counts as done when it passed the end of a cycle in this Advance.
     void StartQueuedIfDue(bool afterAdvance);
-    StateBinding& Bind(std::size_t state);
+    // What a state's tracks found, made again where clips or properties changed since.
+    StateBinding& Bind(std::size_t state) {
+        if (!bindingsStale_ && bindings_.size() == states_.size()) [[likely]] {
+            StateBinding& b = bindings_[state];
+            if (b.propertyGeneration == AnimatedProperties::generation() && b.tracks.size() == states_[state].clip().tracks().size())
+                return b;
+        }
+        return Rebind(state);
+    }
+    StateBinding& Rebind(std::size_t state);
     // Looks a track's path up again (its target went away, or was never there).
     GameObject* FindTarget(StateBinding& binding, BoundTrack& track, const AnimationTrack& clipTrack);
     void CheckChannels(StateBinding& binding, const AnimationClip& clip);

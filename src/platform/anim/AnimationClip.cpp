@@ -98,7 +98,7 @@ AnimationClip& AnimationClip::Event(float time, std::string operation, Operation
     return *this;
 }
 
-float AnimationClip::WrapTime(WrapMode mode, float time, float length) {
+float AnimationClip::WrapTimeBeyond(WrapMode mode, float time, float length) {
     if (length <= 0) return 0;
     switch (mode) {
     case WrapMode::Loop: {

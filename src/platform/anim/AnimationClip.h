@@ -110,10 +110,16 @@ public:
     const std::vector<AnimationTrack>& tracks() const { return tracks_; }
     const std::vector<ClipEvent>& events() const { return events_; }
 
-    // Where a state's running time falls in the clip under this wrap mode.
-    static float WrapTime(WrapMode mode, float time, float length);
+    // Where a state's running time falls in the clip under this wrap mode. Within the first pass
+    // through the clip that is the time itself, whatever the mode.
+    static float WrapTime(WrapMode mode, float time, float length) {
+        if (time >= 0 && time < length) [[likely]]
+            return time;
+        return WrapTimeBeyond(mode, time, length);
+    }
 
 private:
+    static float WrapTimeBeyond(WrapMode mode, float time, float length);
     std::string name_;
     WrapMode wrapMode_;
     float length_ = -1;
