@@ -74,6 +74,7 @@ public:
     AnimationState& operator[](std::string_view name);
     float GetClipLength(std::string_view name) const;
     std::size_t clipCount() const { return states_.size(); }
+    const std::vector<AnimationState>& states() const { return states_; }
 
     void Start() override;
     void LateUpdate() override;
