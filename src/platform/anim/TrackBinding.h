@@ -80,8 +80,9 @@ struct PendingWrite {
 void WriteProperty(GameObject& object, const AnimatedProperty& property, TransformValue transformValue,
                    const PropertyValue& value, TransformWriteMemo* memo, EulerSines* sines);
 
-// The same for a transform value (not None), with its memo.
-inline void WriteTransformValue(Transform& t, TransformValue transformValue, const PropertyValue& value,
+// The same for a transform value (not None), with its memo. Written out where it is called: a
+// playing figure makes several of these a frame.
+[[gnu::always_inline]] inline void WriteTransformValue(Transform& t, TransformValue transformValue, const PropertyValue& value,
                                 TransformWriteMemo& memo, EulerSines& sines) {
     auto held = [&] {
         std::array<float, 4> h{};
