@@ -356,7 +356,7 @@ bool Animation::ApplyLinedUp(std::size_t first, std::size_t playing) {
     std::array<std::size_t, kMost> which{};
     for (std::size_t i = first, n = 0; n < playing; ++i)
         if (states_[i].enabled && states_[i].weight > 0) which[n++] = i;
-    // Bound all before any is held: binding the first may make the list again.
+    // All bound before any binding is held: binding one may make the list again.
     for (std::size_t n = 0; n < playing; ++n) Bind(which[n]);
     std::array<StateBinding*, kMost> bound{};
     std::array<const std::vector<AnimationTrack>*, kMost> tracks{};

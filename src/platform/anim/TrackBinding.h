@@ -1,7 +1,8 @@
 #pragma once
 // What a player keeps for each track of its states from one frame to the next, so that a frame
 // costs an evaluation and a write per track: the object the track's path led to, the property its
-// name found, where its keys were found last, and a memo of the last transform value it wrote.
+// name found, where its keys were found last, a memo of the last transform value it wrote, and the
+// sines of its last rotation.
 #include "platform/anim/AnimatedProperty.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -82,8 +83,9 @@ void WriteProperty(GameObject& object, const AnimatedProperty& property, Transfo
 
 // The same for a transform value (not None), with its memo. Written out where it is called: a
 // playing figure makes several of these a frame.
-[[gnu::always_inline]] inline void WriteTransformValue(Transform& t, TransformValue transformValue, const PropertyValue& value,
-                                TransformWriteMemo& memo, EulerSines& sines) {
+[[gnu::always_inline]] inline void WriteTransformValue(Transform& t, TransformValue transformValue,
+                                                      const PropertyValue& value, TransformWriteMemo& memo,
+                                                      EulerSines& sines) {
     auto held = [&] {
         std::array<float, 4> h{};
         if (transformValue == TransformValue::LocalEulerAngles) {
