@@ -13,6 +13,9 @@ namespace hf {
 class GameObject;
 
 using PropertyValue = std::array<float, 4>;
+// A value's four components side by side, worked out together: each lane gets the operations, in
+// the order, that one component would get on its own, so the results are the same to the bit.
+using PropertyLanes = float __attribute__((vector_size(16)));
 
 struct AnimatedProperty {
     std::string name;

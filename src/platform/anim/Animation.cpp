@@ -5,7 +5,9 @@
 #include "platform/core/Time.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 namespace hf {
 
@@ -132,10 +134,6 @@ void Animation::Rewind(std::string_view name) {
     if (AnimationState* s = State(name)) s->time = s->lastSampled_ = 0;
 }
 
-bool Animation::isPlaying() const {
-    return std::any_of(states_.begin(), states_.end(), [](const AnimationState& s) { return s.enabled; });
-}
-
 bool Animation::IsPlaying(std::string_view name) const {
     for (const auto& s : states_)
         if (s.name_ == name) return s.enabled;
@@ -147,6 +145,7 @@ void Animation::Start() {
 }
 
 void Animation::LateUpdate() {
+    if (queue_.empty() && !isPlaying()) return;  // nothing to move, start or pose: most players, most frames
     Advance(useRealTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 
@@ -199,15 +198,16 @@ void Animation::StartQueuedIfDue(bool afterAdvance) {
 
 void Animation::Advance(float dt) {
     if (queue_.empty() && !isPlaying()) return;  // nothing to move, start or pose
-    for (auto& s : states_) s.finishedCycle_ = false;
+    // By index: an event's operation may add a clip.
     for (std::size_t i = 0; i < states_.size(); ++i) {
         AnimationState& s = states_[i];
+        s.finishedCycle_ = false;
         if (!s.enabled) continue;
         const float before = s.time;
         s.time += dt * s.speed;
         const float length = s.length();
         if (length > 0 && std::floor(s.time / length) > std::floor(before / length)) s.finishedCycle_ = true;
-        FireEvents(s, before, s.time);
+        if (!s.clip().events().empty()) FireEvents(s, before, s.time);
         if (s.fadeRate_ > 0) {
             const float step = s.fadeRate_ * dt;
             s.weight = s.weight < s.fadeTarget_ ? std::min(s.fadeTarget_, s.weight + step) : std::max(s.fadeTarget_, s.weight - step);
@@ -215,7 +215,7 @@ void Animation::Advance(float dt) {
             s.weight = s.fadeTarget_;
         }
     }
-    StartQueuedIfDue(true);
+    if (!queue_.empty()) StartQueuedIfDue(true);
     Apply();
     for (auto& s : states_) {
         if (!s.enabled) continue;
@@ -229,7 +229,7 @@ void Animation::Advance(float dt) {
     }
 }
 
-StateBinding& Animation::Bind(std::size_t state) {
+StateBinding& Animation::Rebind(std::size_t state) {
     if (bindingsStale_ || bindings_.size() != states_.size()) {
         bindings_.assign(states_.size(), {});
         bindingsStale_ = false;
@@ -244,11 +244,13 @@ StateBinding& Animation::Bind(std::size_t state) {
         b.tracks.assign(tracks.size(), {});
         ++bindingEpoch_;
     }
+    b.transformOnly = true;
     for (std::size_t k = 0; k < tracks.size(); ++k) {
         BoundTrack& t = b.tracks[k];
         t.property = AnimatedProperties::Find(tracks[k].property);
         t.transformValue = AnimatedProperties::TransformValueOf(t.property);
         t.memo = {};
+        if (t.property && t.transformValue == TransformValue::None) b.transformOnly = false;
     }
     b.propertyGeneration = generation;
     b.channelsChecked = false;
@@ -297,7 +299,7 @@ void Animation::Accumulate(StateBinding& b, const AnimationClip& clip, float t, 
                     w = &e;
                     break;
                 }
-        if (!w) w = &writes.emplace_back(PendingWrite{o, bt.property, bt.transformValue, &bt.memo});
+        if (!w) w = &writes.emplace_back(PendingWrite{o, bt.property, bt.transformValue, &bt.memo, &bt.sines});
         if (bt.property->stepped) {
             if (weight > w->heaviest) w->heaviest = weight, w->sum = v;
             w->weight = 1;
@@ -310,12 +312,123 @@ void Animation::Accumulate(StateBinding& b, const AnimationClip& clip, float t, 
     }
 }
 
+bool Animation::ApplyAlone(std::size_t state) {
+    AnimationState& s = states_[state];
+    StateBinding& b = Bind(state);
+    if (!b.transformOnly) return false;
+    if (!b.channelsChecked) CheckChannels(b, s.clip());
+    if (!b.channelsUnique) return false;
+    const auto& tracks = s.clip().tracks();
+    BoundTrack* const bound = b.tracks.data();
+    const std::size_t count = tracks.size();
+    // Every target first, as the blending path finds them before it writes anything: a target found
+    // again may now meet another track's, and then the two are blended there.
+    for (std::size_t k = 0; k < count; ++k) {
+        GameObject* o = bound[k].target.Get();
+        bound[k].live = o ? o : FindTarget(b, bound[k], tracks[k]);
+    }
+    if (!b.channelsChecked) {
+        CheckChannels(b, s.clip());
+        if (!b.channelsUnique) return false;
+    }
+    const float t = s.lastSampled_ = AnimationClip::WrapTime(s.effectiveWrapMode(), s.time, s.length());
+    const float weight = s.weight;
+    for (std::size_t k = 0; k < count; ++k) {
+        BoundTrack& bt = bound[k];
+        if (!bt.live || !bt.property) continue;
+        // What the blend of one state gives: the weighted value over the weight (which turns a -0 into 0).
+        const PropertyValue v = tracks[k].Evaluate(t, bt.nextKey);
+        PropertyLanes lanes;
+        std::memcpy(&lanes, v.data(), sizeof lanes);
+        const PropertyLanes zero{};
+        lanes = (zero + lanes * weight) / weight;
+        PropertyValue value;
+        std::memcpy(value.data(), &lanes, sizeof lanes);
+        // A transform write calls nothing of the game's: the targets and bindings stay as they are.
+        WriteTransformValue(bt.live->transform(), bt.transformValue, value, bt.memo, bt.sines);
+    }
+    return true;
+}
+
+bool Animation::ApplyLinedUp(std::size_t first, std::size_t playing) {
+    constexpr std::size_t kMost = 4;
+    if (playing < 2 || playing > kMost) return false;
+    std::array<std::size_t, kMost> which{};
+    for (std::size_t i = first, n = 0; n < playing; ++i)
+        if (states_[i].enabled && states_[i].weight > 0) which[n++] = i;
+    // All bound before any binding is held: binding one may make the list again.
+    for (std::size_t n = 0; n < playing; ++n) Bind(which[n]);
+    std::array<StateBinding*, kMost> bound{};
+    std::array<const std::vector<AnimationTrack>*, kMost> tracks{};
+    for (std::size_t n = 0; n < playing; ++n) {
+        StateBinding& b = bindings_[which[n]];
+        const AnimationClip& clip = states_[which[n]].clip();
+        if (!b.transformOnly) return false;
+        if (!b.channelsChecked) CheckChannels(b, clip);
+        if (!b.channelsUnique || clip.tracks().size() != states_[which[0]].clip().tracks().size()) return false;
+        bound[n] = &b;
+        tracks[n] = &clip.tracks();
+    }
+    const std::size_t count = tracks[0]->size();
+    // Every target first, as the blending path finds them before it writes anything: a target found
+    // again may now meet another track's, and then the two are blended there.
+    for (std::size_t n = 0; n < playing; ++n) {
+        StateBinding& b = *bound[n];
+        for (std::size_t k = 0; k < count; ++k) {
+            BoundTrack& bt = b.tracks[k];
+            const BoundTrack& lead = bound[0]->tracks[k];
+            if (n > 0 && lead.live && bt.target.Id() == lead.target.Id()) {  // the same object, found already
+                bt.live = lead.live;
+                continue;
+            }
+            GameObject* o = bt.target.Get();
+            bt.live = o ? o : FindTarget(b, bt, (*tracks[n])[k]);
+        }
+        if (!b.channelsChecked) {
+            CheckChannels(b, states_[which[n]].clip());
+            if (!b.channelsUnique) return false;
+        }
+    }
+    for (std::size_t n = 1; n < playing; ++n)
+        for (std::size_t k = 0; k < count; ++k)
+            if (bound[n]->tracks[k].live != bound[0]->tracks[k].live || bound[n]->tracks[k].property != bound[0]->tracks[k].property)
+                return false;
+    std::array<float, kMost> times{}, weights{};
+    for (std::size_t n = 0; n < playing; ++n) {
+        AnimationState& s = states_[which[n]];
+        times[n] = s.lastSampled_ = AnimationClip::WrapTime(s.effectiveWrapMode(), s.time, s.length());
+        weights[n] = s.weight;
+    }
+    // Track k of every state drives the same thing: the blend of them is the weighted sum over the
+    // sum of the weights, added up state by state as the blending path adds them.
+    for (std::size_t k = 0; k < count; ++k) {
+        BoundTrack& lead = bound[0]->tracks[k];
+        if (!lead.live || !lead.property) continue;
+        PropertyLanes sum{};
+        float weight = 0;
+        for (std::size_t n = 0; n < playing; ++n) {
+            const PropertyValue v = (*tracks[n])[k].Evaluate(times[n], bound[n]->tracks[k].nextKey);
+            PropertyLanes lanes;
+            std::memcpy(&lanes, v.data(), sizeof lanes);
+            sum += lanes * weights[n];
+            weight += weights[n];
+        }
+        sum /= weight;
+        PropertyValue value;
+        std::memcpy(value.data(), &sum, sizeof sum);
+        // A transform write calls nothing of the game's: the targets and bindings stay as they are.
+        WriteTransformValue(lead.live->transform(), lead.transformValue, value, lead.memo, lead.sines);
+    }
+    return true;
+}
+
 void Animation::Apply() {
     if (!gameObject()) return;
     std::size_t playing = 0, first = 0;
     for (std::size_t i = 0; i < states_.size(); ++i)
         if (states_[i].enabled && states_[i].weight > 0 && playing++ == 0) first = i;
     if (playing == 0) return;
+    if (playing == 1 ? ApplyAlone(first) : ApplyLinedUp(first, playing)) return;
     // A setter may sample this player again: the nested sampling then works in a list of its own.
     std::vector<PendingWrite> writes = std::move(writes_);
     writes.clear();
@@ -345,7 +458,8 @@ void Animation::Apply() {
         const float weight = w.weight;
         if (!w.property->stepped)
             for (float& c : v) c /= weight;
-        WriteProperty(*w.object, *w.property, w.transformValue, v, epoch == bindingEpoch_ ? w.memo : nullptr);
+        const bool memoLives = epoch == bindingEpoch_;
+        WriteProperty(*w.object, *w.property, w.transformValue, v, memoLives ? w.memo : nullptr, memoLives ? w.sines : nullptr);
     }
     writes_ = std::move(writes);
 }

@@ -63,13 +63,18 @@ public:
     // Applies the pose of the enabled states at their current times, now.
     void Sample();
 
-    bool isPlaying() const;
+    bool isPlaying() const {
+        for (const AnimationState& s : states_)
+            if (s.enabled) return true;
+        return false;
+    }
     bool IsPlaying(std::string_view name) const;
     AnimationState* State(std::string_view name);
     // `anim["clip"].normalizedTime()`; a missing clip is an error and reads as an empty state.
     AnimationState& operator[](std::string_view name);
     float GetClipLength(std::string_view name) const;
     std::size_t clipCount() const { return states_.size(); }
+    const std::vector<AnimationState>& states() const { return states_; }
 
     void Start() override;
     void LateUpdate() override;
@@ -81,10 +86,26 @@ private:
     };
     void Advance(float dt);
     void Apply();
+    // One state playing whose tracks each drive a transform value of their own: evaluated and
+    // written track by track. False, having written nothing, when the state needs the general way.
+    bool ApplyAlone(std::size_t state);
+    // Several states playing with the same tracks in the same order (a cross-fade between two clips
+    // of one figure), each a transform value of its own: blended and written track by track, with
+    // no search for what to blend with. False, having written nothing, when they do not line up so.
+    bool ApplyLinedUp(std::size_t first, std::size_t playing);
     void FireEvents(const AnimationState& s, float from, float to);
     // `afterAdvance`: a looping state counts as done when it passed the end of a cycle in this Advance.
     void StartQueuedIfDue(bool afterAdvance);
-    StateBinding& Bind(std::size_t state);
+    // What a state's tracks found, made again where clips or properties changed since.
+    StateBinding& Bind(std::size_t state) {
+        if (!bindingsStale_ && bindings_.size() == states_.size()) [[likely]] {
+            StateBinding& b = bindings_[state];
+            if (b.propertyGeneration == AnimatedProperties::generation() && b.tracks.size() == states_[state].clip().tracks().size())
+                return b;
+        }
+        return Rebind(state);
+    }
+    StateBinding& Rebind(std::size_t state);
     // Looks a track's path up again (its target went away, or was never there).
     GameObject* FindTarget(StateBinding& binding, BoundTrack& track, const AnimationTrack& clipTrack);
     void CheckChannels(StateBinding& binding, const AnimationClip& clip);

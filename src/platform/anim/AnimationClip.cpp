@@ -2,79 +2,77 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace hf {
 
+namespace {
+PropertyLanes ToLanes(const PropertyValue& v) {
+    PropertyLanes l;
+    std::memcpy(&l, v.data(), sizeof l);
+    return l;
+}
+}  // namespace
+
 PropertyValue AnimationTrack::Evaluate(float t) const {
-    if (keys.empty()) return {};
-    if (t <= keys.front().time) return keys.front().value;
-    if (t >= keys.back().time) return keys.back().value;
-    const auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
-    return Between(t, static_cast<std::size_t>(next - keys.begin()));
+    if (keys_.empty()) return {};
+    if (t <= keys_.front().time) return keys_.front().value;
+    if (t >= keys_.back().time) return keys_.back().value;
+    const auto found = std::upper_bound(keys_.begin(), keys_.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
+    const auto next = static_cast<std::size_t>(found - keys_.begin());
+    if (next == 0 || next >= keys_.size()) return keys_.back().value;  // a NaN time
+    return Along(stretches_[next - 1], t);
 }
 
-PropertyValue AnimationTrack::Evaluate(float t, std::size_t& nextKey) const {
-    if (keys.empty()) return {};
-    if (t <= keys.front().time) return keys.front().value;
-    if (t >= keys.back().time) return keys.back().value;
+PropertyValue AnimationTrack::Search(float t, std::size_t& nextKey) const {
+    const std::size_t n = keys_.size();
+    if (n == 0) return {};
+    if (t <= keys_[0].time) return keys_[0].value;
+    if (t >= keys_[n - 1].time) return keys_[n - 1].value;
     // Here keys[0].time < t < keys.back().time: the key after t is in [1, size - 1], and it is the
     // first key later than t, as a binary search would find it.
-    std::size_t next = std::clamp<std::size_t>(nextKey, 1, keys.size() - 1);
-    while (next + 1 < keys.size() && keys[next].time <= t) ++next;
-    while (next > 1 && keys[next - 1].time > t) --next;
-    if (keys[next].time <= t || keys[next - 1].time > t) {  // only a NaN time gets here
-        const auto found = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
-        next = static_cast<std::size_t>(found - keys.begin());
-        if (next == 0 || next >= keys.size()) return keys.back().value;
+    std::size_t next = std::clamp<std::size_t>(nextKey, 1, n - 1);
+    while (next + 1 < n && keys_[next].time <= t) ++next;
+    while (next > 1 && keys_[next - 1].time > t) --next;
+    if (keys_[next].time <= t || keys_[next - 1].time > t) {  // only a NaN time gets here
+        const auto found = std::upper_bound(keys_.begin(), keys_.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
+        next = static_cast<std::size_t>(found - keys_.begin());
+        if (next == 0 || next >= n) return keys_.back().value;
     }
     nextKey = next;
-    return Between(t, next);
-}
-
-PropertyValue AnimationTrack::Between(float t, std::size_t next) const {
-    const Keyframe& b = keys[next];
-    const Keyframe& a = keys[next - 1];
-    if (interpolation == Interpolation::Step) return a.value;
-    const float span = b.time - a.time;
-    float u = span > 0 ? (t - a.time) / span : 1;
-    PropertyValue out{};
-    if (interpolation == Interpolation::Linear) {
-        for (int i = 0; i < 4; ++i) out[i] = a.value[i] + (b.value[i] - a.value[i]) * u;
-        return out;
-    }
-    // Smooth: a cubic through the keys with Catmull-Rom slopes (flat at the ends), so a curve through
-    // several keys has no corners.
-    const std::size_t ia = next - 1;
-    const float u2 = u * u, u3 = u2 * u;
-    const float h00 = 2 * u3 - 3 * u2 + 1, h10 = u3 - 2 * u2 + u, h01 = -2 * u3 + 3 * u2, h11 = u3 - u2;
-    if (tangents_.size() + 1 == keys.size()) {
-        const Tangents& m = tangents_[ia];
-        for (int c = 0; c < 4; ++c) out[c] = h00 * a.value[c] + h10 * m.start[c] + h01 * b.value[c] + h11 * m.end[c];
-        return out;
-    }
-    for (int c = 0; c < 4; ++c) {
-        const float m0 = Slope(ia, c) * span, m1 = Slope(next, c) * span;
-        out[c] = h00 * a.value[c] + h10 * m0 + h01 * b.value[c] + h11 * m1;
-    }
-    return out;
+    return Along(stretches_[next - 1], t);
 }
 
 float AnimationTrack::Slope(std::size_t k, int c) const {
-    if (k == 0 || k + 1 >= keys.size()) return 0.0f;
-    const float dt = keys[k + 1].time - keys[k - 1].time;
-    return dt > 0 ? (keys[k + 1].value[c] - keys[k - 1].value[c]) / dt : 0.0f;
+    if (k == 0 || k + 1 >= keys_.size()) return 0.0f;
+    const float dt = keys_[k + 1].time - keys_[k - 1].time;
+    return dt > 0 ? (keys_[k + 1].value[c] - keys_[k - 1].value[c]) / dt : 0.0f;
 }
 
 void AnimationTrack::KeysChanged() {
-    tangents_.clear();
-    if (interpolation != Interpolation::Smooth || keys.empty()) return;
-    tangents_.resize(keys.size() - 1);
-    for (std::size_t k = 0; k + 1 < keys.size(); ++k) {
-        const float span = keys[k + 1].time - keys[k].time;
+    stretches_.clear();
+    if (keys_.empty()) return;
+    stretches_.resize(keys_.size() - 1);
+    const float first = keys_.front().time;
+    for (std::size_t k = 0; k + 1 < keys_.size(); ++k) {
+        Stretch& s = stretches_[k];
+        const Keyframe &a = keys_[k], &b = keys_[k + 1];
+        s.start = a.time;
+        s.end = b.time;
+        s.span = b.time - a.time;
+        s.lowest = a.time > first ? a.time : std::nextafter(first, std::numeric_limits<float>::infinity());
+        PropertyValue change, startTangent, endTangent;
         for (int c = 0; c < 4; ++c) {
-            tangents_[k].start[c] = Slope(k, c) * span;
-            tangents_[k].end[c] = Slope(k + 1, c) * span;
+            change[c] = b.value[c] - a.value[c];
+            startTangent[c] = Slope(k, c) * s.span;
+            endTangent[c] = Slope(k + 1, c) * s.span;
         }
+        s.from = ToLanes(a.value);
+        s.to = ToLanes(b.value);
+        s.change = ToLanes(change);
+        s.startTangent = ToLanes(startTangent);
+        s.endTangent = ToLanes(endTangent);
     }
 }
 
@@ -85,7 +83,7 @@ AnimationClip& AnimationClip::Key(std::string_view path, std::string_view proper
         tracks_.emplace_back(std::string(path), std::string(property), interpolation);
         it = tracks_.end() - 1;
     }
-    auto& keys = it->keys;
+    auto& keys = it->keys_;
     keys.insert(std::upper_bound(keys.begin(), keys.end(), time, [](float x, const Keyframe& k) { return x < k.time; }),
                 Keyframe{time, value});
     it->KeysChanged();
@@ -100,7 +98,7 @@ AnimationClip& AnimationClip::Event(float time, std::string operation, Operation
     return *this;
 }
 
-float AnimationClip::WrapTime(WrapMode mode, float time, float length) {
+float AnimationClip::WrapTimeBeyond(WrapMode mode, float time, float length) {
     if (length <= 0) return 0;
     switch (mode) {
     case WrapMode::Loop: {

@@ -5,6 +5,7 @@
 #include "platform/anim/AnimatedProperty.h"
 #include "platform/core/Operations.h"
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,23 +35,54 @@ public:
     std::string path;
     std::string property;
     Interpolation interpolation = Interpolation::Linear;
-    std::vector<Keyframe> keys;  // sorted by time
+    const std::vector<Keyframe>& keys() const { return keys_; }  // sorted by time; added through the clip
+
     PropertyValue Evaluate(float time) const;
     // The same value, with `nextKey` remembering where the last call found its keys: a playing
-    // state moves forward a little each frame, so the search is usually a single comparison.
-    PropertyValue Evaluate(float time, std::size_t& nextKey) const;
+    // state moves forward a little each frame, so mostly the time is still in the same stretch.
+    PropertyValue Evaluate(float time, std::size_t& nextKey) const {
+        if (nextKey - 1 < stretches_.size()) {
+            const Stretch& s = stretches_[nextKey - 1];
+            if (s.lowest <= time && time < s.end) [[likely]]
+                return Along(s, time);
+        }
+        return Search(time, nextKey);
+    }
 
 private:
     friend class AnimationClip;
-    PropertyValue Between(float time, std::size_t next) const;
+    // Each stretch between two keys as an evaluation needs it, made when keys are added rather than
+    // on every evaluation: its times and length, the change over it, and the tangents of a smooth
+    // track at both ends (the slope at the key times the stretch's length). `lowest` is the first
+    // time that falls in it: its start, or just after the first key's time, where the track gives
+    // that key's value as it stands.
+    struct Stretch {
+        PropertyLanes from, to, change, startTangent, endTangent;
+        float start, end, span, lowest;
+    };
+    PropertyValue Along(const Stretch& s, float time) const {
+        PropertyLanes out = s.from;
+        if (interpolation != Interpolation::Step) {
+            const float u = s.span > 0 ? (time - s.start) / s.span : 1;
+            if (interpolation == Interpolation::Linear) {
+                out = s.from + s.change * u;
+            } else {
+                // Smooth: a cubic through the keys with Catmull-Rom slopes (flat at the ends), so a
+                // curve through several keys has no corners.
+                const float u2 = u * u, u3 = u2 * u;
+                const float h00 = 2 * u3 - 3 * u2 + 1, h10 = u3 - 2 * u2 + u, h01 = -2 * u3 + 3 * u2, h11 = u3 - u2;
+                out = h00 * s.from + h10 * s.startTangent + h01 * s.to + h11 * s.endTangent;
+            }
+        }
+        PropertyValue v;
+        std::memcpy(v.data(), &out, sizeof out);
+        return v;
+    }
+    PropertyValue Search(float time, std::size_t& nextKey) const;
     float Slope(std::size_t key, int component) const;
     void KeysChanged();
-    // A smooth track's tangents at both ends of each stretch between keys (the slope at the key
-    // times the stretch's length), made when keys are added rather than on every evaluation.
-    struct Tangents {
-        PropertyValue start, end;
-    };
-    std::vector<Tangents> tangents_;
+    std::vector<Keyframe> keys_;
+    std::vector<Stretch> stretches_;
 };
 
 struct ClipEvent {
@@ -78,10 +110,16 @@ public:
     const std::vector<AnimationTrack>& tracks() const { return tracks_; }
     const std::vector<ClipEvent>& events() const { return events_; }
 
-    // Where a state's running time falls in the clip under this wrap mode.
-    static float WrapTime(WrapMode mode, float time, float length);
+    // Where a state's running time falls in the clip under this wrap mode. Within the first pass
+    // through the clip that is the time itself, whatever the mode.
+    static float WrapTime(WrapMode mode, float time, float length) {
+        if (time >= 0 && time < length) [[likely]]
+            return time;
+        return WrapTimeBeyond(mode, time, length);
+    }
 
 private:
+    static float WrapTimeBeyond(WrapMode mode, float time, float length);
     std::string name_;
     WrapMode wrapMode_;
     float length_ = -1;
