@@ -58,6 +58,15 @@ int Xdotool(const std::string& display, const std::string& args) {
     return std::system(("DISPLAY=" + display + " timeout 5 xdotool " + args + " >/dev/null 2>&1").c_str());
 }
 
+bool RecordedBack(const std::string& record) {
+    InputScript rec;
+    std::string error;
+    if (!LoadInputScript(record, rec, error)) return false;  // a line half written
+    for (const auto& a : rec.actions)
+        if (a.kind == ScriptAction::Kind::Event && a.event.type == InputEvent::Type::KeyDown && a.event.key == KeyCode::Back) return true;
+    return false;
+}
+
 TEST(WindowInput, AClickPressesTheButtonUnderItAndEscapeIsBack) {
     if (access("/usr/bin/Xvfb", X_OK) != 0 || access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "no Xvfb or xdotool";
     test::TempDir dir;
@@ -92,8 +101,10 @@ TEST(WindowInput, AClickPressesTheButtonUnderItAndEscapeIsBack) {
             char buf[32] = {};
             const bool got = std::fgets(buf, sizeof buf, p) != nullptr;
             pclose(p);
-            // Some frames to take the events in: a software renderer on a busy machine draws a few a second.
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            // The recorder writes each event as the game takes it in: once the Escape is there, the
+            // click's frame is behind it. A busy machine's software renderer may draw only a few
+            // frames a second, so this waits for that rather than for a fixed time.
+            for (int i = 0; i < 300 && sent && !RecordedBack(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
             if (got && std::atoi(buf) > 0) kill(static_cast<pid_t>(std::atoi(buf)), SIGTERM);
         }
         game.join();
