@@ -253,9 +253,10 @@ int main(int argc, char** argv) {
                 scene.meanMs / clear.meanMs);
     std::printf("arena frames      : median %.2f ms, %d of %d over 16.7 ms; %.2f ms of processor time a frame (clear: %.2f)\n", scene.medianMs,
                 scene.late, frames, scene.cpuMs, clear.cpuMs);
-    std::printf("peak memory       : %ld MiB with the clear window, %ld MiB with the scene (+%ld MiB)\n", clearRss / 1024, sceneRss / 1024,
-                (sceneRss - clearRss) / 1024);
+    // To a tenth: whole MiB cut off towards zero would read +40 for anything up to 40.99.
     auto mib = [](long kib) { return static_cast<double>(kib) / 1024; };
+    std::printf("peak memory       : %.1f MiB with the clear window, %.1f MiB with the scene (%+.1f MiB)\n", mib(clearRss), mib(sceneRss),
+                mib(sceneRss - clearRss));
     std::printf("  of which        : renderer %+.1f, scene loaded %+.1f, first frame %+.1f, next 30 frames %+.1f, measured frames %+.1f MiB\n",
                 mib(rendererRss - clearRss), mib(loadedRss - rendererRss), mib(firstFrameRss - loadedRss), mib(warmRss - firstFrameRss),
                 mib(sceneRss - warmRss));
