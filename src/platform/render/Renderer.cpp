@@ -237,7 +237,7 @@ Renderer::Renderer(Window& window) : gpu_(std::make_unique<Gpu>()), window_(wind
     // A software GPU's shader compiler takes and frees blocks of hundreds of KiB for every program
     // it builds. glibc raises its mmap threshold to the biggest block freed so far, after which
     // such blocks stay in the heap, scattered among live ones, and count towards the peak: a fixed
-    // threshold hands them back as soon as they are freed (about 1.5 MiB of the scene's peak). It
+    // threshold hands them back as soon as they are freed (about 1 MiB of the scene's peak). It
     // sits above the rasteriser's 64 KiB blocks, which come and go every frame.
     if (g.software) mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
