@@ -23,12 +23,19 @@
 #include "platform/render/Window.h"
 
 #include <nlohmann/json.hpp>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -50,24 +57,38 @@ long PeakRssKiB() {
 
 struct Figures {
     double fps, meanMs, p99Ms, medianMs;
-    int late;  // frames that missed a 60 Hz display's 16.7 ms
+    int late;      // frames that missed a 60 Hz display's 16.7 ms
+    double cpuMs;  // processor time a frame took on all of the process's threads (the driver's too)
 };
+
+// Less noisy than the wall clock on a busy machine: time the process's threads spent running.
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 template <class Step> Figures Measure(int frames, Step step) {
     std::vector<double> ms;
     ms.reserve(frames);
     const auto start = Clock::now();
+    const double cpuStart = ProcessCpuMs();
     for (int i = 0; i < frames; ++i) {
         const auto t0 = Clock::now();
         step(i);
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
     const double total = std::chrono::duration<double>(Clock::now() - start).count();
+    const double cpuMs = (ProcessCpuMs() - cpuStart) / frames;
+    if (const char* dump = std::getenv("HOOPFIRE_FRAME_TIMES")) {
+        std::ofstream out(dump);
+        for (double m : ms) out << m << "\n";
+    }
     std::vector<double> sorted = ms;
     std::sort(sorted.begin(), sorted.end());
     const double p99 = sorted[static_cast<std::size_t>(std::min<double>(sorted.size() - 1, std::ceil(sorted.size() * 0.99) - 1))];
     const int late = static_cast<int>(std::count_if(ms.begin(), ms.end(), [](double m) { return m > 1000.0 / 60; }));
-    return {frames / total, total * 1000 / frames, p99, sorted[sorted.size() / 2], late};
+    return {frames / total, total * 1000 / frames, p99, sorted[sorted.size() / 2], late, cpuMs};
 }
 
 // A ball flying from the shooter's hands to the rim and back again, with fire and a trail.
@@ -160,7 +181,9 @@ std::vector<LaunchFigures> MeasureLaunches(const std::string& exe, const std::ve
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int frames = 600;
+    // HOOPFIRE_BENCH_FRAMES=N measures N frames (a run under callgrind wants fewer).
+    const char* framesEnv = std::getenv("HOOPFIRE_BENCH_FRAMES");
+    const int frames = framesEnv ? std::max(1, std::atoi(framesEnv)) : 600;
     if (const char* q = std::getenv("HOOPFIRE_QUALITY")) Application::SetQualityLevel(std::atoi(q));
     // HOOPFIRE_SCENE_SCALE=1 draws the scene at the window's size even on a software GPU.
     if (const char* scale = std::getenv("HOOPFIRE_SCENE_SCALE")) Renderer::SetSceneScale(static_cast<float>(std::atof(scale)));
@@ -209,6 +232,9 @@ int main(int argc, char** argv) {
         firstFrameRss = PeakRssKiB();
         for (int i = 0; i < 30; ++i) engine.Frame(1.0 / 60);
         warmRss = PeakRssKiB();
+        // Under `valgrind --tool=callgrind --instr-atstart=no` only the measured frames are counted,
+        // on every thread (the rasteriser's too): a repeatable figure where the clock is noisy.
+        CALLGRIND_START_INSTRUMENTATION;
         scene = Measure(frames, [&](int i) {
             const float t = static_cast<float>(i % 72) / 72.0f;  // one flight every 1.2 s
             Vec3 p = from + (to - from) * t;
@@ -216,6 +242,7 @@ int main(int argc, char** argv) {
             ball->transform().SetPosition(p);
             engine.Frame(1.0 / 60);
         });
+        CALLGRIND_STOP_INSTRUMENTATION;
         sceneRss = PeakRssKiB();
         const auto& s = renderer.lastFrame();
         std::printf("scene: %d draw calls, %d shadow casters, %d culled, %d particles\n", s.drawCalls, s.shadowCasters, s.culled, s.particles);
@@ -224,10 +251,12 @@ int main(int argc, char** argv) {
     std::printf("clear and present : %7.1f fps, mean %6.2f ms, p99 %6.2f ms\n", clear.fps, clear.meanMs, clear.p99Ms);
     std::printf("arena, ball, fire : %7.1f fps, mean %6.2f ms, p99 %6.2f ms (%.2fx the clear frame)\n", scene.fps, scene.meanMs, scene.p99Ms,
                 scene.meanMs / clear.meanMs);
-    std::printf("arena frames      : median %.2f ms, %d of %d over 16.7 ms\n", scene.medianMs, scene.late, frames);
-    std::printf("peak memory       : %ld MiB with the clear window, %ld MiB with the scene (+%ld MiB)\n", clearRss / 1024, sceneRss / 1024,
-                (sceneRss - clearRss) / 1024);
+    std::printf("arena frames      : median %.2f ms, %d of %d over 16.7 ms; %.2f ms of processor time a frame (clear: %.2f)\n", scene.medianMs,
+                scene.late, frames, scene.cpuMs, clear.cpuMs);
+    // To a tenth: whole MiB cut off towards zero would read +40 for anything up to 40.99.
     auto mib = [](long kib) { return static_cast<double>(kib) / 1024; };
+    std::printf("peak memory       : %.1f MiB with the clear window, %.1f MiB with the scene (%+.1f MiB)\n", mib(clearRss), mib(sceneRss),
+                mib(sceneRss - clearRss));
     std::printf("  of which        : renderer %+.1f, scene loaded %+.1f, first frame %+.1f, next 30 frames %+.1f, measured frames %+.1f MiB\n",
                 mib(rendererRss - clearRss), mib(loadedRss - rendererRss), mib(firstFrameRss - loadedRss), mib(warmRss - firstFrameRss),
                 mib(sceneRss - warmRss));

@@ -50,6 +50,7 @@ public:
     Vec2 mainTextureScale{1};
 
     bool blended() const { return shading == Shading::Transparent || shading == Shading::Additive || shading == Shading::Particle; }
+    bool cutout() const { return shading == Shading::LitCutout || shading == Shading::FlatCutout; }
 
 private:
     std::map<std::string, Vec4, std::less<>> colors_;

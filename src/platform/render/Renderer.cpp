@@ -14,6 +14,9 @@
 #include "platform/render/shaders/Shaders.h"
 
 #include <epoxy/gl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -230,6 +233,14 @@ Renderer::Renderer(Window& window) : gpu_(std::make_unique<Gpu>()), window_(wind
     g.software = IsSoftwareGpu(g.gpuName);
     g.sceneScale = SceneScaleFor(g.gpuName);
     g.sceneTextureLimit = g.sceneScale < 1 ? SceneTextureLimitFor(g.gpuName) : 0;  // only for a scene drawn smaller
+#ifdef __GLIBC__
+    // A software GPU's shader compiler takes and frees blocks of hundreds of KiB for every program
+    // it builds. glibc raises its mmap threshold to the biggest block freed so far, after which
+    // such blocks stay in the heap, scattered among live ones, and count towards the peak: a fixed
+    // threshold hands them back as soon as they are freed (about 1 MiB of the scene's peak). It
+    // sits above the rasteriser's 64 KiB blocks, which come and go every frame.
+    if (g.software) mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 
     const unsigned char white[4] = {255, 255, 255, 255};
     glGenTextures(1, &g.white);
@@ -549,7 +560,11 @@ void Renderer::DrawFrame() {
             SetMatrix(g.depth["u_viewProj"], lightViewProj);
             const Frustum lightFrustum = FrustumOf(lightViewProj);
             for (MeshRenderer* r : Registry<MeshRenderer>::All()) {
-                if (!r->enabled() || !r->castShadows || !r->mesh || !r->sharedMaterial || r->sharedMaterial->blended()) continue;
+                // A cutout surface (a chain-link fence, a net) is mostly holes, which the depth-only
+                // pass would fill in: it would throw a solid slab of shadow. Its wires are finer than
+                // a shadow texel anyway, so it throws none.
+                if (!r->enabled() || !r->castShadows || !r->mesh || !r->sharedMaterial || r->sharedMaterial->blended() || r->sharedMaterial->cutout())
+                    continue;
                 const Mat4& model = r->transform().localToWorld();
                 const MeshBounds b = BoundsOf(*r->mesh);
                 const float scale = MaxScale(r->transform().lossyScale());
@@ -610,7 +625,7 @@ void Renderer::DrawFrame() {
         auto useMaterial = [&](const Material& m, Program*& program, int shadows) {
             const bool lit = m.shading == Shading::Lit || m.shading == Shading::LitCutout;
             const bool flat = m.shading == Shading::Flat || m.shading == Shading::FlatCutout;
-            const bool cutout = m.shading == Shading::LitCutout || m.shading == Shading::FlatCutout;
+            const bool cutout = m.cutout();
             Program& p = lit ? g.lit[shadows] : flat ? g.flat : g.unlit;
             if (program != &p) useSurfaceProgram(p), program = &p;
             Vec4 colour = m.color();
