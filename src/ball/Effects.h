@@ -75,6 +75,16 @@ public:
 
 private:
     Ref<MeshRenderer> renderer_;  // found once, at the start
+    // Where the shadow was last placed, and from what: a resting or held ball leaves it in place.
+    struct Placement {
+        ObjectId parent;  // the ball's object: an id, as a copy of the ball is another object
+        unsigned parentVersion = 0;
+        Vec3 world{0};
+        Vec3 localPosition{0};
+        Quat localRotation{1, 0, 0, 0};
+    };
+    bool Placed(const Transform& parent, unsigned parentVersion, Vec3 world) const;
+    Placement placement_;
 };
 
 // A steady spin about the object's own z axis, for display balls.

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace hf {
 
@@ -42,17 +43,16 @@ void Transform::SetLocalScale(Vec3 s) {
 }
 
 namespace {
-// Both matrices are affine (their last rows are 0 0 0 1): the product needs only their upper three rows.
-Mat4 AffineProduct(const Mat4& p, const Mat4& l) {
-    Mat4 out(1);
-    for (int c = 0; c < 4; ++c) {
-        const Vec4& lc = l[c];
-        out[c] = Vec4(p[0].x * lc.x + p[1].x * lc.y + p[2].x * lc.z, p[0].y * lc.x + p[1].y * lc.y + p[2].y * lc.z,
-                      p[0].z * lc.x + p[1].z * lc.y + p[2].z * lc.z, lc.w);
-    }
-    out[3] += Vec4(Vec3(p[3]), 0);
-    return out;
+// Four floats the compiler keeps in one SIMD register where the target has one. Each lane does
+// exactly the scalar operations, in the same order, so the results are the same to the bit.
+using Lanes = float __attribute__((vector_size(16)));
+
+Lanes Load(const Vec4& v) {
+    Lanes l;
+    std::memcpy(&l, &v, sizeof l);
+    return l;
 }
+void Store(Vec4& v, Lanes l) { std::memcpy(&v, &l, sizeof l); }
 
 // A world matrix is rotation, scale and translation: its inverse needs only the 3x3 part inverted.
 Vec3 InverseAffinePoint(const Mat4& m, Vec3 p) { return glm::inverse(glm::mat3(m)) * (p - Vec3(m[3])); }
@@ -60,17 +60,32 @@ Vec3 InverseAffinePoint(const Mat4& m, Vec3 p) { return glm::inverse(glm::mat3(m
 
 void Transform::Refresh() const {
     if (!dirty_) return;
-    Mat4 local = glm::mat4_cast(localRotation_);
-    local[0] *= localScale_.x;
-    local[1] *= localScale_.y;
-    local[2] *= localScale_.z;
-    local[3] = Vec4(localPosition_, 1);
+    // The local matrix's columns: the rotation's, each scaled by its axis, and the translation.
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    const Lanes local[3] = {Lanes{r[0].x, r[0].y, r[0].z, 0} * localScale_.x, Lanes{r[1].x, r[1].y, r[1].z, 0} * localScale_.y,
+                            Lanes{r[2].x, r[2].y, r[2].z, 0} * localScale_.z};
     if (parent_) {
-        world_ = AffineProduct(parent_->localToWorld(), local);
+        // Both matrices are affine (last row 0 0 0 1): only the upper three rows are multiplied.
+        const Mat4& pm = parent_->localToWorld();
+        const Lanes p0 = Load(pm[0]), p1 = Load(pm[1]), p2 = Load(pm[2]), p3 = Load(pm[3]);
+        auto column = [&](const Lanes& l) {
+            Lanes out = p0 * l[0] + p1 * l[1] + p2 * l[2];
+            out[3] = l[3];
+            return out;
+        };
+        Store(world_[0], column(local[0]));
+        Store(world_[1], column(local[1]));
+        Store(world_[2], column(local[2]));
+        Lanes t = p0 * localPosition_.x + p1 * localPosition_.y + p2 * localPosition_.z + p3;
+        t[3] = 1;
+        Store(world_[3], t);
         worldRotation_ = parent_->worldRotation_ * localRotation_;
         worldScale_ = parent_->worldScale_ * localScale_;
     } else {
-        world_ = local;
+        Store(world_[0], local[0]);
+        Store(world_[1], local[1]);
+        Store(world_[2], local[2]);
+        world_[3] = Vec4(localPosition_, 1);
         worldRotation_ = localRotation_;
         worldScale_ = localScale_;
     }
@@ -83,11 +98,14 @@ const Mat4& Transform::localToWorld() const {
 }
 
 Vec3 Transform::position() const { return parent_ ? Vec3(localToWorld()[3]) : localPosition_; }
+// A root's world values are its local ones: reading them needs no refresh.
 Quat Transform::rotation() const {
+    if (!parent_) return localRotation_;
     Refresh();
     return worldRotation_;
 }
 Vec3 Transform::lossyScale() const {
+    if (!parent_) return localScale_;
     Refresh();
     return worldScale_;
 }

@@ -1,0 +1,116 @@
+// World matrices of deep hierarchies, what a change marks, and the version readers rely on.
+#include "platform/core/GameObject.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace hf {
+namespace {
+
+Mat4 LocalMatrix(const Transform& t) {
+    Mat4 m = glm::mat4_cast(t.localRotation());
+    m[0] *= t.localScale().x;
+    m[1] *= t.localScale().y;
+    m[2] *= t.localScale().z;
+    m[3] = Vec4(t.localPosition(), 1);
+    return m;
+}
+
+void ExpectMatrixNear(const Mat4& a, const Mat4& b) {
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) EXPECT_NEAR(a[c][r], b[c][r], 1e-4f) << "column " << c << " row " << r;
+}
+
+// A chain like an arm: rotated, offset and unevenly scaled at every level.
+std::vector<GameObject*> Chain(int length) {
+    std::vector<GameObject*> chain;
+    for (int i = 0; i < length; ++i) {
+        GameObject* o = GameObject::Create("bone" + std::to_string(i), chain.empty() ? nullptr : chain.back());
+        o->transform().SetLocalPosition({0.1f * i, 0.3f, -0.2f * i});
+        o->transform().SetLocalEulerAngles({7.0f * i, 20.0f + i, -11.0f * i});
+        o->transform().SetLocalScale({1.0f + 0.1f * i, 1, 0.9f});
+        chain.push_back(o);
+    }
+    return chain;
+}
+
+Mat4 ComposedWorld(const std::vector<GameObject*>& chain, std::size_t upTo) {
+    Mat4 m(1);
+    for (std::size_t i = 0; i <= upTo; ++i) m = m * LocalMatrix(chain[i]->transform());
+    return m;
+}
+
+TEST(Transforms, DeepChainsComposeTheirLocalsAndFollowAChangeAnywhereAbove) {
+    test::EngineFixture fx;
+    auto chain = Chain(8);
+    const Transform& leaf = chain.back()->transform();
+    ExpectMatrixNear(leaf.localToWorld(), ComposedWorld(chain, 7));
+    // A change in the middle reaches everything below it, and only that.
+    const Mat4 aboveBefore = chain[2]->transform().localToWorld();
+    chain[4]->transform().SetLocalEulerAngles({0, 90, 0});
+    chain[4]->transform().SetLocalPosition({1, 2, 3});
+    ExpectMatrixNear(leaf.localToWorld(), ComposedWorld(chain, 7));
+    EXPECT_EQ(chain[2]->transform().localToWorld(), aboveBefore);
+    // The world position, rotation and scale agree with the matrix at every level.
+    chain[0]->transform().SetLocalEulerAngles({30, 0, 10});
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        const Transform& t = chain[i]->transform();
+        const Mat4 m = ComposedWorld(chain, i);
+        EXPECT_NEAR(glm::distance(t.position(), Vec3(m[3])), 0, 1e-4f) << i;
+        // Uneven scales shear the matrix: the world rotation and scale are the chain's products.
+        Quat rotation(1, 0, 0, 0);
+        Vec3 scale(1);
+        for (std::size_t j = 0; j <= i; ++j) {
+            rotation = rotation * chain[j]->transform().localRotation();
+            scale *= chain[j]->transform().localScale();
+        }
+        EXPECT_EQ(t.rotation(), rotation) << i;
+        EXPECT_EQ(t.lossyScale(), scale) << i;
+    }
+}
+
+TEST(Transforms, ARootsWorldValuesAreItsLocalOnes) {
+    test::EngineFixture fx;
+    GameObject* root = GameObject::Create("root");
+    Transform& t = root->transform();
+    t.SetLocalPosition({1, 2, 3});
+    t.SetLocalEulerAngles({10, 20, 30});
+    t.SetLocalScale({2, 3, 4});
+    EXPECT_EQ(t.position(), t.localPosition());
+    EXPECT_EQ(t.rotation(), t.localRotation());
+    EXPECT_EQ(t.lossyScale(), t.localScale());
+    ExpectMatrixNear(t.localToWorld(), LocalMatrix(t));
+    // Setting world values on a root stores them as they are.
+    t.SetRotation(QuatFromEuler({0, 45, 0}));
+    EXPECT_EQ(t.localRotation(), glm::normalize(QuatFromEuler({0, 45, 0})));
+}
+
+TEST(Transforms, VersionMovesWithEveryChangeSeenFromBelowAndStaysOtherwise) {
+    test::EngineFixture fx;
+    auto chain = Chain(4);
+    Transform& root = chain[0]->transform();
+    const Transform& leaf = chain[3]->transform();
+    unsigned v = leaf.version();
+    EXPECT_EQ(leaf.version(), v) << "reading changes nothing";
+    root.SetLocalPosition(root.localPosition());
+    EXPECT_EQ(leaf.version(), v) << "setting the same value changes nothing";
+    // Several changes between two reads count as one; reading the root's world rotation on the way
+    // (which a root answers without refreshing) must not swallow the second change.
+    root.SetLocalEulerAngles({0, 10, 0});
+    (void)root.rotation();
+    chain[1]->transform().SetLocalScale({2, 2, 2});
+    const unsigned after = leaf.version();
+    EXPECT_NE(after, v);
+    root.SetLocalEulerAngles({0, 20, 0});
+    (void)root.rotation();
+    EXPECT_NE(leaf.version(), after);
+    // Re-parenting moves the version too, as the world matrix may change.
+    v = leaf.version();
+    chain[3]->transform().SetParent(&root, false);
+    EXPECT_NE(leaf.version(), v);
+}
+
+}  // namespace
+}  // namespace hf
