@@ -71,6 +71,26 @@ TEST(Transforms, DeepChainsComposeTheirLocalsAndFollowAChangeAnywhereAbove) {
     }
 }
 
+TEST(Transforms, TurningAChildKeepsItsPositionButAnyMoveAfterIsSeen) {
+    test::EngineFixture fx;
+    auto chain = Chain(3);
+    Transform& mid = chain[1]->transform();
+    const Transform& leaf = chain[2]->transform();
+    const Vec3 before = mid.position();
+    mid.SetLocalEulerAngles({0, 0, 45});
+    mid.SetLocalScale({3, 1, 1});
+    EXPECT_EQ(mid.position(), before) << "turning and scaling leave the world position";
+    ExpectMatrixNear(leaf.localToWorld(), ComposedWorld(chain, 2));
+    // Moves that follow a turn, of the transform itself or of anything above, are not missed.
+    mid.SetLocalEulerAngles({0, 0, 90});
+    mid.SetLocalPosition({5, 0, 0});
+    EXPECT_NEAR(glm::distance(mid.position(), Vec3(ComposedWorld(chain, 1)[3])), 0, 1e-4f);
+    mid.SetLocalEulerAngles({0, 30, 0});
+    chain[0]->transform().SetLocalPosition({0, 7, 0});
+    EXPECT_NEAR(glm::distance(mid.position(), Vec3(ComposedWorld(chain, 1)[3])), 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(leaf.position(), Vec3(ComposedWorld(chain, 2)[3])), 0, 1e-4f);
+}
+
 TEST(Transforms, ARootsWorldValuesAreItsLocalOnes) {
     test::EngineFixture fx;
     GameObject* root = GameObject::Create("root");

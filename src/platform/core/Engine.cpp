@@ -313,6 +313,7 @@ void Engine::DeleteObject(GameObject& object) {
         auto& siblings = parent->children_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), &object.transform_));
         object.transform_.parent_ = nullptr;
+        GameObject::HierarchyChanged();
     }
     objects_[object.slot_].reset();  // deletes it; its slot is compacted at the end of the flush
 }

@@ -10,6 +10,16 @@ namespace hf {
 void Transform::MarkDirty() {
     // A dirty transform's descendants are dirty already (a clean one has clean ancestors), and their
     // versions moved when they became dirty: nobody has read them since, or they would be clean.
+    positionStale_ = true;
+    if (dirty_) return;
+    dirty_ = true;
+    ++version_;
+    for (Transform* c : children_) c->MarkDirty();
+}
+
+void Transform::MarkTurned() {
+    // The world position is the parent's matrix applied to the local position: turning or scaling
+    // this transform leaves it as it was, while everything below moves.
     if (dirty_) return;
     dirty_ = true;
     ++version_;
@@ -33,13 +43,13 @@ void Transform::SetLocalRotation(Quat q) {
     q = glm::normalize(q);
     if (q == localRotation_) return;
     localRotation_ = q;
-    MarkDirty();
+    MarkTurned();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
     if (s == localScale_) return;
     localScale_ = s;
-    MarkDirty();
+    MarkTurned();
 }
 
 namespace {
@@ -90,6 +100,7 @@ void Transform::Refresh() const {
         worldScale_ = localScale_;
     }
     dirty_ = false;
+    positionStale_ = false;
 }
 
 const Mat4& Transform::localToWorld() const {
@@ -97,7 +108,11 @@ const Mat4& Transform::localToWorld() const {
     return world_;
 }
 
-Vec3 Transform::position() const { return parent_ ? Vec3(localToWorld()[3]) : localPosition_; }
+Vec3 Transform::position() const {
+    if (!parent_) return localPosition_;
+    if (!positionStale_) return Vec3(world_[3]);  // only this transform's turn or scale changed since
+    return Vec3(localToWorld()[3]);
+}
 // A root's world values are its local ones: reading them needs no refresh.
 Quat Transform::rotation() const {
     if (!parent_) return localRotation_;

@@ -66,7 +66,8 @@ public:
 
 private:
     friend class Engine;
-    void MarkDirty();
+    void MarkDirty();   // the local position, or something above, changed
+    void MarkTurned();  // only the local rotation or scale changed: the world position stays
     void Refresh() const;  // the world values, if something changed since they were last made
 
     GameObject* owner_;
@@ -79,6 +80,7 @@ private:
     mutable Quat worldRotation_{1, 0, 0, 0};
     mutable Vec3 worldScale_{1};
     mutable bool dirty_ = true;
+    mutable bool positionStale_ = true;  // dirty_, and the world position (world_[3]) is stale too
     unsigned version_ = 0;
 };
 
