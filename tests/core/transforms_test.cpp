@@ -1,5 +1,6 @@
 // World matrices of deep hierarchies, what a change marks, and the version readers rely on.
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,46 @@ TEST(Transforms, DeepChainsComposeTheirLocalsAndFollowAChangeAnywhereAbove) {
         }
         EXPECT_EQ(t.rotation(), rotation) << i;
         EXPECT_EQ(t.lossyScale(), scale) << i;
+    }
+}
+
+// The world values as written plainly with glm, one float operation after another: the transform
+// must give these to the bit, as poses and match reports are compared exactly.
+Mat4 PlainWorld(const Mat4& parent, const Transform& t) {
+    const Mat4 l = LocalMatrix(t);
+    Mat4 out(1);
+    for (int c = 0; c < 4; ++c)
+        out[c] = Vec4(parent[0].x * l[c].x + parent[1].x * l[c].y + parent[2].x * l[c].z,
+                      parent[0].y * l[c].x + parent[1].y * l[c].y + parent[2].y * l[c].z,
+                      parent[0].z * l[c].x + parent[1].z * l[c].y + parent[2].z * l[c].z, l[c].w);
+    out[3] += Vec4(Vec3(parent[3]), 0);
+    return out;
+}
+
+TEST(Transforms, WorldValuesAreThePlainProductsToTheBit) {
+    test::EngineFixture fx;
+    Random random(7);
+    auto any = [&] { return random.Range(-3.0f, 3.0f); };
+    for (int round = 0; round < 50; ++round) {
+        auto chain = Chain(5);
+        for (GameObject* o : chain) {
+            o->transform().SetLocalPosition({any(), any(), any()});
+            o->transform().SetLocalRotation(Quat(any(), any(), any(), any()));
+            o->transform().SetLocalScale({any(), any(), any()});
+        }
+        for (std::size_t i = 1; i < chain.size(); ++i) {
+            const Transform& parent = chain[i - 1]->transform();
+            const Transform& t = chain[i]->transform();
+            ASSERT_EQ(t.localToWorld(), PlainWorld(parent.localToWorld(), t)) << round << " " << i;
+            ASSERT_EQ(t.rotation(), parent.rotation() * t.localRotation()) << round << " " << i;
+            ASSERT_EQ(t.lossyScale(), parent.lossyScale() * t.localScale()) << round << " " << i;
+        }
+        const Quat wanted(any(), any(), any(), any());
+        Transform& leaf = chain.back()->transform();
+        leaf.SetRotation(wanted);
+        ASSERT_EQ(leaf.localRotation(), glm::normalize(glm::conjugate(chain[3]->transform().rotation()) * wanted)) << round;
+        for (GameObject* o : chain) Destroy(o);
+        fx.Frames(1);
     }
 }
 

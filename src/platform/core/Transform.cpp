@@ -64,6 +64,24 @@ Lanes Load(const Vec4& v) {
 }
 void Store(Vec4& v, Lanes l) { std::memcpy(&v, &l, sizeof l); }
 
+// glm's quaternion product p * q, its four sums side by side (lanes x, y, z, w as stored). A
+// subtraction is the addition of a negated product, which rounds the same.
+static_assert(sizeof(Quat) == sizeof(Lanes), "a quaternion is stored as x, y, z, w");
+Quat Product(const Quat& p, const Quat& q) {
+    Lanes a, b;
+    std::memcpy(&a, &p, sizeof a);
+    std::memcpy(&b, &q, sizeof b);
+    const Lanes lastNegated{1, 1, 1, -1};
+    const Lanes t1 = a[3] * b;
+    const Lanes t2 = Lanes{a[0], a[1], a[2], a[0]} * Lanes{b[3], b[3], b[3], b[0]} * lastNegated;
+    const Lanes t3 = Lanes{a[1], a[2], a[0], a[1]} * Lanes{b[2], b[0], b[1], b[1]} * lastNegated;
+    const Lanes t4 = Lanes{a[2], a[0], a[1], a[2]} * Lanes{b[1], b[2], b[0], b[2]};
+    const Lanes r = t1 + t2 + t3 - t4;
+    Quat out;
+    std::memcpy(&out, &r, sizeof out);
+    return out;
+}
+
 // A world matrix is rotation, scale and translation: its inverse needs only the 3x3 part inverted.
 Vec3 InverseAffinePoint(const Mat4& m, Vec3 p) { return glm::inverse(glm::mat3(m)) * (p - Vec3(m[3])); }
 }  // namespace
@@ -89,7 +107,7 @@ void Transform::Refresh() const {
         Lanes t = p0 * localPosition_.x + p1 * localPosition_.y + p2 * localPosition_.z + p3;
         t[3] = 1;
         Store(world_[3], t);
-        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldRotation_ = Product(parent_->worldRotation_, localRotation_);
         worldScale_ = parent_->worldScale_ * localScale_;
     } else {
         Store(world_[0], local[0]);
@@ -129,7 +147,7 @@ void Transform::SetPosition(Vec3 p) { SetLocalPosition(parent_ ? InverseAffinePo
 
 void Transform::SetRotation(Quat q) {
     // World rotations are unit quaternions: the conjugate is the inverse.
-    SetLocalRotation(parent_ ? glm::conjugate(parent_->rotation()) * q : q);
+    SetLocalRotation(parent_ ? Product(glm::conjugate(parent_->rotation()), q) : q);
 }
 
 void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
