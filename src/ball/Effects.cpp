@@ -175,14 +175,9 @@ void Effects::ChangeEffect(BallEffects effect) {
 
 void BallShadow::Start() { renderer_ = gameObject()->GetComponent<MeshRenderer>(); }
 
-bool BallShadow::Placed(const Transform& parent, unsigned parentVersion, Vec3 world) const {
-    const Transform& t = transform();
-    return placement_.parent == parent.gameObject().Id() && placement_.parentVersion == parentVersion && placement_.world == world &&
-           t.localPosition() == placement_.localPosition && t.localRotation() == placement_.localRotation;
-}
-
 void BallShadow::LateUpdate() {
-    Transform* parent = transform().parent();
+    Transform& t = transform();
+    Transform* parent = t.parent();
     if (!parent) return;
     // Read first: an unchanged version means the ball has not moved since the shadow was placed.
     const unsigned parentVersion = parent->version();
@@ -194,7 +189,7 @@ void BallShadow::LateUpdate() {
         case 3: {
             world = {b.x, 0.01f, b.z};
             const float s = h * 1.3f + 0.03f;
-            transform().SetLocalScale({s, s, s});
+            t.SetLocalScale({s, s, s});
             if (MeshRenderer* r = renderer_.Get()) {
                 Vec4 c = r->material().color();
                 c.w = 0.8f - h;
@@ -206,12 +201,14 @@ void BallShadow::LateUpdate() {
         default: world = {b.x + h - 0.1f, 0.01f, b.z - h}; break;
     }
     // The local pose comes from the ball's pose and the target alone: placing it again from the same
-    // ones would write the same values.
-    if (Placed(*parent, parentVersion, world)) return;
-    Transform& t = transform();
+    // ones (with nothing else having moved the shadow since) would write the same values.
+    const ObjectId ball = parent->gameObject().Id();
+    if (placement_.parentVersion == parentVersion && placement_.parent == ball && placement_.world == world &&
+        t.localPosition() == placement_.localPosition && t.localRotation() == placement_.localRotation)
+        return;
     t.SetPosition(world);
     t.SetRotation(QuatIdentity());  // level, whatever the ball's spin
-    placement_ = {parent->gameObject().Id(), parentVersion, world, t.localPosition(), t.localRotation()};
+    placement_ = {ball, parentVersion, world, t.localPosition(), t.localRotation()};
 }
 
 void RotateBall::Update() { transform().Rotate({0, 0, degreesPerSecond * Time::deltaTime()}); }

@@ -83,7 +83,6 @@ private:
         Vec3 localPosition{0};
         Quat localRotation{1, 0, 0, 0};
     };
-    bool Placed(const Transform& parent, unsigned parentVersion, Vec3 world) const;
     Placement placement_;
 };
 

@@ -107,6 +107,16 @@ TEST(Transforms, WorldValuesAreThePlainProductsToTheBit) {
         Transform& leaf = chain.back()->transform();
         leaf.SetRotation(wanted);
         ASSERT_EQ(leaf.localRotation(), glm::normalize(glm::conjugate(chain[3]->transform().rotation()) * wanted)) << round;
+        // Placing in world space twice under a still parent, then once after the parent moved.
+        const Transform& parent = chain[3]->transform();
+        auto plainLocal = [&](Vec3 p) { return glm::inverse(glm::mat3(parent.localToWorld())) * (p - parent.position()); };
+        for (int move = 0; move < 3; ++move) {
+            if (move == 2) chain[1]->transform().SetLocalEulerAngles({any() * 30, any() * 30, any() * 30});
+            const Vec3 p{any(), any(), any()};
+            leaf.SetPosition(p);
+            ASSERT_EQ(leaf.localPosition(), plainLocal(p)) << round << " " << move;
+            ASSERT_EQ(leaf.InverseTransformPoint(p), glm::inverse(glm::mat3(leaf.localToWorld())) * (p - leaf.position()));
+        }
         for (GameObject* o : chain) Destroy(o);
         fx.Frames(1);
     }

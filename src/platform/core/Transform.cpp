@@ -82,8 +82,6 @@ Quat Product(const Quat& p, const Quat& q) {
     return out;
 }
 
-// A world matrix is rotation, scale and translation: its inverse needs only the 3x3 part inverted.
-Vec3 InverseAffinePoint(const Mat4& m, Vec3 p) { return glm::inverse(glm::mat3(m)) * (p - Vec3(m[3])); }
 }  // namespace
 
 void Transform::Refresh() const {
@@ -119,6 +117,17 @@ void Transform::Refresh() const {
     }
     dirty_ = false;
     positionStale_ = false;
+    inverseStale_ = true;
+}
+
+// A world matrix is rotation, scale and translation: its inverse needs only the 3x3 part inverted.
+const glm::mat3& Transform::InverseLinear() const {
+    Refresh();
+    if (inverseStale_) {
+        inverseLinear_ = glm::inverse(glm::mat3(world_));
+        inverseStale_ = false;
+    }
+    return inverseLinear_;
 }
 
 const Mat4& Transform::localToWorld() const {
@@ -143,7 +152,11 @@ Vec3 Transform::lossyScale() const {
     return worldScale_;
 }
 
-void Transform::SetPosition(Vec3 p) { SetLocalPosition(parent_ ? InverseAffinePoint(parent_->localToWorld(), p) : p); }
+void Transform::SetPosition(Vec3 p) {
+    if (!parent_) return SetLocalPosition(p);
+    const glm::mat3& inverse = parent_->InverseLinear();
+    SetLocalPosition(inverse * (p - Vec3(parent_->world_[3])));
+}
 
 void Transform::SetRotation(Quat q) {
     // World rotations are unit quaternions: the conjugate is the inverse.
@@ -158,7 +171,7 @@ void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
 void Transform::LookAt(Vec3 worldPoint, Vec3 worldUp) { SetRotation(LookRotation(worldPoint - position(), worldUp)); }
 
 Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(localToWorld() * Vec4(local, 1)); }
-Vec3 Transform::InverseTransformPoint(Vec3 world) const { return InverseAffinePoint(localToWorld(), world); }
+Vec3 Transform::InverseTransformPoint(Vec3 world) const { return InverseLinear() * (world - Vec3(world_[3])); }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;
