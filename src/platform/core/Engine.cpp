@@ -154,6 +154,7 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
 void Engine::AttachComponent(GameObject& object, std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = &object;
+    c->transform_ = &object.transform_;
     object.components_.push_back(std::move(component));
     if (auto* b = ComponentCast<Behaviour>(c)) {
         behaviours_.push_back(b);
