@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 
 namespace hf {
@@ -47,14 +48,33 @@ Engine& Engine::Current() {
 
 bool Engine::Exists() { return current != nullptr; }
 
-void Engine::AddSystem(EngineSystem* system) { systems_.push_back(system); }
-void Engine::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
+void Engine::AddSystem(EngineSystem* system) {
+    systems_.push_back(system);
+    for (auto& list : phaseSystems_) list.push_back(system);
+}
+
+void Engine::RemoveSystem(EngineSystem* system) {
+    std::erase(systems_, system);
+    for (auto& list : phaseSystems_) std::erase(list, system);
+}
+
+template <class Call> void Engine::RunPhase(EngineSystem::Phase phase, Call call) {
+    // Systems with nothing to do in a phase say so the first time they are called there, and are
+    // then left out of it: most of them take part in one or two phases of five.
+    auto& list = phaseSystems_[std::countr_zero(static_cast<unsigned>(phase))];
+    bool unused = false;
+    for (EngineSystem* s : list) {
+        call(*s);
+        unused |= !s->usesPhase(phase);
+    }
+    if (unused) std::erase_if(list, [phase](EngineSystem* s) { return !s->usesPhase(phase); });
+}
 
 // ---------------------------------------------------------------------------------------------
 // The frame, top to bottom.
 void Engine::Frame(double unscaledSeconds) {
     AdvanceClocks(unscaledSeconds);
-    for (EngineSystem* s : systems_) s->PollInput();                 // 1. input
+    RunPhase(EngineSystem::kPollInput, [](EngineSystem& s) { s.PollInput(); });   // 1. input
     StartPendingBehaviours();
     RunFixedSteps();                                                 // 2. fixed steps and physics
     ForEachLiveBehaviour(updaters_, [](Behaviour& b) { b.Update(); });        // 3. frame update,
@@ -62,9 +82,9 @@ void Engine::Frame(double unscaledSeconds) {
     routines_.Resume(RoutineRunner::Phase::Frame, Time::gameTime_, Time::realTime_, Time::frameCount_);
     ForEachLiveBehaviour(lateUpdaters_, [](Behaviour& b) { b.LateUpdate(); });    //    late update
     FlushDestroyQueue();                                             // 4. destruction
-    for (EngineSystem* s : systems_) s->Render();                    // 5. render, UI, present
+    RunPhase(EngineSystem::kRender, [](EngineSystem& s) { s.Render(); });         // 5. render, UI, present
     routines_.Resume(RoutineRunner::Phase::EndOfFrame, Time::gameTime_, Time::realTime_, Time::frameCount_);
-    for (EngineSystem* s : systems_) s->AfterFrame();
+    RunPhase(EngineSystem::kAfterFrame, [](EngineSystem& s) { s.AfterFrame(); });
     scenes_->ApplyPendingLoad();                                     // 6. scene load
 }
 
@@ -85,8 +105,8 @@ void Engine::RunFixedSteps() {
     while (fixedAccumulator_ >= step - 1e-9 && steps < config_.maxFixedStepsPerFrame) {
         Time::inFixedStep_ = true;
         ForEachLiveBehaviour(fixedUpdaters_, [](Behaviour& b) { b.FixedUpdate(); });
-        for (EngineSystem* s : systems_) s->FixedStep(static_cast<float>(step));
-        for (EngineSystem* s : systems_) s->DispatchEvents();
+        RunPhase(EngineSystem::kFixedStep, [step](EngineSystem& s) { s.FixedStep(static_cast<float>(step)); });
+        RunPhase(EngineSystem::kDispatchEvents, [](EngineSystem& s) { s.DispatchEvents(); });
         routines_.Resume(RoutineRunner::Phase::Fixed, Time::gameTime_, Time::realTime_, Time::frameCount_);
         Time::inFixedStep_ = false;
         fixedAccumulator_ -= step;
