@@ -92,6 +92,7 @@ private:
     bool awoken_ = false;
     bool live_ = false;
     bool destroyPending_ = false;
+    bool runnable_ = false;  // a behaviour that is live, started and not being destroyed
 };
 
 // The component as a T, or nullptr: the exact type is checked first, as most lookups name it.

@@ -115,12 +115,16 @@ void Engine::RunFixedSteps() {
     if (steps == config_.maxFixedStepsPerFrame && fixedAccumulator_ > step) fixedAccumulator_ = 0;
 }
 
+void Engine::NoteRunnable(Component& c) {
+    c.runnable_ = c.live_ && !c.destroyPending_ && c.isBehaviour() && static_cast<Behaviour&>(c).started_;
+}
+
 template <class Hook> void Engine::ForEachLiveBehaviour(const std::vector<Behaviour*>& list, Hook hook) {
     // Behaviours added during the loop are appended and have not started: they wait for next frame.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = list[i];
-        if (b && b->live_ && b->started_ && !b->destroyPending_) hook(*b);
+        if (b && b->runnable_) hook(*b);
     }
 }
 
@@ -135,6 +139,7 @@ void Engine::StartPendingBehaviours() {
             return;
         }
         b->started_ = true;
+        NoteRunnable(*b);
         b->Start();
     };
     if (dormantWoke_) {
@@ -185,6 +190,7 @@ void Engine::AttachComponent(GameObject& object, std::unique_ptr<Component> comp
         pendingStart_.push_back(b->Id());
     }
     if (object.destroyPending_) c->destroyPending_ = true;
+    NoteRunnable(*c);
     RefreshLiveness(object);
 }
 
@@ -197,10 +203,12 @@ void Engine::SetLive(Component& c, bool live) {
             if (!c.WantsLive()) return;  // Awake switched it off again
         }
         c.live_ = true;
+        NoteRunnable(c);
         if (!dormant_.empty()) dormantWoke_ = true;
         c.OnEnable();
     } else {
         c.live_ = false;
+        NoteRunnable(c);
         c.OnDisable();
         // Routines stop with their object's deactivation (not with a behaviour's own disabling).
         if (auto* b = ComponentCast<Behaviour>(&c); b && !(c.owner_ && c.owner_->activeInHierarchy()))
@@ -259,7 +267,10 @@ void Engine::QueueDestroy(GameObject& object, double delaySeconds) {
     struct Mark {
         static void Tree(GameObject& o) {
             o.destroyPending_ = true;
-            for (auto& c : o.components_) c->destroyPending_ = true;
+            for (auto& c : o.components_) {
+                c->destroyPending_ = true;
+                NoteRunnable(*c);
+            }
             for (Transform* t : o.transform_.children()) Tree(t->gameObject());
         }
     };
@@ -270,6 +281,7 @@ void Engine::QueueDestroy(GameObject& object, double delaySeconds) {
 void Engine::QueueDestroy(Component& component) {
     if (component.destroyPending_) return;
     component.destroyPending_ = true;
+    NoteRunnable(component);
     componentDestroyQueue_.push_back(component.Id());
 }
 
@@ -297,6 +309,7 @@ void Engine::FlushDestroyQueue() {
             if (!c) continue;
             if (c->live_) {
                 c->live_ = false;
+                NoteRunnable(*c);
                 c->OnDisable();
             }
             if (c->awoken_) c->OnDestroy();
@@ -323,6 +336,7 @@ void Engine::DeleteObject(GameObject& object) {
     for (auto& c : object.components_)
         if (c->live_) {
             c->live_ = false;
+            NoteRunnable(*c);
             c->OnDisable();
         }
     for (auto& c : object.components_)

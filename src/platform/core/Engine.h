@@ -65,6 +65,9 @@ private:
     void AdvanceClocks(double unscaledSeconds);
     void StartPendingBehaviours();
     void RunFixedSteps();
+    // Keeps a component's one "hooks reach it" flag in step with the three it follows (live, started,
+    // not being destroyed): the hook loops test that one. Called after each change of those.
+    static void NoteRunnable(Component& c);
     template <class Hook> static void ForEachLiveBehaviour(const std::vector<Behaviour*>& list, Hook hook);
     template <class Call> void RunPhase(EngineSystem::Phase phase, Call call);
     void Forget(Behaviour& b);
