@@ -176,16 +176,20 @@ void Effects::ChangeEffect(BallEffects effect) {
 void BallShadow::Start() { renderer_ = gameObject()->GetComponent<MeshRenderer>(); }
 
 void BallShadow::LateUpdate() {
-    Transform* parent = transform().parent();
+    Transform& t = transform();
+    Transform* parent = t.parent();
     if (!parent) return;
+    // Read first: an unchanged version means the ball has not moved since the shadow was placed.
+    const unsigned parentVersion = parent->version();
     const Vec3 b = parent->position();
     const float h = b.y;
+    Vec3 world;
     switch (Setting::currentArena) {
         case 2:
         case 3: {
-            transform().SetPosition({b.x, 0.01f, b.z});
+            world = {b.x, 0.01f, b.z};
             const float s = h * 1.3f + 0.03f;
-            transform().SetLocalScale({s, s, s});
+            t.SetLocalScale({s, s, s});
             if (MeshRenderer* r = renderer_.Get()) {
                 Vec4 c = r->material().color();
                 c.w = 0.8f - h;
@@ -193,10 +197,18 @@ void BallShadow::LateUpdate() {
             }
             break;
         }
-        case 1: transform().SetPosition({b.x - h, 0.01f, b.z + h}); break;
-        default: transform().SetPosition({b.x + h - 0.1f, 0.01f, b.z - h}); break;
+        case 1: world = {b.x - h, 0.01f, b.z + h}; break;
+        default: world = {b.x + h - 0.1f, 0.01f, b.z - h}; break;
     }
-    transform().SetEulerAngles({0, 0, 0});
+    // The local pose comes from the ball's pose and the target alone: placing it again from the same
+    // ones (with nothing else having moved the shadow since) would write the same values.
+    const ObjectId ball = parent->gameObject().Id();
+    if (placement_.parentVersion == parentVersion && placement_.parent == ball && placement_.world == world &&
+        t.localPosition() == placement_.localPosition && t.localRotation() == placement_.localRotation)
+        return;
+    t.SetPosition(world);
+    t.SetRotation(QuatIdentity());  // level, whatever the ball's spin
+    placement_ = {ball, parentVersion, world, t.localPosition(), t.localRotation()};
 }
 
 void RotateBall::Update() { transform().Rotate({0, 0, degreesPerSecond * Time::deltaTime()}); }

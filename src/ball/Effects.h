@@ -75,6 +75,15 @@ public:
 
 private:
     Ref<MeshRenderer> renderer_;  // found once, at the start
+    // Where the shadow was last placed, and from what: a resting or held ball leaves it in place.
+    struct Placement {
+        ObjectId parent;  // the ball's object: an id, as a copy of the ball is another object
+        unsigned parentVersion = 0;
+        Vec3 world{0};
+        Vec3 localPosition{0};
+        Quat localRotation{1, 0, 0, 0};
+    };
+    Placement placement_;
 };
 
 // A steady spin about the object's own z axis, for display balls.

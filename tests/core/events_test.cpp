@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace hf {
 namespace {
 
@@ -55,6 +58,48 @@ TEST(Events, DestroyInsideAnEventTakesEffectAtTheEndOfTheFrame) {
     EXPECT_FALSE(physics.b);
     fx.Frames(10);
     EXPECT_EQ(physics.delivered, 1);
+    fx.engine().RemoveSystem(&physics);
+}
+
+
+// Systems that each take part in a few phases, writing down what they are called for.
+std::vector<std::string> systemCalls;
+class InputLike final : public EngineSystem {
+    void PollInput() override { systemCalls.push_back("input.poll"); }
+};
+class PhysicsLike final : public EngineSystem {
+    void FixedStep(float) override { systemCalls.push_back("physics.step"); }
+    void DispatchEvents() override { systemCalls.push_back("physics.events"); }
+};
+class Everything final : public EngineSystem {
+    void PollInput() override { systemCalls.push_back("all.poll"); }
+    void FixedStep(float) override { systemCalls.push_back("all.step"); }
+    void DispatchEvents() override { systemCalls.push_back("all.events"); }
+    void Render() override { systemCalls.push_back("all.render"); }
+    void AfterFrame() override { systemCalls.push_back("all.after"); }
+};
+
+TEST(Systems, EachIsCalledInTheOrderAddedForThePhasesItTakesPartIn) {
+    test::EngineFixture fx;
+    InputLike input;
+    PhysicsLike physics;
+    Everything all;
+    for (EngineSystem* s : std::initializer_list<EngineSystem*>{&input, &physics, &all}) fx.engine().AddSystem(s);
+    // 1/60 s frames with 0.02 s steps: the second and third frames take one step each, and so on.
+    const std::vector<std::string> withStep = {"input.poll", "all.poll", "physics.step", "all.step", "physics.events",
+                                               "all.events", "all.render", "all.after"};
+    const std::vector<std::string> withoutStep = {"input.poll", "all.poll", "all.render", "all.after"};
+    for (int frame = 1; frame <= 12; ++frame) {
+        systemCalls.clear();
+        fx.Frames(1);
+        EXPECT_EQ(systemCalls, frame % 6 == 1 ? withoutStep : withStep) << "frame " << frame;
+    }
+    // Taken out, a system is called no more; the others carry on.
+    fx.engine().RemoveSystem(&all);
+    systemCalls.clear();
+    fx.Frames(2);
+    EXPECT_EQ(systemCalls, (std::vector<std::string>{"input.poll", "input.poll", "physics.step", "physics.events"}));
+    fx.engine().RemoveSystem(&input);
     fx.engine().RemoveSystem(&physics);
 }
 

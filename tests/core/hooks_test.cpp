@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace hf {
 namespace {
 
@@ -98,6 +100,44 @@ TEST_F(HooksTest, InactiveObjectsGetNoHooksAndWakeWhenActivated) {
     EXPECT_EQ(GameObject::Find("parent/child"), child);
     parent->SetActive(false);
     EXPECT_EQ(journal.back(), "r.OnDisable");
+}
+
+// In its Update, switches others off, on and away: the rest of the same loop sees it at once.
+class Switcher : public BehaviourOf<Switcher> {
+public:
+    Ref<Recorder> disable, destroy, enable;
+    void Update() override {
+        if (Time::frameCount() != 3) return;
+        disable->SetEnabled(false);
+        Destroy(destroy->gameObject());
+        enable->SetEnabled(true);
+    }
+};
+
+TEST_F(HooksTest, ChangesMadeDuringAHookLoopReachTheRestOfThatLoop) {
+    auto* switcher = GameObject::Create("switcher")->AddComponent<Switcher>();
+    auto* off = GameObject::Create("off")->AddComponent<Recorder>("off");
+    auto* gone = GameObject::Create("gone")->AddComponent<Recorder>("gone");
+    auto* on = GameObject::Create("on")->AddComponent<Recorder>("on");
+    switcher->disable = off;
+    switcher->destroy = gone;
+    switcher->enable = on;
+    fx.Frames(1);  // all start
+    on->SetEnabled(false);
+    fx.Frames(1);
+    journal.clear();
+    fx.Frames(1);  // the third frame: the switch happens in the switcher's Update
+    auto called = [](const std::string& e) { return std::find(journal.begin(), journal.end(), e) != journal.end(); };
+    EXPECT_FALSE(called("off.Update"));
+    EXPECT_FALSE(called("gone.Update"));
+    EXPECT_FALSE(called("gone.LateUpdate"));
+    EXPECT_TRUE(called("on.Update")) << "enabled ahead of its turn, it takes part in the same loop";
+    EXPECT_TRUE(called("on.LateUpdate"));
+    EXPECT_TRUE(called("gone.OnDestroy"));
+    journal.clear();
+    fx.Frames(1);
+    EXPECT_FALSE(called("off.Update"));
+    EXPECT_TRUE(called("on.Update"));
 }
 
 TEST_F(HooksTest, TimeScaleZeroFreezesGameTimeAndFixedSteps) {

@@ -59,6 +59,27 @@ TEST(Transforms, EulerAnglesRoundTripAndLookAt) {
     ExpectNear(QuatFromEuler({90, 0, 0}) * Forward(), {0, -1, 0});  // a positive pitch looks down
 }
 
+TEST(Handles, StayExactWhileTheTableGrowsAndSlotsAreReused) {
+    test::EngineFixture fx;
+    // Enough objects to grow the id table several times over while older handles are held.
+    std::vector<GameObject*> made;
+    std::vector<Ref<GameObject>> refs;
+    for (int i = 0; i < 5000; ++i) {
+        made.push_back(GameObject::Create("o" + std::to_string(i)));
+        refs.emplace_back(made.back());
+    }
+    for (int i = 0; i < 5000; ++i) ASSERT_EQ(refs[i].Get(), made[i]) << i;
+    for (int i = 0; i < 5000; i += 2) Destroy(made[i]);
+    fx.Frames(1);
+    for (int i = 0; i < 5000; ++i) ASSERT_EQ(refs[i].Get(), i % 2 ? made[i] : nullptr) << i;
+    // New objects take the freed slots; the old handles to those slots stay absent.
+    std::vector<Ref<GameObject>> fresh;
+    for (int i = 0; i < 2500; ++i) fresh.emplace_back(GameObject::Create("n" + std::to_string(i)));
+    for (int i = 0; i < 5000; i += 2) ASSERT_FALSE(refs[i]) << i;
+    for (const auto& f : fresh) ASSERT_TRUE(f);
+    EXPECT_FALSE(Ref<GameObject>()) << "a default handle is absent";
+}
+
 TEST(Instantiate, CopiesTheHierarchyAndRemapsInternalReferences) {
     test::EngineFixture fx;
     GameObject* outside = GameObject::Create("outside");

@@ -4,8 +4,6 @@
 
 namespace hf {
 
-Transform& Component::transform() const { return owner_->transform(); }
-
 bool Component::WantsLive() const { return owner_ && !destroyPending_ && owner_->activeInHierarchy(); }
 
 }  // namespace hf

@@ -59,7 +59,7 @@ public:
     Component(const Component& other) : Object(other) {}
 
     GameObject* gameObject() const { return owner_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }  // the owner's, kept at attachment: asked very often
 
     virtual std::unique_ptr<Component> Clone() const = 0;
     // Which of the behaviour hooks this class overrides (meaningful for behaviours only).
@@ -88,9 +88,11 @@ private:
     friend class GameObject;
     friend class Engine;
     GameObject* owner_ = nullptr;
+    Transform* transform_ = nullptr;
     bool awoken_ = false;
     bool live_ = false;
     bool destroyPending_ = false;
+    bool runnable_ = false;  // a behaviour that is live, started and not being destroyed
 };
 
 // The component as a T, or nullptr: the exact type is checked first, as most lookups name it.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 
 namespace hf {
@@ -47,14 +48,33 @@ Engine& Engine::Current() {
 
 bool Engine::Exists() { return current != nullptr; }
 
-void Engine::AddSystem(EngineSystem* system) { systems_.push_back(system); }
-void Engine::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
+void Engine::AddSystem(EngineSystem* system) {
+    systems_.push_back(system);
+    for (auto& list : phaseSystems_) list.push_back(system);
+}
+
+void Engine::RemoveSystem(EngineSystem* system) {
+    std::erase(systems_, system);
+    for (auto& list : phaseSystems_) std::erase(list, system);
+}
+
+template <class Call> void Engine::RunPhase(EngineSystem::Phase phase, Call call) {
+    // Systems with nothing to do in a phase say so the first time they are called there, and are
+    // then left out of it: most of them take part in one or two phases of five.
+    auto& list = phaseSystems_[std::countr_zero(static_cast<unsigned>(phase))];
+    bool unused = false;
+    for (EngineSystem* s : list) {
+        call(*s);
+        unused |= !s->usesPhase(phase);
+    }
+    if (unused) std::erase_if(list, [phase](EngineSystem* s) { return !s->usesPhase(phase); });
+}
 
 // ---------------------------------------------------------------------------------------------
 // The frame, top to bottom.
 void Engine::Frame(double unscaledSeconds) {
     AdvanceClocks(unscaledSeconds);
-    for (EngineSystem* s : systems_) s->PollInput();                 // 1. input
+    RunPhase(EngineSystem::kPollInput, [](EngineSystem& s) { s.PollInput(); });   // 1. input
     StartPendingBehaviours();
     RunFixedSteps();                                                 // 2. fixed steps and physics
     ForEachLiveBehaviour(updaters_, [](Behaviour& b) { b.Update(); });        // 3. frame update,
@@ -62,9 +82,9 @@ void Engine::Frame(double unscaledSeconds) {
     routines_.Resume(RoutineRunner::Phase::Frame, Time::gameTime_, Time::realTime_, Time::frameCount_);
     ForEachLiveBehaviour(lateUpdaters_, [](Behaviour& b) { b.LateUpdate(); });    //    late update
     FlushDestroyQueue();                                             // 4. destruction
-    for (EngineSystem* s : systems_) s->Render();                    // 5. render, UI, present
+    RunPhase(EngineSystem::kRender, [](EngineSystem& s) { s.Render(); });         // 5. render, UI, present
     routines_.Resume(RoutineRunner::Phase::EndOfFrame, Time::gameTime_, Time::realTime_, Time::frameCount_);
-    for (EngineSystem* s : systems_) s->AfterFrame();
+    RunPhase(EngineSystem::kAfterFrame, [](EngineSystem& s) { s.AfterFrame(); });
     scenes_->ApplyPendingLoad();                                     // 6. scene load
 }
 
@@ -85,8 +105,8 @@ void Engine::RunFixedSteps() {
     while (fixedAccumulator_ >= step - 1e-9 && steps < config_.maxFixedStepsPerFrame) {
         Time::inFixedStep_ = true;
         ForEachLiveBehaviour(fixedUpdaters_, [](Behaviour& b) { b.FixedUpdate(); });
-        for (EngineSystem* s : systems_) s->FixedStep(static_cast<float>(step));
-        for (EngineSystem* s : systems_) s->DispatchEvents();
+        RunPhase(EngineSystem::kFixedStep, [step](EngineSystem& s) { s.FixedStep(static_cast<float>(step)); });
+        RunPhase(EngineSystem::kDispatchEvents, [](EngineSystem& s) { s.DispatchEvents(); });
         routines_.Resume(RoutineRunner::Phase::Fixed, Time::gameTime_, Time::realTime_, Time::frameCount_);
         Time::inFixedStep_ = false;
         fixedAccumulator_ -= step;
@@ -95,12 +115,16 @@ void Engine::RunFixedSteps() {
     if (steps == config_.maxFixedStepsPerFrame && fixedAccumulator_ > step) fixedAccumulator_ = 0;
 }
 
+void Engine::NoteRunnable(Component& c) {
+    c.runnable_ = c.live_ && !c.destroyPending_ && c.isBehaviour() && static_cast<Behaviour&>(c).started_;
+}
+
 template <class Hook> void Engine::ForEachLiveBehaviour(const std::vector<Behaviour*>& list, Hook hook) {
     // Behaviours added during the loop are appended and have not started: they wait for next frame.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = list[i];
-        if (b && b->live_ && b->started_ && !b->destroyPending_) hook(*b);
+        if (b && b->runnable_) hook(*b);
     }
 }
 
@@ -115,6 +139,7 @@ void Engine::StartPendingBehaviours() {
             return;
         }
         b->started_ = true;
+        NoteRunnable(*b);
         b->Start();
     };
     if (dormantWoke_) {
@@ -154,6 +179,7 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
 void Engine::AttachComponent(GameObject& object, std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = &object;
+    c->transform_ = &object.transform_;
     object.components_.push_back(std::move(component));
     if (auto* b = ComponentCast<Behaviour>(c)) {
         behaviours_.push_back(b);
@@ -164,6 +190,7 @@ void Engine::AttachComponent(GameObject& object, std::unique_ptr<Component> comp
         pendingStart_.push_back(b->Id());
     }
     if (object.destroyPending_) c->destroyPending_ = true;
+    NoteRunnable(*c);
     RefreshLiveness(object);
 }
 
@@ -176,10 +203,12 @@ void Engine::SetLive(Component& c, bool live) {
             if (!c.WantsLive()) return;  // Awake switched it off again
         }
         c.live_ = true;
+        NoteRunnable(c);
         if (!dormant_.empty()) dormantWoke_ = true;
         c.OnEnable();
     } else {
         c.live_ = false;
+        NoteRunnable(c);
         c.OnDisable();
         // Routines stop with their object's deactivation (not with a behaviour's own disabling).
         if (auto* b = ComponentCast<Behaviour>(&c); b && !(c.owner_ && c.owner_->activeInHierarchy()))
@@ -238,7 +267,10 @@ void Engine::QueueDestroy(GameObject& object, double delaySeconds) {
     struct Mark {
         static void Tree(GameObject& o) {
             o.destroyPending_ = true;
-            for (auto& c : o.components_) c->destroyPending_ = true;
+            for (auto& c : o.components_) {
+                c->destroyPending_ = true;
+                NoteRunnable(*c);
+            }
             for (Transform* t : o.transform_.children()) Tree(t->gameObject());
         }
     };
@@ -249,6 +281,7 @@ void Engine::QueueDestroy(GameObject& object, double delaySeconds) {
 void Engine::QueueDestroy(Component& component) {
     if (component.destroyPending_) return;
     component.destroyPending_ = true;
+    NoteRunnable(component);
     componentDestroyQueue_.push_back(component.Id());
 }
 
@@ -276,6 +309,7 @@ void Engine::FlushDestroyQueue() {
             if (!c) continue;
             if (c->live_) {
                 c->live_ = false;
+                NoteRunnable(*c);
                 c->OnDisable();
             }
             if (c->awoken_) c->OnDestroy();
@@ -302,6 +336,7 @@ void Engine::DeleteObject(GameObject& object) {
     for (auto& c : object.components_)
         if (c->live_) {
             c->live_ = false;
+            NoteRunnable(*c);
             c->OnDisable();
         }
     for (auto& c : object.components_)
@@ -313,6 +348,7 @@ void Engine::DeleteObject(GameObject& object) {
         auto& siblings = parent->children_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), &object.transform_));
         object.transform_.parent_ = nullptr;
+        GameObject::HierarchyChanged();
     }
     objects_[object.slot_].reset();  // deletes it; its slot is compacted at the end of the flush
 }

@@ -6,6 +6,7 @@
 #include "platform/core/RoutineRunner.h"
 #include "platform/core/Scheduler.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -64,7 +65,11 @@ private:
     void AdvanceClocks(double unscaledSeconds);
     void StartPendingBehaviours();
     void RunFixedSteps();
+    // Keeps a component's one "hooks reach it" flag in step with the three it follows (live, started,
+    // not being destroyed): the hook loops test that one. Called after each change of those.
+    static void NoteRunnable(Component& c);
     template <class Hook> static void ForEachLiveBehaviour(const std::vector<Behaviour*>& list, Hook hook);
+    template <class Call> void RunPhase(EngineSystem::Phase phase, Call call);
     void Forget(Behaviour& b);
     void FlushDestroyQueue();
     void DeleteObject(GameObject& object);
@@ -72,6 +77,7 @@ private:
 
     EngineConfig config_;
     std::vector<EngineSystem*> systems_;
+    std::array<std::vector<EngineSystem*>, 5> phaseSystems_;  // per phase, those that may take part
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;        // creation order; emptied slots compacted on flush
     // The behaviours that override each frame hook, in the same order.

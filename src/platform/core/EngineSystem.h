@@ -7,13 +7,23 @@ class GameObject;
 
 class EngineSystem {
 public:
+    enum Phase : unsigned { kPollInput = 1, kFixedStep = 2, kDispatchEvents = 4, kRender = 8, kAfterFrame = 16 };
+
     virtual ~EngineSystem() = default;
-    virtual void PollInput() {}
-    virtual void FixedStep(float /*dt*/) {}     // the physics step
-    virtual void DispatchEvents() {}           // contacts and triggers of the step just taken
-    virtual void Render() {}                   // render, UI, present
-    virtual void AfterFrame() {}               // after end-of-frame routines (audio state, stats)
+    // The defaults do nothing but note that this system has no use for the phase, so that the frame
+    // loop stops calling it there. An override therefore never calls them.
+    virtual void PollInput() { Unused(kPollInput); }
+    virtual void FixedStep(float /*dt*/) { Unused(kFixedStep); }      // the physics step
+    virtual void DispatchEvents() { Unused(kDispatchEvents); }        // contacts and triggers of the step just taken
+    virtual void Render() { Unused(kRender); }                        // render, UI, present
+    virtual void AfterFrame() { Unused(kAfterFrame); }                // after end-of-frame routines (audio state, stats)
     virtual void OnObjectDestroyed(GameObject&) {}
+
+    bool usesPhase(Phase phase) const { return !(unused_ & phase); }
+
+private:
+    void Unused(Phase phase) { unused_ |= phase; }
+    unsigned unused_ = 0;
 };
 
 }  // namespace hf

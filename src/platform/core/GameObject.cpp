@@ -44,16 +44,24 @@ void GameObject::SetLayer(std::string_view layerName) {
 std::string_view GameObject::layerName() const { return Layers::LayerToName(layer_); }
 
 bool GameObject::activeInHierarchy() const {
+    if (activeEpoch_ == hierarchyEpoch_) return activeInHierarchy_;
+    bool active = true;
     for (const Transform* t = &transform_; t; t = t->parent()) {
         const GameObject& o = t->gameObject();
-        if (!o.active_ || o.template_) return false;
+        if (!o.active_ || o.template_) {
+            active = false;
+            break;
+        }
     }
-    return true;
+    activeInHierarchy_ = active;
+    activeEpoch_ = hierarchyEpoch_;
+    return active;
 }
 
 void GameObject::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;
+    HierarchyChanged();
     Engine::Current().RefreshLiveness(*this);
 }
 
@@ -75,7 +83,10 @@ bool GameObject::isTemplate() const {
 
 void GameObject::Attach(std::unique_ptr<Component> c) { Engine::Current().AttachComponent(*this, std::move(c)); }
 
-void GameObject::OnParentChanged() { Engine::Current().RefreshLiveness(*this); }
+void GameObject::OnParentChanged() {
+    HierarchyChanged();
+    Engine::Current().RefreshLiveness(*this);
+}
 
 namespace {
 GameObject* CopyTree(const GameObject& src, GameObject* parent, std::unordered_map<std::uint64_t, ObjectId>& map) {

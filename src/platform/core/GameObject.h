@@ -89,6 +89,9 @@ private:
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> c);
     void OnParentChanged();
+    // Any change that may turn an object on or off in the hierarchy (an active flag, a parent, a
+    // template mark) calls this: every remembered answer of activeInHierarchy() is then stale.
+    static void HierarchyChanged() { ++hierarchyEpoch_; }
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (includeInactive || activeInHierarchy())
             for (T* t : GetComponents<T>()) out.push_back(t);
@@ -105,6 +108,11 @@ private:
     bool destroyPending_ = false;
     int scene_ = 0;
     std::size_t slot_ = 0;  // index in the engine's object list
+    // activeInHierarchy() is asked many times a frame (liveness, the automatic player, lookups) while
+    // the hierarchy seldom changes: the answer is kept with the epoch it was found in.
+    static inline std::uint64_t hierarchyEpoch_ = 1;
+    mutable std::uint64_t activeEpoch_ = 0;
+    mutable bool activeInHierarchy_ = false;
 };
 
 // Copies a hierarchy with all its components. References inside it point at the copies; references

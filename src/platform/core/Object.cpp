@@ -4,56 +4,48 @@
 
 namespace hf {
 namespace {
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
-
-struct Registry {
-    std::vector<Slot> slots{1};  // slot 0 stays empty so that a zero id is absent
-    std::vector<std::uint32_t> free;
-    std::size_t live = 0;
-
-    ObjectId Add(Object* object) {
-        std::uint32_t index;
-        if (!free.empty()) {
-            index = free.back();
-            free.pop_back();
-        } else {
-            index = static_cast<std::uint32_t>(slots.size());
-            slots.emplace_back();
-        }
-        slots[index].object = object;
-        ++live;
-        return {index, slots[index].generation};
-    }
-
-    void Remove(ObjectId id) {
-        Slot& slot = slots[id.index];
-        slot.object = nullptr;
-        ++slot.generation;
-        free.push_back(id.index);
-        --live;
-    }
-};
-
-Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
+// Slots freed by destroyed objects, reused before the table grows. Only registration touches it.
+std::vector<std::uint32_t>& FreeSlots() {
+    static std::vector<std::uint32_t> free;
+    return free;
 }
+std::uint32_t slotCapacity = 0;
 }  // namespace
 
-Object::Object() : id_(TheRegistry().Add(this)) {}
-Object::Object(const Object& other) : id_(TheRegistry().Add(this)), name_(other.name_) {}
-Object::~Object() { TheRegistry().Remove(id_); }
-
-Object* Object::Find(ObjectId id) {
-    auto& r = TheRegistry();
-    if (id.index == 0 || id.index >= r.slots.size()) return nullptr;
-    const Slot& slot = r.slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
+ObjectId Object::Register(Object* object) {
+    auto& free = FreeSlots();
+    std::uint32_t index;
+    if (!free.empty()) {
+        index = free.back();
+        free.pop_back();
+    } else {
+        if (slotCount_ >= slotCapacity) {
+            // The table is never shrunk nor freed: lookups may come from destructors at exit.
+            const std::uint32_t grown = slotCapacity ? slotCapacity * 2 : 1024;
+            auto* bigger = new Slot[grown];
+            for (std::uint32_t i = 0; i < slotCount_; ++i) bigger[i] = slots_[i];
+            delete[] slots_;
+            slots_ = bigger;
+            slotCapacity = grown;
+        }
+        if (slotCount_ == 0) slotCount_ = 1;  // slot 0 stays empty
+        index = slotCount_++;
+    }
+    slots_[index].object = object;
+    ++liveCount_;
+    return {index, slots_[index].generation};
 }
 
-std::size_t Object::LiveCount() { return TheRegistry().live; }
+void Object::Unregister(ObjectId id) {
+    Slot& slot = slots_[id.index];
+    slot.object = nullptr;
+    ++slot.generation;
+    FreeSlots().push_back(id.index);
+    --liveCount_;
+}
+
+Object::Object() : id_(Register(this)) {}
+Object::Object(const Object& other) : id_(Register(this)), name_(other.name_) {}
+Object::~Object() { Unregister(id_); }
 
 }  // namespace hf

@@ -25,11 +25,29 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
-    // The live object with this id, or nullptr once it has been destroyed.
-    static Object* Find(ObjectId id);
-    static std::size_t LiveCount();
+    // The live object with this id, or nullptr once it has been destroyed. Every reference read goes
+    // through here, many times a frame: it is a bounds check and a generation compare, inline.
+    static Object* Find(ObjectId id) {
+        if (id.index >= slotCount_) return nullptr;
+        const Slot& slot = slots_[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
+    static std::size_t LiveCount() { return liveCount_; }
 
 private:
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    static ObjectId Register(Object* object);
+    static void Unregister(ObjectId id);
+
+    // Plain zero-initialised statics: they are ready before any constructor runs, and a lookup needs
+    // no guard. Slot 0 is never handed out and holds no object, so a default id reads as absent.
+    static inline Slot* slots_ = nullptr;
+    static inline std::uint32_t slotCount_ = 0;
+    static inline std::size_t liveCount_ = 0;
+
     ObjectId id_;
     std::string name_;
 };

@@ -69,6 +69,7 @@ GameObject* Resources::LoadTemplate(std::string_view path) {
     engine.BeginBatch();
     GameObject* root = GameObject::Create(std::string(path.substr(path.rfind('/') + 1)));
     root->template_ = true;
+    GameObject::HierarchyChanged();
     root->persistent_ = true;
     it->second.build(*root);
     engine.EndBatch();

@@ -27,13 +27,13 @@ RoutineId RoutineRunner::Start(Behaviour& owner, Routine routine) {
 
 void RoutineRunner::Stop(RoutineId id) {
     for (auto& r : running_)
-        if (r.id == id) r.stopped = true;
+        if (r.id == id) r.stopped = anyEnded_ = true;
     Compact();
 }
 
 void RoutineRunner::StopAll(const Behaviour& owner) {
     for (auto& r : running_)
-        if (r.owner == owner.Id()) r.stopped = true;
+        if (r.owner == owner.Id()) r.stopped = anyEnded_ = true;
     Compact();
 }
 
@@ -68,7 +68,10 @@ void RoutineRunner::Step(Running& entry) {
         if (h.done()) {
             h.destroy();
             it->stack.pop_back();
-            if (it->stack.empty()) break;
+            if (it->stack.empty()) {
+                anyEnded_ = true;
+                break;
+            }
             continue;  // the parent goes on at once
         }
         auto& p = h.promise();
@@ -83,15 +86,17 @@ void RoutineRunner::Step(Running& entry) {
 }
 
 void RoutineRunner::Resume(Phase phase, double gameTime, double realTime, std::int64_t frame) {
+    if (running_.empty()) return;
     // Routines started while resuming are appended and wait for their own phase.
     const std::size_t count = running_.size();
     std::vector<RoutineId> due;
+    due.swap(dueScratch_);
     for (std::size_t i = 0; i < count; ++i) {
         auto& r = running_[i];
         if (r.stopped || r.stack.empty()) continue;
         auto* owner = static_cast<Behaviour*>(Object::Find(r.owner));
         if (!owner || owner->isDestroyed()) {
-            r.stopped = true;
+            r.stopped = anyEnded_ = true;
             continue;
         }
         if (Due(r.stack.back().promise(), phase, gameTime, realTime, frame)) due.push_back(r.id);
@@ -100,11 +105,14 @@ void RoutineRunner::Resume(Phase phase, double gameTime, double realTime, std::i
         auto it = std::find_if(running_.begin(), running_.end(), [id](const Running& r) { return r.id == id; });
         if (it != running_.end() && !it->stopped) Step(*it);
     }
+    due.clear();
+    dueScratch_.swap(due);
     Compact();
 }
 
 void RoutineRunner::Compact() {
-    if (depth_ > 0) return;  // a routine is running: its frame must not be destroyed under it
+    if (depth_ > 0 || !anyEnded_) return;  // a running routine's frame must not be destroyed under it
+    anyEnded_ = false;
     auto done = [](const Running& r) { return r.stopped || r.stack.empty(); };
     for (auto& r : running_)
         if (done(r))

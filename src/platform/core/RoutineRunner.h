@@ -35,8 +35,10 @@ private:
     void Compact();
 
     std::vector<Running> running_;
+    std::vector<RoutineId> dueScratch_;  // kept between resumes, so that finding due routines allocates nothing
     RoutineId nextId_ = 1;
     int depth_ = 0;  // > 0 while routines run: stopped ones are then only marked
+    bool anyEnded_ = false;  // a routine was stopped or finished since the last compaction
 };
 
 }  // namespace hf

@@ -66,8 +66,12 @@ public:
 
 private:
     friend class Engine;
-    void MarkDirty();
+    void MarkDirty();   // the local position, or something above, changed
+    void MarkTurned();  // only the local rotation or scale changed: the world position stays
     void Refresh() const;  // the world values, if something changed since they were last made
+    // The inverse of the world matrix's 3x3 part, made when first asked for after each refresh:
+    // children placed in world space (a camera on its rig, effects on a still parent) reuse it.
+    const glm::mat3& InverseLinear() const;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -78,7 +82,10 @@ private:
     mutable Mat4 world_{1};
     mutable Quat worldRotation_{1, 0, 0, 0};
     mutable Vec3 worldScale_{1};
+    mutable glm::mat3 inverseLinear_{1};
+    mutable bool inverseStale_ = true;
     mutable bool dirty_ = true;
+    mutable bool positionStale_ = true;  // dirty_, and the world position (world_[3]) is stale too
     unsigned version_ = 0;
 };
 
