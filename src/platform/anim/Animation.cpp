@@ -48,6 +48,7 @@ void Animation::AddClip(std::shared_ptr<const AnimationClip> clip, std::string n
 }
 
 AnimationState* Animation::State(std::string_view name) {
+    mayBeBusy_ = true;
     for (auto& s : states_)
         if (s.name_ == name) return &s;
     return nullptr;
@@ -145,7 +146,12 @@ void Animation::Start() {
 }
 
 void Animation::LateUpdate() {
-    if (queue_.empty() && !isPlaying()) return;  // nothing to move, start or pose: most players, most frames
+    if (!mayBeBusy_) [[likely]]
+        return;
+    if (queue_.empty() && !isPlaying()) {  // nothing to move, start or pose: most players, most frames
+        mayBeBusy_ = false;
+        return;
+    }
     Advance(useRealTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 

@@ -69,6 +69,8 @@ public:
         return false;
     }
     bool IsPlaying(std::string_view name) const;
+    // A state handed out here may be changed by its holder (enabled, given a time): the player
+    // looks at its states again in the next LateUpdate.
     AnimationState* State(std::string_view name);
     // `anim["clip"].normalizedTime()`; a missing clip is an error and reads as an empty state.
     AnimationState& operator[](std::string_view name);
@@ -124,6 +126,10 @@ private:
     bool bindingsStale_ = true;
     unsigned bindingEpoch_ = 0;
     std::vector<PendingWrite> writes_;  // kept between samplings so that a frame allocates nothing
+    // False once a LateUpdate found nothing enabled and nothing queued, until something may have
+    // started a state (Play, a cross-fade, a state handed out): most players rest most frames, and
+    // a resting one then costs a test.
+    bool mayBeBusy_ = true;
 };
 
 }  // namespace hf

@@ -8,16 +8,39 @@
 #include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Slider.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace hf {
 namespace {
 UiSystem* current = nullptr;
+
+// The component as a widget, or nullptr. A clip writes a widget's colour or alpha every frame it
+// plays: the UI's own classes are told apart by their type's name, with no walk of the class tree,
+// and a behaviour (never a widget) is passed over at once.
+Widget* AsWidget(Component* c) {
+    if (c->isBehaviour()) return nullptr;
+    const char* type = typeid(*c).name();
+    if (type == typeid(Label).name()) return static_cast<Label*>(c);
+    if (type == typeid(Sprite).name()) return static_cast<Sprite*>(c);
+    if (type == typeid(Image).name()) return static_cast<Image*>(c);
+    if (type == typeid(Button).name()) return static_cast<Button*>(c);
+    if (type == typeid(Slider).name()) return static_cast<Slider*>(c);
+    return dynamic_cast<Widget*>(c);
+}
+
+// The first widget on the object, as GetComponent<Widget> finds it.
+Widget* FirstWidget(const GameObject& o) {
+    for (const auto& c : o.components())
+        if (Widget* w = AsWidget(c.get()); w && !c->isDestroyed()) return w;
+    return nullptr;
+}
 
 bool TakesTaps(const Widget& w) {
     if (w.raycastTarget) return true;
@@ -123,7 +146,7 @@ void UiSystem::BuildOverlay(OverlayList& out, int, int) {
 }
 
 void RegisterUi() {
-    auto widget = [](GameObject& o) { return o.GetComponent<Widget>(); };
+    auto widget = [](GameObject& o) { return FirstWidget(o); };
     AnimatedProperties::Register({"color", 4, false,
         [widget](GameObject& o, const PropertyValue& v) { if (Widget* w = widget(o)) w->color = {v[0], v[1], v[2], v[3]}; },
         [widget](GameObject& o, PropertyValue& v) {
@@ -135,7 +158,7 @@ void RegisterUi() {
         [](GameObject& o, const PropertyValue& v) {
             // A button and its image fade together.
             for (const auto& c : o.components())
-                if (auto* w = ComponentCast<Widget>(c.get()); w && !c->isDestroyed()) w->color.a = v[0];
+                if (Widget* w = AsWidget(c.get()); w && !c->isDestroyed()) w->color.a = v[0];
         },
         [widget](GameObject& o, PropertyValue& v) {
             Widget* w = widget(o);
