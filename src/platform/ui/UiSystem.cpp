@@ -11,36 +11,15 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/WidgetCast.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <typeinfo>
 
 namespace hf {
 namespace {
 UiSystem* current = nullptr;
-
-// The component as a widget, or nullptr. A clip writes a widget's colour or alpha every frame it
-// plays: the UI's own classes are told apart by their type's name, with no walk of the class tree,
-// and a behaviour (never a widget) is passed over at once.
-Widget* AsWidget(Component* c) {
-    if (c->isBehaviour()) return nullptr;
-    const char* type = typeid(*c).name();
-    if (type == typeid(Label).name()) return static_cast<Label*>(c);
-    if (type == typeid(Sprite).name()) return static_cast<Sprite*>(c);
-    if (type == typeid(Image).name()) return static_cast<Image*>(c);
-    if (type == typeid(Button).name()) return static_cast<Button*>(c);
-    if (type == typeid(Slider).name()) return static_cast<Slider*>(c);
-    return dynamic_cast<Widget*>(c);
-}
-
-// The first widget on the object, as GetComponent<Widget> finds it.
-Widget* FirstWidget(const GameObject& o) {
-    for (const auto& c : o.components())
-        if (Widget* w = AsWidget(c.get()); w && !c->isDestroyed()) return w;
-    return nullptr;
-}
 
 bool TakesTaps(const Widget& w) {
     if (w.raycastTarget) return true;
