@@ -52,9 +52,7 @@ Rect Button::ScreenRect() const {
     return w ? w->ScreenRect() : Rect{};
 }
 
-void Button::SetState(State s) {
-    if (!interactable) s = State::Disabled;
-    if (s == state_ && baseKnown_) return;
+void Button::Show(State s) {
     Widget* w = TintTarget();
     if (!w) {
         state_ = s;

@@ -83,7 +83,8 @@ void UiSystem::PollInput() {
     const bool down = Input::GetMouseButton(0) || Input::GetMouseButtonUp(0);
     const Vec2 p = Input::mousePosition();
     if (Input::GetMouseButtonDown(0)) pressed_ = HitTest(p);
-    Widget* pressed = pressed_.Get();
+    // Most frames nothing is pressed: an empty reference needs no look-up.
+    Widget* pressed = pressed_.Id() ? pressed_.Get() : nullptr;
     if (pressed) {
         if (Slider* s = pressed ? pressed->AsSlider() : nullptr; s && s->interactive && Input::GetMouseButton(0)) s->DragTo(p);
         if (Input::GetMouseButtonUp(0)) {
@@ -92,7 +93,7 @@ void UiSystem::PollInput() {
         } else if (Input::touchCount() == 0 || !Input::GetMouseButton(0)) {
             pressed_.Reset();  // cancelled
         }
-        pressed = pressed_.Get();  // after the slider's and the button's handlers
+        pressed = pressed_.Id() ? pressed_.Get() : nullptr;  // after the slider's and the button's handlers
     }
     // The widget under a resting pointer changes only when the pointer, the button or the set of
     // widgets does: the hit test (a look at every live widget) is not redone every frame.
@@ -105,7 +106,7 @@ void UiSystem::PollInput() {
         Widget* top = HitTest(p);
         hovered_ = top;
         hovered = top;
-    } else {
+    } else if (hovered_.Id()) {
         hovered = hovered_.Get();
     }
     lastPointer_ = p;
