@@ -96,6 +96,19 @@ TEST_F(PlayerTest, DefaultClipPlaysOnItsOwnAndStopsAtTheEndPose) {
     EXPECT_NEAR(r.x(), 1, 1e-4) << "playing again starts over";
 }
 
+TEST_F(PlayerTest, ARestingPlayerWakesForAStateEnabledThroughItsHandle) {
+    Rig r;
+    r.anim->AddClip(Slide("move", 0, 10, 1));
+    Step(15);  // played to its end, then frames with nothing to do
+    ASSERT_FALSE(r.anim->isPlaying());
+    r.child->transform().SetLocalPosition({-3, 0, 0});
+    Step(2);
+    EXPECT_EQ(r.x(), -3);
+    (*r.anim)["move"].enabled = true;
+    Step();
+    EXPECT_NEAR(r.x(), 1, 1e-4) << "the state was enabled where the player could see it";
+}
+
 TEST_F(PlayerTest, CrossFadeBlendsOverTheFadeTime) {
     Rig r;
     r.anim->AddClip(Slide("left", -10, -10, 5));

@@ -2,8 +2,11 @@
 #include "UiScene.h"
 #include "content/ui/DemoAtlas.h"
 #include "platform/core/GameObject.h"
+#include "platform/anim/Animation.h"
 #include "platform/ui/Anchor.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +109,29 @@ TEST(Widgets, AnchorsHoldTheirCornerWhenTheWindowIsWider) {
         EXPECT_FLOAT_EQ(r.center().x, static_cast<float>(w) - 60) << w;
         EXPECT_FLOAT_EQ(r.center().y, static_cast<float>(h) - 40) << w;
     }
+}
+
+// A widget class of the game's own, which the UI does not know by name.
+class Badge : public ComponentOf<Badge, Label> {};
+
+TEST(Widgets, ClipsFadeEveryWidgetOfTheirObjectAndTintTheFirst) {
+    test::UiScene scene;
+    auto clip = std::make_shared<AnimationClip>("fade");
+    clip->Key("", "alpha", 0, {0.25f}).Key("", "alpha", 1, {0.25f});
+    clip->Key("Tinted", "color", 0, {0.5f, 0.5f, 0.5f, 1}).Key("Tinted", "color", 1, {0.5f, 0.5f, 0.5f, 1});
+    GameObject* root = GameObject::Create("Fading");
+    root->AddComponent<Animation>()->AddClip(clip);  // a behaviour ahead of the widgets
+    auto* button = root->AddComponent<Button>();
+    auto* sprite = root->AddComponent<Sprite>();
+    auto* badge = root->AddComponent<Badge>();
+    GameObject* tinted = GameObject::Create("Tinted", root);
+    tinted->AddComponent<Animation>();
+    auto* first = tinted->AddComponent<Image>();
+    auto* second = tinted->AddComponent<Badge>();
+    scene.Frames(1);
+    for (const Widget* w : std::initializer_list<const Widget*>{button, sprite, badge}) EXPECT_FLOAT_EQ(w->alpha(), 0.25f);
+    EXPECT_EQ(first->color.r, 0.5f) << "a colour goes to the first widget";
+    EXPECT_EQ(second->color.r, 1) << "and to no other";
 }
 
 }  // namespace

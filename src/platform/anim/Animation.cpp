@@ -48,6 +48,7 @@ void Animation::AddClip(std::shared_ptr<const AnimationClip> clip, std::string n
 }
 
 AnimationState* Animation::State(std::string_view name) {
+    mayBeBusy_ = true;
     for (auto& s : states_)
         if (s.name_ == name) return &s;
     return nullptr;
@@ -145,15 +146,21 @@ void Animation::Start() {
 }
 
 void Animation::LateUpdate() {
-    if (queue_.empty() && !isPlaying()) return;  // nothing to move, start or pose: most players, most frames
+    if (!mayBeBusy_) [[likely]]
+        return;
+    if (queue_.empty() && !isPlaying()) {  // nothing to move, start or pose: most players, most frames
+        mayBeBusy_ = false;
+        return;
+    }
     Advance(useRealTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 
 void Animation::Sample() { Apply(); }
 
-void Animation::FireEvents(const AnimationState& s, float from, float to) {
+bool Animation::FireEvents(const AnimationState& s, float from, float to) {
     const auto& events = s.clip().events();
-    if (events.empty() || to <= from || !gameObject()) return;
+    if (events.empty() || to <= from || !gameObject()) return false;
+    bool fired = false;
     const float length = s.length();
     const WrapMode mode = s.effectiveWrapMode();
     const bool cycles = (mode == WrapMode::Loop || mode == WrapMode::PingPong) && length > 0;
@@ -164,18 +171,21 @@ void Animation::FireEvents(const AnimationState& s, float from, float to) {
                 for (Behaviour* target : gameObject()->GetComponents<Behaviour>())
                     if (target->Operations().Find(e.operation)) {
                         target->CallOperation(e.operation, e.arg);
+                        fired = true;
                         break;
                     }
     };
     if (!cycles) {
         fire(from == 0 ? -1.0f : from, std::min(to, length));
-        return;
+        return fired;
     }
     for (float cycle = std::floor(from / length) * length; cycle < to; cycle += length)
         fire(from - cycle == 0 && cycle == 0 ? -1.0f : from - cycle, to - cycle);
+    return fired;
 }
 
-void Animation::StartQueuedIfDue(bool afterAdvance) {
+bool Animation::StartQueuedIfDue(bool afterAdvance) {
+    bool started = false;
     while (!queue_.empty()) {
         bool othersDone = true;
         for (std::size_t i = 0; i < states_.size(); ++i) {
@@ -186,37 +196,47 @@ void Animation::StartQueuedIfDue(bool afterAdvance) {
             const bool done = looping ? afterAdvance && s.finishedCycle_ : s.time >= s.length();
             othersDone = othersDone && done;
         }
-        if (!othersDone) return;
+        if (!othersDone) return started;
         const Queued q = queue_.front();
         queue_.pop_front();
         AnimationState* target = State(q.name);
         if (target) target->enabled = false;  // queued again after itself: it starts over
         CrossFade(q.name, q.fade);
-        if (!queue_.empty()) return;  // the next one waits for this one
+        started = true;
+        if (!queue_.empty()) return started;  // the next one waits for this one
     }
+    return started;
 }
 
 void Animation::Advance(float dt) {
-    if (queue_.empty() && !isPlaying()) return;  // nothing to move, start or pose
+    // What plays is counted on the way for the sampling, unless an event's operation or a queued
+    // clip may have changed it since.
+    std::size_t playing = 0, first = 0;
+    bool counted = true;
     // By index: an event's operation may add a clip.
     for (std::size_t i = 0; i < states_.size(); ++i) {
-        AnimationState& s = states_[i];
-        s.finishedCycle_ = false;
-        if (!s.enabled) continue;
-        const float before = s.time;
-        s.time += dt * s.speed;
-        const float length = s.length();
-        if (length > 0 && std::floor(s.time / length) > std::floor(before / length)) s.finishedCycle_ = true;
-        if (!s.clip().events().empty()) FireEvents(s, before, s.time);
-        if (s.fadeRate_ > 0) {
-            const float step = s.fadeRate_ * dt;
-            s.weight = s.weight < s.fadeTarget_ ? std::min(s.fadeTarget_, s.weight + step) : std::max(s.fadeTarget_, s.weight - step);
-        } else {
-            s.weight = s.fadeTarget_;
+        AnimationState* s = &states_[i];
+        s->finishedCycle_ = false;
+        if (!s->enabled) continue;
+        const float before = s->time;
+        s->time += dt * s->speed;
+        const float length = s->length();
+        if (length > 0 && std::floor(s->time / length) > std::floor(before / length)) s->finishedCycle_ = true;
+        if (!s->clip().events().empty() && FireEvents(*s, before, s->time)) {
+            s = &states_[i];  // an operation may have added a clip, and the list moved
+            counted = false;
         }
+        if (s->fadeRate_ > 0) {
+            const float step = s->fadeRate_ * dt;
+            s->weight = s->weight < s->fadeTarget_ ? std::min(s->fadeTarget_, s->weight + step) : std::max(s->fadeTarget_, s->weight - step);
+        } else {
+            s->weight = s->fadeTarget_;
+        }
+        if (s->weight > 0 && playing++ == 0) first = i;
     }
-    if (!queue_.empty()) StartQueuedIfDue(true);
-    Apply();
+    if (!queue_.empty() && StartQueuedIfDue(true)) counted = false;
+    if (counted) ApplyPlaying(first, playing);
+    else Apply();
     for (auto& s : states_) {
         if (!s.enabled) continue;
         if (s.fadeTarget_ <= 0 && s.weight <= 0) s.enabled = false;  // faded out
@@ -423,11 +443,14 @@ bool Animation::ApplyLinedUp(std::size_t first, std::size_t playing) {
 }
 
 void Animation::Apply() {
-    if (!gameObject()) return;
     std::size_t playing = 0, first = 0;
     for (std::size_t i = 0; i < states_.size(); ++i)
         if (states_[i].enabled && states_[i].weight > 0 && playing++ == 0) first = i;
-    if (playing == 0) return;
+    ApplyPlaying(first, playing);
+}
+
+void Animation::ApplyPlaying(std::size_t first, std::size_t playing) {
+    if (playing == 0 || !gameObject()) return;
     if (playing == 1 ? ApplyAlone(first) : ApplyLinedUp(first, playing)) return;
     // A setter may sample this player again: the nested sampling then works in a list of its own.
     std::vector<PendingWrite> writes = std::move(writes_);

@@ -69,6 +69,8 @@ public:
         return false;
     }
     bool IsPlaying(std::string_view name) const;
+    // A state handed out here may be changed by its holder (enabled, given a time): the player
+    // looks at its states again in the next LateUpdate.
     AnimationState* State(std::string_view name);
     // `anim["clip"].normalizedTime()`; a missing clip is an error and reads as an empty state.
     AnimationState& operator[](std::string_view name);
@@ -86,6 +88,8 @@ private:
     };
     void Advance(float dt);
     void Apply();
+    // The same, told how many states play (enabled, with a weight) and which is the first.
+    void ApplyPlaying(std::size_t first, std::size_t playing);
     // One state playing whose tracks each drive a transform value of their own: evaluated and
     // written track by track. False, having written nothing, when the state needs the general way.
     bool ApplyAlone(std::size_t state);
@@ -93,9 +97,11 @@ private:
     // of one figure), each a transform value of its own: blended and written track by track, with
     // no search for what to blend with. False, having written nothing, when they do not line up so.
     bool ApplyLinedUp(std::size_t first, std::size_t playing);
-    void FireEvents(const AnimationState& s, float from, float to);
-    // `afterAdvance`: a looping state counts as done when it passed the end of a cycle in this Advance.
-    void StartQueuedIfDue(bool afterAdvance);
+    // True when an event called an operation.
+    bool FireEvents(const AnimationState& s, float from, float to);
+    // `afterAdvance`: a looping state counts as done when it passed the end of a cycle in this
+    // Advance. True when a queued clip started.
+    bool StartQueuedIfDue(bool afterAdvance);
     // What a state's tracks found, made again where clips or properties changed since.
     StateBinding& Bind(std::size_t state) {
         if (!bindingsStale_ && bindings_.size() == states_.size()) [[likely]] {
@@ -124,6 +130,10 @@ private:
     bool bindingsStale_ = true;
     unsigned bindingEpoch_ = 0;
     std::vector<PendingWrite> writes_;  // kept between samplings so that a frame allocates nothing
+    // False once a LateUpdate found nothing enabled and nothing queued, until something may have
+    // started a state (Play, a cross-fade, a state handed out): most players rest most frames, and
+    // a resting one then costs a test.
+    bool mayBeBusy_ = true;
 };
 
 }  // namespace hf

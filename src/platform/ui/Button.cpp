@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/ui/WidgetCast.h"
 
 #include <algorithm>
 
@@ -36,7 +37,7 @@ void Button::SetClickSound(std::function<void(Button&)> hook) { ClickSound() = s
 Widget* Button::OtherWidget() const {
     if (!gameObject()) return nullptr;
     for (const auto& c : gameObject()->components())
-        if (auto* w = ComponentCast<Widget>(c.get()); w && w != this && !c->isDestroyed()) return w;
+        if (Widget* w = AsWidget(c.get()); w && w != this && !c->isDestroyed()) return w;
     return nullptr;
 }
 
@@ -51,9 +52,7 @@ Rect Button::ScreenRect() const {
     return w ? w->ScreenRect() : Rect{};
 }
 
-void Button::SetState(State s) {
-    if (!interactable) s = State::Disabled;
-    if (s == state_ && baseKnown_) return;
+void Button::Show(State s) {
     Widget* w = TintTarget();
     if (!w) {
         state_ = s;

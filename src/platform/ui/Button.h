@@ -33,7 +33,13 @@ public:
 
     enum class State { Normal, Hover, Pressed, Disabled };
     State state() const { return state_; }
-    void SetState(State s);
+    // Called for every button every frame; a button already showing the state costs a test.
+    void SetState(State s) {
+        if (!interactable) s = State::Disabled;
+        if (s == state_ && baseKnown_) [[likely]]
+            return;
+        Show(s);
+    }
 
     // What a completed tap does: the sound hook, then the bound operation. False when it is not bound.
     bool Click();
@@ -49,6 +55,7 @@ public:
 
 private:
     Widget* OtherWidget() const;
+    void Show(State s);  // tints the target for a state it does not show yet
     Widget* TintTarget() const;
     State state_ = State::Normal;
     bool baseKnown_ = false;

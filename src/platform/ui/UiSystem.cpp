@@ -8,8 +8,10 @@
 #include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/WidgetCast.h"
 
 #include <nlohmann/json.hpp>
 
@@ -81,7 +83,8 @@ void UiSystem::PollInput() {
     const bool down = Input::GetMouseButton(0) || Input::GetMouseButtonUp(0);
     const Vec2 p = Input::mousePosition();
     if (Input::GetMouseButtonDown(0)) pressed_ = HitTest(p);
-    Widget* pressed = pressed_.Get();
+    // Most frames nothing is pressed: an empty reference needs no look-up.
+    Widget* pressed = pressed_.Id() ? pressed_.Get() : nullptr;
     if (pressed) {
         if (Slider* s = pressed ? pressed->AsSlider() : nullptr; s && s->interactive && Input::GetMouseButton(0)) s->DragTo(p);
         if (Input::GetMouseButtonUp(0)) {
@@ -90,7 +93,7 @@ void UiSystem::PollInput() {
         } else if (Input::touchCount() == 0 || !Input::GetMouseButton(0)) {
             pressed_.Reset();  // cancelled
         }
-        pressed = pressed_.Get();  // after the slider's and the button's handlers
+        pressed = pressed_.Id() ? pressed_.Get() : nullptr;  // after the slider's and the button's handlers
     }
     // The widget under a resting pointer changes only when the pointer, the button or the set of
     // widgets does: the hit test (a look at every live widget) is not redone every frame.
@@ -103,7 +106,7 @@ void UiSystem::PollInput() {
         Widget* top = HitTest(p);
         hovered_ = top;
         hovered = top;
-    } else {
+    } else if (hovered_.Id()) {
         hovered = hovered_.Get();
     }
     lastPointer_ = p;
@@ -123,7 +126,7 @@ void UiSystem::BuildOverlay(OverlayList& out, int, int) {
 }
 
 void RegisterUi() {
-    auto widget = [](GameObject& o) { return o.GetComponent<Widget>(); };
+    auto widget = [](GameObject& o) { return FirstWidget(o); };
     AnimatedProperties::Register({"color", 4, false,
         [widget](GameObject& o, const PropertyValue& v) { if (Widget* w = widget(o)) w->color = {v[0], v[1], v[2], v[3]}; },
         [widget](GameObject& o, PropertyValue& v) {
@@ -135,7 +138,7 @@ void RegisterUi() {
         [](GameObject& o, const PropertyValue& v) {
             // A button and its image fade together.
             for (const auto& c : o.components())
-                if (auto* w = ComponentCast<Widget>(c.get()); w && !c->isDestroyed()) w->color.a = v[0];
+                if (Widget* w = AsWidget(c.get()); w && !c->isDestroyed()) w->color.a = v[0];
         },
         [widget](GameObject& o, PropertyValue& v) {
             Widget* w = widget(o);
