@@ -99,6 +99,7 @@ TEST_F(PlayerTest, DefaultClipPlaysOnItsOwnAndStopsAtTheEndPose) {
 TEST_F(PlayerTest, ARestingPlayerWakesForAStateEnabledThroughItsHandle) {
     Rig r;
     r.anim->AddClip(Slide("move", 0, 10, 1));
+    AnimationState* kept = r.anim->State("move");  // handed out long before it is used
     Step(15);  // played to its end, then frames with nothing to do
     ASSERT_FALSE(r.anim->isPlaying());
     r.child->transform().SetLocalPosition({-3, 0, 0});
@@ -107,6 +108,15 @@ TEST_F(PlayerTest, ARestingPlayerWakesForAStateEnabledThroughItsHandle) {
     (*r.anim)["move"].enabled = true;
     Step();
     EXPECT_NEAR(r.x(), 1, 1e-4) << "the state was enabled where the player could see it";
+
+    Step(15);
+    ASSERT_FALSE(r.anim->isPlaying());
+    r.child->transform().SetLocalPosition({-3, 0, 0});
+    Step(2);
+    kept->time = 0;
+    kept->enabled = true;
+    Step();
+    EXPECT_NEAR(r.x(), 1, 1e-4) << "a state enabled through a pointer kept from an earlier frame plays";
 }
 
 TEST_F(PlayerTest, CrossFadeBlendsOverTheFadeTime) {

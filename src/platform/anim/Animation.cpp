@@ -146,8 +146,11 @@ void Animation::Start() {
 }
 
 void Animation::LateUpdate() {
-    if (!mayBeBusy_) [[likely]]
-        return;
+    if (!mayBeBusy_) [[likely]] {
+        // A holder of a state may have enabled it since, through a pointer kept from any frame.
+        if (!isPlaying()) return;
+        mayBeBusy_ = true;
+    }
     if (queue_.empty() && !isPlaying()) {  // nothing to move, start or pose: most players, most frames
         mayBeBusy_ = false;
         return;
