@@ -9,6 +9,14 @@
 // HOOPFIRE_QUALITY=0|1|2 picks the quality level. The launch figures run the game with
 // --data-dir /tmp/hoopfire-bench/SCENE: a first start finds it empty and paints every picture, a warm
 // start reads back what the first one kept.
+//
+// The scene's peak memory on Mesa's software GPU depends on its on-disk shader cache
+// (~/.cache/mesa_shader_cache, or MESA_SHADER_CACHE_DIR), which every run on the machine shares:
+// once any earlier run has compiled this scene's programs and their variants, they are read back
+// and the optimiser and code generator never run, about 6.5 MiB lower at the peak. Compare
+// binaries with the same cache state: MESA_SHADER_CACHE_DISABLE=true gives the figure of a first
+// start on a fresh machine, every time; with the cache on, run a new binary once before its
+// figures count.
 #include "content/Content.h"
 #include "content/art/Art.h"
 #include "content/art/Balls.h"
@@ -188,6 +196,9 @@ int main(int argc, char** argv) {
     // HOOPFIRE_SCENE_SCALE=1 draws the scene at the window's size even on a software GPU.
     if (const char* scale = std::getenv("HOOPFIRE_SCENE_SCALE")) Renderer::SetSceneScale(static_cast<float>(std::atof(scale)));
     std::printf("quality %d\n", Application::qualityLevel());
+    const char* noShaderCache = std::getenv("MESA_SHADER_CACHE_DISABLE");
+    const bool shaderCacheOff = noShaderCache && (std::string(noShaderCache) == "true" || std::string(noShaderCache) == "1");
+    std::printf("shader cache %s\n", shaderCacheOff ? "off: every program is compiled" : "on: programs an earlier run compiled are read back");
     content::RegisterAll();
     if (!Window::DisplayAvailable()) {
         std::printf("bench_render: skipped, no display (run it under xvfb-run or with SDL_VIDEODRIVER=offscreen)\n");
