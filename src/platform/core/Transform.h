@@ -63,6 +63,10 @@ public:
 
     // Increments whenever the world matrix changes; renderers and physics compare it to skip work.
     unsigned version() const;
+    // Whether the world matrix is still the one version() gave as `seen`. Cheaper than comparing
+    // version(), as it makes nothing: a transform changed since it was read is dirty, and one that
+    // is clean has the version it was read with, or a later one.
+    bool unchangedSince(unsigned seen) const { return !dirty_ && version_ == seen; }
 
 private:
     friend class Engine;
