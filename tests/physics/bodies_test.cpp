@@ -291,5 +291,29 @@ TEST(Bodies, RaysHitSolidsPassTriggersAndFollowMovedColliders) {
     EXPECT_FALSE(Physics::Raycast({0, 3.4f, -1}, {0, 0, 1}, hit, 3.0f)) << "nothing left where the board was";
 }
 
+TEST(Bodies, StaticCollidersChangedAfterIdleStepsAreRebuiltOrFollowed) {
+    // Steps with nothing changed in between, then one change at a time: each must reach the world.
+    test::PhysicsFixture p;
+    GameObject* stand = GameObject::Create("Stand");
+    GameObject* top = GameObject::Create("Top", stand);
+    auto* box = top->AddComponent<BoxCollider>(Vec3(2, 0.2f, 2));
+    top->transform().SetLocalPosition({0, 1, 0});
+    auto surface = [](Vec3 above) {
+        RaycastHit hit;
+        return Physics::Raycast(above, {0, -1, 0}, hit) ? hit.point.y : -1.0f;
+    };
+    p.Steps(10);
+    EXPECT_NEAR(surface({0, 5, 0}), 1.1f, 1e-4f);
+    box->SetSize({2, 1.2f, 2});
+    EXPECT_NEAR(surface({0, 5, 0}), 1.6f, 1e-4f) << "resized";
+    p.Steps(10);
+    stand->transform().SetPosition({4, 0, 0});
+    EXPECT_NEAR(surface({4, 5, 0}), 1.6f, 1e-4f) << "moved with its parent";
+    EXPECT_FLOAT_EQ(surface({0, 5, 0}), -1.0f) << "nothing left where it stood";
+    p.Steps(10);
+    top->transform().SetLocalPosition({0, 2, 0});
+    EXPECT_NEAR(surface({4, 5, 0}), 2.6f, 1e-4f) << "moved on its own";
+}
+
 }  // namespace
 }  // namespace hf

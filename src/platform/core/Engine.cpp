@@ -326,8 +326,12 @@ void Engine::FlushDestroyQueue() {
     std::erase(updaters_, nullptr);
     std::erase(lateUpdaters_, nullptr);
     std::erase(fixedUpdaters_, nullptr);
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o; });
-    for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+    if (firstEmptiedSlot_ < objects_.size()) {
+        const auto from = objects_.begin() + static_cast<std::ptrdiff_t>(firstEmptiedSlot_);
+        objects_.erase(std::remove_if(from, objects_.end(), [](const std::unique_ptr<GameObject>& o) { return !o; }), objects_.end());
+        for (std::size_t i = firstEmptiedSlot_; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+    }
+    firstEmptiedSlot_ = SIZE_MAX;
 }
 
 void Engine::DeleteObject(GameObject& object) {
@@ -350,6 +354,7 @@ void Engine::DeleteObject(GameObject& object) {
         object.transform_.parent_ = nullptr;
         GameObject::HierarchyChanged();
     }
+    firstEmptiedSlot_ = std::min(firstEmptiedSlot_, object.slot_);
     objects_[object.slot_].reset();  // deletes it; its slot is compacted at the end of the flush
 }
 

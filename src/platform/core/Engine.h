@@ -7,6 +7,7 @@
 #include "platform/core/Scheduler.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -79,6 +80,9 @@ private:
     std::vector<EngineSystem*> systems_;
     std::array<std::vector<EngineSystem*>, 5> phaseSystems_;  // per phase, those that may take part
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // The lowest slot emptied since the last compaction: the objects before it keep their places.
+    // Most destroyed objects (balls, effects) are recent, near the end.
+    std::size_t firstEmptiedSlot_ = SIZE_MAX;
     std::vector<Behaviour*> behaviours_;        // creation order; emptied slots compacted on flush
     // The behaviours that override each frame hook, in the same order.
     std::vector<Behaviour*> updaters_, lateUpdaters_, fixedUpdaters_;

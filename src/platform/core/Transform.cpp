@@ -26,12 +26,6 @@ void Transform::MarkTurned() {
     for (Transform* c : children_) c->MarkDirty();
 }
 
-unsigned Transform::version() const {
-    // Read clean, so that the next change is seen as one.
-    Refresh();
-    return version_;
-}
-
 // Setting what is already there changes nothing: the subtree stays clean.
 void Transform::SetLocalPosition(Vec3 p) {
     if (p == localPosition_) return;
@@ -135,11 +129,6 @@ const Mat4& Transform::localToWorld() const {
     return world_;
 }
 
-Vec3 Transform::position() const {
-    if (!parent_) return localPosition_;
-    if (!positionStale_) return Vec3(world_[3]);  // only this transform's turn or scale changed since
-    return Vec3(localToWorld()[3]);
-}
 // A root's world values are its local ones: reading them needs no refresh.
 Quat Transform::rotation() const {
     if (!parent_) return localRotation_;

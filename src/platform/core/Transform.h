@@ -27,7 +27,12 @@ public:
     void SetLocalScale(Vec3 s);
     void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
 
-    Vec3 position() const;
+    // Read very often (every ball, camera and effect each frame): the clean case stays inline.
+    Vec3 position() const {
+        if (!parent_) return localPosition_;
+        if (!positionStale_) return Vec3(world_[3]);  // only this transform's turn or scale changed since
+        return Vec3(localToWorld()[3]);
+    }
     Quat rotation() const;
     Vec3 eulerAngles() const { return EulerFromQuat(rotation()); }
     Vec3 lossyScale() const;
@@ -62,7 +67,14 @@ public:
     int siblingIndex() const;
 
     // Increments whenever the world matrix changes; renderers and physics compare it to skip work.
-    unsigned version() const;
+    unsigned version() const {
+        if (dirty_) Refresh();  // read clean, so that the next change is seen as one
+        return version_;
+    }
+    // Whether the world matrix is still the one version() gave as `seen`. Cheaper than comparing
+    // version(), as it makes nothing: a transform changed since it was read is dirty, and one that
+    // is clean has the version it was read with, or a later one.
+    bool unchangedSince(unsigned seen) const { return !dirty_ && version_ == seen; }
 
 private:
     friend class Engine;

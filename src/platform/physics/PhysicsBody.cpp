@@ -12,8 +12,10 @@
 namespace hf {
 
 PhysicsBody::PhysicsBody(btDiscreteDynamicsWorld& world, GameObject& owner, Rigidbody* rigidbody, bool trigger,
-                         std::uint64_t sequence)
-    : world_(world), owner_(&owner), rigidbody_(rigidbody), trigger_(trigger), sequence_(sequence) {}
+                         std::uint64_t sequence, bool& anyDirty)
+    : world_(world), anyDirty_(anyDirty), owner_(&owner), rigidbody_(rigidbody), trigger_(trigger), sequence_(sequence) {
+    anyDirty_ = true;
+}
 
 PhysicsBody::~PhysicsBody() { RemoveFromWorld(); }
 
@@ -24,13 +26,13 @@ void PhysicsBody::AddCollider(Collider& c) {
                                [](const Collider* a, const Collider* b) { return a->sequence_ < b->sequence_; });
     colliders_.insert(at, &c);
     c.body_ = this;
-    dirty = true;
+    MarkDirty();
 }
 
 void PhysicsBody::RemoveCollider(Collider& c) {
     std::erase(colliders_, &c);
     if (c.body_ == this) c.body_ = nullptr;
-    dirty = true;
+    MarkDirty();
 }
 
 Collider* PhysicsBody::ColliderAt(int childIndex) const {
@@ -89,7 +91,7 @@ btCollisionShape* PhysicsBody::BuildShape() {
 bool PhysicsBody::Rebuild() {
     RemoveFromWorld();
     if (colliders_.empty()) {
-        dirty = false;
+        dirty_ = false;
         return false;
     }
     const bool fresh = !body_;
@@ -125,7 +127,7 @@ bool PhysicsBody::Rebuild() {
         if (rb.sleepRequested_) rb.Sleep();
         rb.sleepRequested_ = false;
     }
-    dirty = false;
+    dirty_ = false;
     return true;
 }
 
@@ -243,7 +245,7 @@ bool PhysicsBody::FollowTransform() {
     const Transform& t = owner_->transform();
     if (t.version() == poseVersion_) return true;
     if (t.lossyScale() != scaleBuilt_) {
-        dirty = true;
+        MarkDirty();
         return false;
     }
     const btTransform pose = PoseFrom(t);

@@ -22,7 +22,10 @@ enum class BodyKind { Static, Trigger, Kinematic, Dynamic };
 
 class PhysicsBody {
 public:
-    PhysicsBody(btDiscreteDynamicsWorld& world, GameObject& owner, Rigidbody* rigidbody, bool trigger, std::uint64_t sequence);
+    // `anyDirty` is the world's flag, raised with this body's own, so that the world looks for bodies
+    // to rebuild only when there are some.
+    PhysicsBody(btDiscreteDynamicsWorld& world, GameObject& owner, Rigidbody* rigidbody, bool trigger, std::uint64_t sequence,
+                bool& anyDirty);
     ~PhysicsBody();
     PhysicsBody(const PhysicsBody&) = delete;
     PhysicsBody& operator=(const PhysicsBody&) = delete;
@@ -42,7 +45,12 @@ public:
     // The collider behind a compound child index from a contact point (-1 or out of range: the first).
     Collider* ColliderAt(int childIndex) const;
 
-    bool dirty = true;   // shape or membership changed: rebuilt before the next step
+    // Shape or membership changed: rebuilt before the next step.
+    bool dirty() const { return dirty_; }
+    void MarkDirty() {
+        dirty_ = true;
+        anyDirty_ = true;
+    }
 
     // Makes the shape from the colliders and (re)adds the object to the world. False when there is
     // nothing to build (no colliders): the object stays out of the world.
@@ -56,7 +64,7 @@ public:
     // layer or scale. Returns false when the body must be rebuilt first. Most bodies, most steps,
     // have neither moved nor changed layer: that look stays inline.
     bool SyncFromTransform() {
-        return (owner_->layer() == layer_ && owner_->transform().version() == poseVersion_) || FollowTransform();
+        return (owner_->layer() == layer_ && owner_->transform().unchangedSince(poseVersion_)) || FollowTransform();
     }
     // Before a step: the frozen axes of a constrained body lose any velocity they were given.
     void HoldFrozenAxes();
@@ -79,6 +87,8 @@ private:
     BodyKind CurrentKind() const;
 
     btDiscreteDynamicsWorld& world_;
+    bool& anyDirty_;
+    bool dirty_ = true;
     GameObject* owner_;
     Rigidbody* rigidbody_;
     bool trigger_;

@@ -96,6 +96,7 @@ struct PhysicsWorld::Impl {
     btSequentialImpulseConstraintSolver solver;
     PairFilter filter;
     SweptDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    bool anyDirty = false;   // some body has its dirty flag up; outlives the bodies that raise it
     // Declared after the Bullet world: bodies leave it before it goes.
     std::vector<std::unique_ptr<PhysicsBody>> bodies;   // creation order
     std::vector<PhysicsBody*> withRigidbody;            // the bodies that can move, in the same order
@@ -111,7 +112,7 @@ struct PhysicsWorld::Impl {
     unsigned matrixVersion = 0;
 
     PhysicsBody* CreateBody(GameObject& owner, Rigidbody* rb, bool trigger) {
-        bodies.push_back(std::make_unique<PhysicsBody>(world, owner, rb, trigger, nextSequence++));
+        bodies.push_back(std::make_unique<PhysicsBody>(world, owner, rb, trigger, nextSequence++, anyDirty));
         if (rb) withRigidbody.push_back(bodies.back().get());
         return bodies.back().get();
     }
@@ -195,13 +196,16 @@ struct PhysicsWorld::Impl {
             for (Collider* c : waiting)
                 if (c->isLive() && !c->body_) Bind(*c);
         }
-        for (std::size_t i = 0; i < bodies.size();) {
-            PhysicsBody* b = bodies[i].get();
-            if (b->dirty && !b->Rebuild() && !b->rigidbody()) {
-                DeleteBody(b);
-                continue;
+        if (anyDirty) {
+            anyDirty = false;
+            for (std::size_t i = 0; i < bodies.size();) {
+                PhysicsBody* b = bodies[i].get();
+                if (b->dirty() && !b->Rebuild() && !b->rigidbody()) {
+                    DeleteBody(b);
+                    continue;
+                }
+                ++i;
             }
-            ++i;
         }
         for (auto& b : bodies) {
             if (!b->inWorld()) continue;
@@ -286,7 +290,7 @@ void PhysicsWorld::Unregister(Rigidbody& rb) {
 }
 
 void PhysicsWorld::MarkDirty(Collider& c) {
-    if (c.body_) c.body_->dirty = true;
+    if (c.body_) c.body_->MarkDirty();
 }
 
 void PhysicsWorld::Rebind(Collider& c) {
