@@ -3,7 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Window.h"
+#include "render/OffscreenWindow.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -45,11 +45,8 @@ protected:
 };
 
 TEST_P(Overlay, DrawsOnTopInBottomLeftPixelsAndFollowsTheWindow) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string error;
-    Window::Settings settings;
-    settings.width = 640, settings.height = 360;
-    auto window = Window::Open(settings, error);
+    auto window = test::OpenOffscreenWindow(640, 360, error);
     ASSERT_NE(window, nullptr) << error;
     test::EngineFixture fx;
     Renderer::SetSceneScale(GetParam());

@@ -8,7 +8,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Window.h"
+#include "render/OffscreenWindow.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -35,11 +35,8 @@ class Shadows : public ::testing::TestWithParam<Caster> {};
 // transparent, so it draws nothing at all.
 TEST_P(Shadows, OnlySolidSurfacesDarkenTheFloorBelowThem) {
     const Caster c = GetParam();
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string error;
-    Window::Settings settings;
-    settings.width = 320, settings.height = 180;
-    auto window = Window::Open(settings, error);
+    auto window = test::OpenOffscreenWindow(320, 180, error);
     ASSERT_NE(window, nullptr) << error;
     test::EngineFixture fx;
     const int quality = Application::qualityLevel();
