@@ -105,6 +105,8 @@ TEST(WindowInput, AClickPressesTheButtonUnderItAndEscapeIsBack) {
             // click's frame is behind it. A busy machine's software renderer may draw only a few
             // frames a second, so this waits for that rather than for a fixed time.
             for (int i = 0; i < 300 && sent && !RecordedBack(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            // Then some frames more, for the recording's frame lengths.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
             if (got && std::atoi(buf) > 0) kill(static_cast<pid_t>(std::atoi(buf)), SIGTERM);
         }
         game.join();

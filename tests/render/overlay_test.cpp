@@ -52,8 +52,7 @@ TEST_P(Overlay, DrawsOnTopInBottomLeftPixelsAndFollowsTheWindow) {
     Renderer::SetSceneScale(GetParam());
     Renderer renderer(*window);
     EXPECT_FLOAT_EQ(renderer.sceneScale(), GetParam());
-    fx.engine().AddSystem(window.get());
-    fx.engine().AddSystem(&renderer);
+    test::AttachedSystems attached(fx.engine(), {window.get(), &renderer});
     GameObject::Create("Main Camera")->AddComponent<Camera>();
     Squares squares;
     Renderer::AddOverlay(&squares);
@@ -90,8 +89,6 @@ TEST_P(Overlay, DrawsOnTopInBottomLeftPixelsAndFollowsTheWindow) {
     renderer.ReadFrame(w, h);
     EXPECT_EQ(w, 360);
     EXPECT_EQ(h, 640);
-    fx.engine().RemoveSystem(&renderer);
-    fx.engine().RemoveSystem(window.get());
 }
 
 TEST(SceneScale, SoftwareGpusDrawTheSceneAtHalfSize) {

@@ -42,8 +42,7 @@ TEST_P(Shadows, OnlySolidSurfacesDarkenTheFloorBelowThem) {
     const int quality = Application::qualityLevel();
     Application::SetQualityLevel(2);
     Renderer renderer(*window);
-    fx.engine().AddSystem(window.get());
-    fx.engine().AddSystem(&renderer);
+    test::AttachedSystems attached(fx.engine(), {window.get(), &renderer});
 
     GameObject* eye = GameObject::Create("Main Camera");
     eye->AddComponent<Camera>();

@@ -22,8 +22,7 @@ TEST(TextureUpload, APaintedPictureIsPaintedOnceFreedAndStillShown) {
     ASSERT_NE(window, nullptr) << error;
     test::EngineFixture fx;
     Renderer renderer(*window);
-    fx.engine().AddSystem(window.get());
-    fx.engine().AddSystem(&renderer);
+    test::AttachedSystems attached(fx.engine(), {window.get(), &renderer});
     GameObject::Create("Main Camera")->AddComponent<Camera>();
 
     int paints = 0;
@@ -54,8 +53,6 @@ TEST(TextureUpload, APaintedPictureIsPaintedOnceFreedAndStillShown) {
     ++picture->version;
     fx.Frames(1);
     EXPECT_EQ(paints, 2);
-    fx.engine().RemoveSystem(&renderer);
-    fx.engine().RemoveSystem(window.get());
 }
 
 }  // namespace
