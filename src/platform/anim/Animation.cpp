@@ -48,7 +48,6 @@ void Animation::AddClip(std::shared_ptr<const AnimationClip> clip, std::string n
 }
 
 AnimationState* Animation::State(std::string_view name) {
-    mayBeBusy_ = true;
     for (auto& s : states_)
         if (s.name_ == name) return &s;
     return nullptr;
@@ -146,15 +145,10 @@ void Animation::Start() {
 }
 
 void Animation::LateUpdate() {
-    if (!mayBeBusy_) [[likely]] {
-        // A holder of a state may have enabled it since, through a pointer kept from any frame.
-        if (!isPlaying()) return;
-        mayBeBusy_ = true;
-    }
-    if (queue_.empty() && !isPlaying()) {  // nothing to move, start or pose: most players, most frames
-        mayBeBusy_ = false;
+    // Nothing to move, start or pose: most players, most frames. The states' own flags are looked
+    // at, so a state enabled through a pointer kept from any frame plays.
+    if (queue_.empty() && !isPlaying()) [[likely]]
         return;
-    }
     Advance(useRealTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 

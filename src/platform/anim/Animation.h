@@ -130,10 +130,6 @@ private:
     bool bindingsStale_ = true;
     unsigned bindingEpoch_ = 0;
     std::vector<PendingWrite> writes_;  // kept between samplings so that a frame allocates nothing
-    // False once a LateUpdate found nothing enabled and nothing queued, until something may have
-    // started a state (Play, a cross-fade, a queued clip) or a state is found enabled: most players
-    // rest most frames, and a resting one then costs a look at its states' flags.
-    bool mayBeBusy_ = true;
 };
 
 }  // namespace hf
