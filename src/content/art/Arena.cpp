@@ -16,8 +16,6 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -512,15 +510,8 @@ void PracticeGym(GameObject& root) {
 std::shared_ptr<Texture> ArenaFloorTexture(int index) {
     // One picture per floor while any holds it: a floor painted ahead at launch is the very one
     // the arena then shows.
-    static std::mutex mutex;
-    static std::map<std::string, std::weak_ptr<Texture>> live;
     ArenaFloor floor = FloorOf(index);
-    std::lock_guard lock(mutex);
-    auto& slot = live[floor.name];
-    if (auto t = slot.lock()) return t;
-    auto t = FloorTexture(floor.name, std::move(floor.style));
-    slot = t;
-    return t;
+    return OneTexturePerKey(floor.name, [&] { return FloorTexture(floor.name, std::move(floor.style)); });
 }
 
 GameObject& BuildArena(int index, GameObject& parent) {

@@ -2,11 +2,12 @@
 
 #include "content/art/PaintCache.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <mutex>
-#include <tuple>
 
 namespace hf::content::art {
 
@@ -168,32 +169,34 @@ std::shared_ptr<Texture> Canvas::Finish(bool repeat, bool mipmaps) {
     return t;
 }
 
-namespace {
-
-// A picture's name says what is painted, so two scene parts asking for the same name (the banners
-// round a hall, a window pattern that two buildings share) get one texture: painted once, held by
-// the GPU once.
-using LazyKey = std::tuple<std::string, int, int, bool, bool>;
-std::mutex lazyMutex;
-std::map<LazyKey, std::weak_ptr<Texture>> lazyTextures;
-
-}  // namespace
-
-std::shared_ptr<Texture> LazyTexture(std::string name, int width, int height, std::function<void(Canvas&)> paint, bool repeat, bool mipmaps) {
-    std::lock_guard lock(lazyMutex);
-    auto& kept = lazyTextures[LazyKey(name, width, height, repeat, mipmaps)];
+std::shared_ptr<Texture> OneTexturePerKey(const std::string& key, const std::function<std::shared_ptr<Texture>()>& make) {
+    static std::mutex mutex;
+    static std::map<std::string, std::weak_ptr<Texture>> live;
+    std::lock_guard lock(mutex);
+    auto& kept = live[key];
     if (auto t = kept.lock()) return t;
-    auto t = Texture::MakeLazy(name, width, height, [name, paint = std::move(paint)](Texture& out) {
-        if (LoadPainted(name, out)) return;
-        Canvas cv(name, out.width, out.height);
-        paint(cv);
-        cv.CopyTo(out);
-        StorePainted(name, out);
-    });
-    t->repeat = repeat;
-    t->mipmaps = mipmaps;
+    auto t = make();
     kept = t;
     return t;
+}
+
+std::shared_ptr<Texture> LazyTexture(std::string name, int width, int height, std::function<void(Canvas&)> paint, bool repeat, bool mipmaps) {
+    // A picture's name says what is painted, so two scene parts asking for the same name (the
+    // banners round a hall, a window pattern that two buildings share) get one texture: painted
+    // once, held by the GPU once.
+    const std::string key = fmt::format("{}/{}x{}/{:d}{:d}", name, width, height, repeat, mipmaps);
+    return OneTexturePerKey(key, [&] {
+        auto t = Texture::MakeLazy(name, width, height, [name, paint = std::move(paint)](Texture& out) {
+            if (LoadPainted(name, out)) return;
+            Canvas cv(name, out.width, out.height);
+            paint(cv);
+            cv.CopyTo(out);
+            StorePainted(name, out);
+        });
+        t->repeat = repeat;
+        t->mipmaps = mipmaps;
+        return t;
+    });
 }
 
 }  // namespace hf::content::art

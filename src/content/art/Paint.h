@@ -57,6 +57,10 @@ private:
     std::vector<Vec4> px_;
 };
 
+// The texture made under `key` while anything still holds it, else the one `make` makes now: one
+// picture per key however many parts of a scene ask for it.
+std::shared_ptr<Texture> OneTexturePerKey(const std::string& key, const std::function<std::shared_ptr<Texture>()>& make);
+
 // A texture painted on first use by `paint` on a canvas of its size. What is painted is kept
 // between runs under the texture's name (see PaintCache.h): give each distinct picture its own.
 // Asking again for a name (with the same size and sampling) gives the texture already made.
