@@ -4,6 +4,7 @@
 // of about a third of the screen (where the game's power curve gives a throw at the hoop), with human
 // noise in length and drift that grows as the skill falls. It never reads or writes the match's state.
 #include "platform/core/EngineSystem.h"
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 
