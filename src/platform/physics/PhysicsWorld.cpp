@@ -311,9 +311,9 @@ void PhysicsWorld::FixedStep(float dt) {
         }
     // One step of exactly dt: no substeps, no interpolation, nothing from a clock.
     m.world.stepSimulation(dt, 0, dt);
-    for (PhysicsBody* b : m.withRigidbody)
-        if (b->kind() == BodyKind::Dynamic) b->WritePoseToTransform();
-    m.contacts.Update(m.dispatcher, m.events);
+    for (PhysicsBody* b : m.withRigidbody) b->WritePoseToTransform();
+    // Most steps nothing is near anything: no pair can begin touching, and none was touching to end.
+    if (m.dispatcher.getNumManifolds() > 0 || m.contacts.touchingCount() > 0) m.contacts.Update(m.dispatcher, m.events);
     ++m.stats.steps;
     m.stats.bodies = m.world.getNumCollisionObjects();
     m.stats.contacts = m.contacts.touchingCount();
