@@ -169,8 +169,16 @@ struct PhysicsWorld::Impl {
         CreateBody(o, nullptr, false)->AddCollider(c);
     }
 
-    // Everything that changed since the last step, in the order it happened.
+    // Everything that changed since the last step, in the order it happened. Settings and members
+    // change a few times a match; transforms every step.
     void Sync() {
+        if (Physics::gravity() != gravity || Physics::matrixVersion() != matrixVersion || !newRigidbodies.empty() ||
+            !unbound.empty() || anyDirty)
+            ApplyChanges();
+        FollowTransforms();
+    }
+
+    void ApplyChanges() {
         if (Physics::gravity() != gravity) {
             gravity = Physics::gravity();
             world.setGravity(ToBt(gravity));
@@ -207,6 +215,9 @@ struct PhysicsWorld::Impl {
                 ++i;
             }
         }
+    }
+
+    void FollowTransforms() {
         for (auto& b : bodies) {
             if (!b->inWorld()) continue;
             if (b->owner().isDestroyed()) {
