@@ -234,18 +234,26 @@ TEST(Bodies, OwnersBallsPassThroughOneAnotherOwnBallsCollide) {
     }
 }
 
-// The rival's template ball changes layer when the rival sets up; its body must follow.
-TEST(Bodies, ALayerChangedAtRunTimeTakesEffect) {
-    for (const bool changed : {false, true}) {
+// The rival's template ball changes layer when the rival sets up; its body must follow. So must
+// bodies already in the world when the collision matrix changes between steps.
+TEST(Bodies, ALayerOrTheMatrixChangedAtRunTimeTakesEffect) {
+    enum class Change { Nothing, Layer, Matrix };
+    for (const Change change : {Change::Nothing, Change::Layer, Change::Matrix}) {
         test::PhysicsFixture p;
+        const int ball = Layers::NameToLayer(content::kBallLayer), obs = Layers::NameToLayer(content::kObsBallLayer);
+        struct Restore {
+            int a, b;
+            ~Restore() { Physics::IgnoreLayerCollision(a, b); }
+        } restore{ball, obs};
         GameObject* mover = p.Ball({0, 3, 0}, true, content::kBallLayer);
         GameObject* still = p.Ball({1, 3, 0}, true, content::kObsBallLayer);
         for (GameObject* o : {mover, still}) Body(o).SetUseGravity(false);
         Body(mover).SetVelocity({2, 0, 0});
         p.Steps(5);
-        if (changed) still->SetLayer(content::kBallLayer);
+        if (change == Change::Layer) still->SetLayer(content::kBallLayer);
+        if (change == Change::Matrix) Physics::IgnoreLayerCollision(ball, obs, false);
         p.Steps(45);
-        EXPECT_EQ(Events(still).Count("hit:Ball"), changed ? 1 : 0) << changed;
+        EXPECT_EQ(Events(still).Count("hit:Ball"), change == Change::Nothing ? 0 : 1) << static_cast<int>(change);
     }
 }
 

@@ -20,6 +20,8 @@ void NetDamper::OnTriggerExit(Collider& other) {
 }
 
 void NetDamper::FixedUpdate() {
+    // Empty but for the few steps of each shot that a ball spends in the net.
+    if (inside_.empty()) return;
     std::erase_if(inside_, [](const Ref<Rigidbody>& r) { return !r; });
     const float dt = Time::fixedDeltaTime();
     const float keepSideways = std::max(0.0f, 1.0f - sidewaysDamping * dt);

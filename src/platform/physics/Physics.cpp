@@ -8,18 +8,13 @@
 
 namespace hf {
 namespace {
-Vec3 worldGravity{0.0f, -9.81f, 0.0f};
 std::array<std::uint32_t, Layers::kCount> masks = [] {
     std::array<std::uint32_t, Layers::kCount> m{};
     m.fill(Physics::kAllLayers);
     return m;
 }();
-unsigned version = 0;
 bool Valid(int layer) { return layer >= 0 && layer < Layers::kCount; }
 }  // namespace
-
-Vec3 Physics::gravity() { return worldGravity; }
-void Physics::SetGravity(Vec3 g) { worldGravity = g; }
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (!Valid(a) || !Valid(b)) return;
@@ -30,7 +25,7 @@ void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
         masks[a] |= 1u << b;
         masks[b] |= 1u << a;
     }
-    ++version;
+    ++matrixVersion_;
 }
 
 bool Physics::GetIgnoreLayerCollision(int a, int b) {
@@ -42,10 +37,8 @@ std::uint32_t Physics::CollisionMask(int layer) { return Valid(layer) ? masks[la
 
 void Physics::ResetCollisionMatrix() {
     masks.fill(kAllLayers);
-    ++version;
+    ++matrixVersion_;
 }
-
-unsigned Physics::matrixVersion() { return version; }
 
 bool Physics::Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance, std::uint32_t layerMask) {
     PhysicsWorld* w = PhysicsWorld::Current();

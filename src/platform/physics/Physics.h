@@ -22,8 +22,8 @@ struct RaycastHit {
 
 class Physics {
 public:
-    static Vec3 gravity();
-    static void SetGravity(Vec3 g);
+    static Vec3 gravity() { return gravity_; }
+    static void SetGravity(Vec3 g) { gravity_ = g; }
 
     // The collision matrix. Every pair of layers collides until told otherwise; the setting is
     // symmetric. Pairs that do not collide get neither contacts nor trigger events.
@@ -39,7 +39,12 @@ public:
                         std::uint32_t layerMask = kAllLayers);
 
     // Bumped whenever the matrix changes, so the world refreshes its filters.
-    static unsigned matrixVersion();
+    static unsigned matrixVersion() { return matrixVersion_; }
+
+private:
+    // Read by the world before every step: kept here, so that the look costs no call.
+    static inline Vec3 gravity_{0.0f, -9.81f, 0.0f};
+    static inline unsigned matrixVersion_ = 0;
 };
 
 }  // namespace hf

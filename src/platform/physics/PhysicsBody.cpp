@@ -272,14 +272,12 @@ bool PhysicsBody::FollowTransform() {
     return true;
 }
 
-void PhysicsBody::HoldFrozenAxes() {
-    if (kind_ != BodyKind::Dynamic || !rigidbody_ || rigidbody_->constraints() == kConstraintsNone) return;
+void PhysicsBody::StopFrozenAxes() {
     body_->setLinearVelocity(body_->getLinearVelocity() * body_->getLinearFactor());
     body_->setAngularVelocity(body_->getAngularVelocity() * body_->getAngularFactor());
 }
 
-void PhysicsBody::WritePoseToTransform() {
-    if (kind_ != BodyKind::Dynamic || !inWorld_ || !body_->isActive()) return;
+void PhysicsBody::WritePose() {
     const btTransform& pose = body_->getWorldTransform();
     Transform& t = owner_->transform();
     t.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));

@@ -4,6 +4,7 @@
 // the world creates, rebuilds and deletes these between steps, never while Bullet runs.
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/physics/Rigidbody.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -15,7 +16,6 @@ namespace hf {
 
 class Collider;
 class GameObject;
-class Rigidbody;
 class Transform;
 
 enum class BodyKind { Static, Trigger, Kinematic, Dynamic };
@@ -67,9 +67,13 @@ public:
         return (owner_->layer() == layer_ && owner_->transform().unchangedSince(poseVersion_)) || FollowTransform();
     }
     // Before a step: the frozen axes of a constrained body lose any velocity they were given.
-    void HoldFrozenAxes();
-    // After a step: a dynamic body writes its pose to its transform.
-    void WritePoseToTransform();
+    void HoldFrozenAxes() {
+        if (kind_ == BodyKind::Dynamic && rigidbody_ && rigidbody_->constraints() != kConstraintsNone) StopFrozenAxes();
+    }
+    // After a step: a dynamic body that Bullet moved (it is awake) writes its pose to its transform.
+    void WritePoseToTransform() {
+        if (kind_ == BodyKind::Dynamic && inWorld_ && body_->isActive()) WritePose();
+    }
 
     // Rigidbody settings onto the Bullet object (damping, factors, gravity, CCD, sleep).
     void ApplyRigidbodySettings();
@@ -80,6 +84,8 @@ public:
 
 private:
     bool FollowTransform();
+    void StopFrozenAxes();
+    void WritePose();
     void Enter();   // into the world, awake as its kind wants, with the rigidbody's settings
     void AddToWorld();
     btCollisionShape* BuildShape();

@@ -169,8 +169,16 @@ struct PhysicsWorld::Impl {
         CreateBody(o, nullptr, false)->AddCollider(c);
     }
 
-    // Everything that changed since the last step, in the order it happened.
+    // Everything that changed since the last step, in the order it happened. Settings and members
+    // change a few times a match; transforms every step.
     void Sync() {
+        if (Physics::gravity() != gravity || Physics::matrixVersion() != matrixVersion || !newRigidbodies.empty() ||
+            !unbound.empty() || anyDirty)
+            ApplyChanges();
+        FollowTransforms();
+    }
+
+    void ApplyChanges() {
         if (Physics::gravity() != gravity) {
             gravity = Physics::gravity();
             world.setGravity(ToBt(gravity));
@@ -207,6 +215,9 @@ struct PhysicsWorld::Impl {
                 ++i;
             }
         }
+    }
+
+    void FollowTransforms() {
         for (auto& b : bodies) {
             if (!b->inWorld()) continue;
             if (b->owner().isDestroyed()) {
@@ -311,9 +322,9 @@ void PhysicsWorld::FixedStep(float dt) {
         }
     // One step of exactly dt: no substeps, no interpolation, nothing from a clock.
     m.world.stepSimulation(dt, 0, dt);
-    for (PhysicsBody* b : m.withRigidbody)
-        if (b->kind() == BodyKind::Dynamic) b->WritePoseToTransform();
-    m.contacts.Update(m.dispatcher, m.events);
+    for (PhysicsBody* b : m.withRigidbody) b->WritePoseToTransform();
+    // Most steps nothing is near anything: no pair can begin touching, and none was touching to end.
+    if (m.dispatcher.getNumManifolds() > 0 || m.contacts.touchingCount() > 0) m.contacts.Update(m.dispatcher, m.events);
     ++m.stats.steps;
     m.stats.bodies = m.world.getNumCollisionObjects();
     m.stats.contacts = m.contacts.touchingCount();
