@@ -64,7 +64,13 @@ bool AutoPlayer::BallInHands() {
     // The ball last seen in the hand, while it is still there; else a look for a new one.
     GameObject* ball = heldBall_.Get();
     if (!ball || ball->isDestroyed() || ball->transform().parent() != &hand->transform() || ball->Name() != "Ball") {
-        ball = hand->FindChild("Ball");
+        // A look at the hand's own children, asked every frame the ball is away: no path to parse.
+        ball = nullptr;
+        for (Transform* child : hand->transform().children())
+            if (child->gameObject().Name() == "Ball") {
+                ball = &child->gameObject();
+                break;
+            }
         heldBall_ = ball;
     }
     // Shown when it and everything above it are, the hand included: one look up its chain.

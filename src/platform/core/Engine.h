@@ -75,6 +75,8 @@ private:
     void FlushDestroyQueue();
     void DeleteObject(GameObject& object);
     void SetLive(Component& c, bool live);
+    // RefreshLiveness without noting a change: the walk itself, and the batch's own calls.
+    void Settle(GameObject& object);
 
     EngineConfig config_;
     std::vector<EngineSystem*> systems_;
@@ -95,6 +97,11 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<ObjectId> batchObjects_;
     int batchDepth_ = 0;
+    // Counts what can leave a component's live flag behind what it should be: a change of an active
+    // or enabled flag, of a parent, a new component, a destroy mark. An object settled with none of
+    // these since needs no second walk, and a batch names most objects several times (once per
+    // component added, once for its parent), each of those covering the object's whole subtree.
+    std::uint64_t livenessChanges_ = 1;
     double fixedAccumulator_ = 0;
     Scheduler scheduler_;
     RoutineRunner routines_;

@@ -5,6 +5,23 @@
 #include <algorithm>
 
 namespace hf {
+namespace {
+// Whether a routine's wait ends in this phase. Asked of every running routine three times a frame:
+// kept local, so that it is inlined into the loop.
+bool Due(const Routine::promise_type& p, RoutineRunner::Phase phase, double gameTime, double realTime, std::int64_t frame) {
+    using Phase = RoutineRunner::Phase;
+    switch (p.wait) {
+        case WaitKind::FixedStep: return phase == Phase::Fixed;
+        case WaitKind::EndOfFrame: return phase == Phase::EndOfFrame;
+        case WaitKind::NextFrame: return phase == Phase::Frame && frame > p.frameSuspended;
+        case WaitKind::GameTime: return phase == Phase::Frame && frame > p.frameSuspended && gameTime >= p.until;
+        case WaitKind::RealTime: return phase == Phase::Frame && frame > p.frameSuspended && realTime >= p.until;
+        case WaitKind::None:
+        case WaitKind::Child: return false;
+    }
+    return false;
+}
+}  // namespace
 
 RoutineRunner::~RoutineRunner() { Clear(); }
 
@@ -39,19 +56,6 @@ void RoutineRunner::StopAll(const Behaviour& owner) {
 
 std::size_t RoutineRunner::RunningCount() const {
     return static_cast<std::size_t>(std::count_if(running_.begin(), running_.end(), [](const Running& r) { return !r.stopped; }));
-}
-
-bool RoutineRunner::Due(const Routine::promise_type& p, Phase phase, double gameTime, double realTime, std::int64_t frame) {
-    switch (p.wait) {
-        case WaitKind::FixedStep: return phase == Phase::Fixed;
-        case WaitKind::EndOfFrame: return phase == Phase::EndOfFrame;
-        case WaitKind::NextFrame: return phase == Phase::Frame && frame > p.frameSuspended;
-        case WaitKind::GameTime: return phase == Phase::Frame && frame > p.frameSuspended && gameTime >= p.until;
-        case WaitKind::RealTime: return phase == Phase::Frame && frame > p.frameSuspended && realTime >= p.until;
-        case WaitKind::None:
-        case WaitKind::Child: return false;
-    }
-    return false;
 }
 
 void RoutineRunner::Step(Running& entry) {

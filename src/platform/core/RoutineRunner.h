@@ -29,7 +29,6 @@ private:
         std::vector<Routine::Handle> stack;  // the routine and the routines it awaits, innermost last
         bool stopped = false;
     };
-    static bool Due(const Routine::promise_type& p, Phase phase, double gameTime, double realTime, std::int64_t frame);
     // Resumes the innermost routine and carries on through finished children.
     void Step(Running& r);
     void Compact();
