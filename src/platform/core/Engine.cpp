@@ -93,13 +93,13 @@ template <class Call> void Engine::RunPhase(EngineSystem::Phase phase, Call call
 void Engine::Frame(double unscaledSeconds) {
     AdvanceClocks(unscaledSeconds);
     RunPhase(EngineSystem::kPollInput, [](EngineSystem& s) { s.PollInput(); });   // 1. input
-    StartPendingBehaviours();
+    if (dormantWoke_ || !pendingStart_.empty()) StartPendingBehaviours();
     RunFixedSteps();                                                 // 2. fixed steps and physics
     ForEachLiveBehaviour(updaters_, [](Behaviour& b) { b.Update(); });        // 3. frame update,
     scheduler_.RunDue(Time::gameTime_);                              //    delayed calls,
     routines_.Resume(RoutineRunner::Phase::Frame, Time::gameTime_, Time::realTime_, Time::frameCount_);
     ForEachLiveBehaviour(lateUpdaters_, [](Behaviour& b) { b.LateUpdate(); });    //    late update
-    FlushDestroyQueue();                                             // 4. destruction
+    if (anyDestroyQueued()) FlushDestroyQueue();                     // 4. destruction
     RunPhase(EngineSystem::kRender, [](EngineSystem& s) { s.Render(); });         // 5. render, UI, present
     routines_.Resume(RoutineRunner::Phase::EndOfFrame, Time::gameTime_, Time::realTime_, Time::frameCount_);
     RunPhase(EngineSystem::kAfterFrame, [](EngineSystem& s) { s.AfterFrame(); });

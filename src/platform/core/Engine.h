@@ -72,6 +72,10 @@ private:
     template <class Hook> static void ForEachLiveBehaviour(const std::vector<Behaviour*>& list, Hook hook);
     template <class Call> void RunPhase(EngineSystem::Phase phase, Call call);
     void Forget(Behaviour& b);
+    // Most frames destroy nothing: asked inline before the flush is called.
+    bool anyDestroyQueued() const {
+        return !destroyQueue_.empty() || !componentDestroyQueue_.empty() || !delayedDestroys_.empty();
+    }
     void FlushDestroyQueue();
     void DeleteObject(GameObject& object);
     void SetLive(Component& c, bool live);

@@ -89,8 +89,7 @@ void RoutineRunner::Step(Running& entry) {
     if (depth_ == 0) Compact();
 }
 
-void RoutineRunner::Resume(Phase phase, double gameTime, double realTime, std::int64_t frame) {
-    if (running_.empty()) return;
+void RoutineRunner::ResumeDue(Phase phase, double gameTime, double realTime, std::int64_t frame) {
     // Routines started while resuming are appended and wait for their own phase.
     const std::size_t count = running_.size();
     std::vector<RoutineId> due;
