@@ -160,16 +160,18 @@ void Engine::StartPendingBehaviours() {
         NoteRunnable(*b);
         b->Start();
     };
+    // Each list is swapped with a scratch one that keeps its capacity: those still waiting, and
+    // behaviours added by Start, go to the emptied list without allocating.
     if (dormantWoke_) {
         dormantWoke_ = false;
-        std::vector<ObjectId> dormant;
-        dormant.swap(dormant_);
-        for (ObjectId id : dormant) start(id);
+        startScratch_.swap(dormant_);
+        for (ObjectId id : startScratch_) start(id);
+        startScratch_.clear();
     }
     if (pendingStart_.empty()) return;
-    std::vector<ObjectId> pending;
-    pending.swap(pendingStart_);
-    for (ObjectId id : pending) start(id);
+    startScratch_.swap(pendingStart_);
+    for (ObjectId id : startScratch_) start(id);
+    startScratch_.clear();
 }
 
 void Engine::SendApplicationPause(bool paused) {

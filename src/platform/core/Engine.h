@@ -95,6 +95,7 @@ private:
     std::vector<ObjectId> pendingStart_;
     std::vector<ObjectId> dormant_;  // not started, waiting to be first enabled
     bool dormantWoke_ = false;       // something was enabled since the dormant ones were last looked at
+    std::vector<ObjectId> startScratch_;
     std::vector<ObjectId> destroyQueue_;
     std::vector<ObjectId> componentDestroyQueue_;
     struct DelayedDestroy { ObjectId id; double due; };
