@@ -98,15 +98,23 @@ float AudioSource::GainOf(const Voice& voice) const {
 }
 
 void AudioSource::Advance(double seconds) {
-    if (voices_.empty()) return;
     const double step = seconds * playbackRate();
-    bool anyEnded = false;
+    bool anyAtEnd = false;
     for (Voice& v : voices_) {
         if (v.fresh) {
             v.fresh = false;
             continue;
         }
         v.position += step;
+        anyAtEnd |= v.position >= v.clip->length();
+    }
+    // Most frames every voice is still inside its clip: the wrapping and the dropping are apart.
+    if (anyAtEnd) WrapOrDropEnded();
+}
+
+void AudioSource::WrapOrDropEnded() {
+    bool anyEnded = false;
+    for (Voice& v : voices_) {
         const double length = v.clip->length();
         if (v.position < length) continue;
         if (LoopsVoice(v)) v.position = std::fmod(v.position, length);

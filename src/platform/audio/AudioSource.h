@@ -75,6 +75,7 @@ public:
     void OnDisable() override;
 
 private:
+    void WrapOrDropEnded();
     void MarkSounding();
     void UnmarkSounding();
 
