@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace hf {
 namespace {
@@ -19,6 +20,8 @@ namespace {
 // is the swipe that sends the ball at the hoop.
 constexpr float kScreenFractionForHoop = 0.5f / 1.5f;
 constexpr int kSwipeFrames = 9;
+// Compared every frame: as a view, the length is checked first and the letters without a call.
+constexpr std::string_view kBallName = "Ball";
 }  // namespace
 
 AutoPlayer::AutoPlayer(float skill, std::uint64_t seed) : skill_(std::clamp(skill, 0.0f, 1.0f)), random_(seed ^ 0xA11CEull) {}
@@ -63,8 +66,14 @@ bool AutoPlayer::BallInHands() {
     }
     // The ball last seen in the hand, while it is still there; else a look for a new one.
     GameObject* ball = heldBall_.Get();
-    if (!ball || ball->isDestroyed() || ball->transform().parent() != &hand->transform() || ball->Name() != "Ball") {
-        ball = hand->FindChild("Ball");
+    if (!ball || ball->isDestroyed() || ball->transform().parent() != &hand->transform() || ball->Name() != kBallName) {
+        // A look at the hand's own children, asked every frame the ball is away: no path to parse.
+        ball = nullptr;
+        for (Transform* child : hand->transform().children())
+            if (child->gameObject().Name() == kBallName) {
+                ball = &child->gameObject();
+                break;
+            }
         heldBall_ = ball;
     }
     // Shown when it and everything above it are, the hand included: one look up its chain.

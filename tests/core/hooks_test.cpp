@@ -140,6 +140,42 @@ TEST_F(HooksTest, ChangesMadeDuringAHookLoopReachTheRestOfThatLoop) {
     EXPECT_TRUE(called("on.Update"));
 }
 
+// Once armed, destroys its target as it comes alive.
+class DestroyOnEnable : public BehaviourOf<DestroyOnEnable> {
+public:
+    Ref<GameObject> target;
+    bool armed = false;
+    void OnEnable() override {
+        if (armed) Destroy(target.Get());
+    }
+    void VisitRefs(RefVisitor& v) override { v(target); }
+};
+
+TEST_F(HooksTest, ACopyWakesOnceParentsFirstAndItsOwnWakeUpReachesTheRest) {
+    GameObject* root = GameObject::Create("root");
+    root->AddComponent<Recorder>("p");
+    GameObject* a = GameObject::Create("a", root);
+    a->AddComponent<Recorder>("a");
+    GameObject* b = GameObject::Create("b", root);
+    b->AddComponent<Recorder>("b");
+    auto* destroyer = b->AddComponent<DestroyOnEnable>();
+    destroyer->target = a;
+    destroyer->armed = true;
+    journal.clear();
+    // The copy names its objects many times while it is built (each parent, each component); each
+    // component still wakes once. The copy of b destroys the copy of a as it wakes: a is switched
+    // off within the same wake-up, not left taking part until the end of the frame.
+    GameObject* copy = Instantiate(*root);
+    EXPECT_EQ(journal, (std::vector<std::string>{"p.Awake", "p.OnEnable", "a.Awake", "a.OnEnable", "b.Awake",
+                                                 "b.OnEnable", "a.OnDisable"}));
+    EXPECT_TRUE(copy->FindChild("a")->isDestroyed());
+    EXPECT_FALSE(a->isDestroyed());
+    journal.clear();
+    fx.Frames(1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.OnDestroy"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.Start"), 1) << "the original's a only";
+}
+
 TEST_F(HooksTest, TimeScaleZeroFreezesGameTimeAndFixedSteps) {
     GameObject::Create("a")->AddComponent<Recorder>();
     Time::SetTimeScale(0);

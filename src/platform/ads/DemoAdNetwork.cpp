@@ -145,6 +145,11 @@ void DemoAdNetwork::FinishCard(bool completed) {
 }
 
 void DemoAdNetwork::AfterFrame() {
+    // Most frames nothing is loading, shown or waiting to be told.
+    if (initAt_ || interstitial_.dueAt || rewarded_.dueAt || card_.Id() || !events_.empty()) Advance();
+}
+
+void DemoAdNetwork::Advance() {
     const double now = Time::realtimePrecise();
     if (initAt_ && now >= *initAt_) {
         initAt_.reset();

@@ -57,6 +57,7 @@ private:
         bool ready = false;
         std::optional<double> dueAt;  // real time the pending load completes
     };
+    void Advance();  // loads, the card's countdown and the events due this frame
     void Load(Slot& slot);
     void OpenCard(CardKind kind);
     void FinishCard(bool completed);

@@ -9,10 +9,6 @@ std::vector<AudioSource*>& Registry() {
     static std::vector<AudioSource*> all;
     return all;
 }
-std::vector<AudioSource*>& SoundingList() {
-    static std::vector<AudioSource*> sounding;
-    return sounding;
-}
 std::uint64_t nextVoiceId = 1;
 // A burst of contacts can ask for many one-shots at once; past this many the oldest gives way, so
 // the device never runs out of voices.
@@ -34,10 +30,9 @@ AudioSource::~AudioSource() {
 }
 
 const std::vector<AudioSource*>& AudioSource::All() { return Registry(); }
-const std::vector<AudioSource*>& AudioSource::Sounding() { return SoundingList(); }
 
 void AudioSource::ForgetSilent() {
-    std::erase_if(SoundingList(), [](AudioSource* s) {
+    std::erase_if(soundingSources_, [](AudioSource* s) {
         if (!s->voices_.empty()) return false;
         s->sounding_ = false;
         return true;
@@ -47,13 +42,13 @@ void AudioSource::ForgetSilent() {
 void AudioSource::MarkSounding() {
     if (sounding_) return;
     sounding_ = true;
-    SoundingList().push_back(this);
+    soundingSources_.push_back(this);
 }
 
 void AudioSource::UnmarkSounding() {
     if (!sounding_) return;
     sounding_ = false;
-    std::erase(SoundingList(), this);
+    std::erase(soundingSources_, this);
 }
 
 void AudioSource::Play() {
@@ -103,15 +98,23 @@ float AudioSource::GainOf(const Voice& voice) const {
 }
 
 void AudioSource::Advance(double seconds) {
-    if (voices_.empty()) return;
     const double step = seconds * playbackRate();
-    bool anyEnded = false;
+    bool anyAtEnd = false;
     for (Voice& v : voices_) {
         if (v.fresh) {
             v.fresh = false;
             continue;
         }
         v.position += step;
+        anyAtEnd |= v.position >= v.clip->length();
+    }
+    // Most frames every voice is still inside its clip: the wrapping and the dropping are apart.
+    if (anyAtEnd) WrapOrDropEnded();
+}
+
+void AudioSource::WrapOrDropEnded() {
+    bool anyEnded = false;
+    for (Voice& v : voices_) {
         const double length = v.clip->length();
         if (v.position < length) continue;
         if (LoopsVoice(v)) v.position = std::fmod(v.position, length);

@@ -68,16 +68,19 @@ public:
     static const std::vector<AudioSource*>& All();
     // The sources that have had a voice since the last ForgetSilent: most sources are quiet most of
     // the time, and a run without a device has only these to advance.
-    static const std::vector<AudioSource*>& Sounding();
+    static const std::vector<AudioSource*>& Sounding() { return soundingSources_; }
     static void ForgetSilent();
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void WrapOrDropEnded();
     void MarkSounding();
     void UnmarkSounding();
 
+    // Walked every frame: a plain static, ready before any source exists, needs no guard.
+    static inline std::vector<AudioSource*> soundingSources_;
     std::vector<Voice> voices_;
     bool sounding_ = false;  // in Sounding()
 };

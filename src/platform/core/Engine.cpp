@@ -14,6 +14,25 @@
 namespace hf {
 namespace {
 Engine* current = nullptr;
+
+// The handles of a list walked while callbacks may change it: on the stack when there are few.
+class HandleList {
+public:
+    HandleList(const HandleList&) = delete;
+    HandleList& operator=(const HandleList&) = delete;
+    explicit HandleList(std::size_t count) {
+        if (count > few_.size()) {
+            many_.resize(count);
+            ids_ = many_.data();
+        }
+    }
+    ObjectId& operator[](std::size_t i) { return ids_[i]; }
+
+private:
+    std::array<ObjectId, 16> few_;
+    std::vector<ObjectId> many_;
+    ObjectId* ids_ = few_.data();
+};
 }
 
 Engine::Engine(EngineConfig config) : config_(config), scenes_(std::make_unique<SceneManager>(*this)) {
@@ -62,12 +81,11 @@ template <class Call> void Engine::RunPhase(EngineSystem::Phase phase, Call call
     // Systems with nothing to do in a phase say so the first time they are called there, and are
     // then left out of it: most of them take part in one or two phases of five.
     auto& list = phaseSystems_[std::countr_zero(static_cast<unsigned>(phase))];
-    bool unused = false;
-    for (EngineSystem* s : list) {
-        call(*s);
-        unused |= !s->usesPhase(phase);
+    for (EngineSystem* s : list) call(*s);
+    if (EngineSystem::anyNewlyUnused_) {
+        EngineSystem::anyNewlyUnused_ = false;
+        std::erase_if(list, [phase](EngineSystem* s) { return !s->usesPhase(phase); });
     }
-    if (unused) std::erase_if(list, [phase](EngineSystem* s) { return !s->usesPhase(phase); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -75,13 +93,13 @@ template <class Call> void Engine::RunPhase(EngineSystem::Phase phase, Call call
 void Engine::Frame(double unscaledSeconds) {
     AdvanceClocks(unscaledSeconds);
     RunPhase(EngineSystem::kPollInput, [](EngineSystem& s) { s.PollInput(); });   // 1. input
-    StartPendingBehaviours();
+    if (dormantWoke_ || !pendingStart_.empty()) StartPendingBehaviours();
     RunFixedSteps();                                                 // 2. fixed steps and physics
     ForEachLiveBehaviour(updaters_, [](Behaviour& b) { b.Update(); });        // 3. frame update,
     scheduler_.RunDue(Time::gameTime_);                              //    delayed calls,
     routines_.Resume(RoutineRunner::Phase::Frame, Time::gameTime_, Time::realTime_, Time::frameCount_);
     ForEachLiveBehaviour(lateUpdaters_, [](Behaviour& b) { b.LateUpdate(); });    //    late update
-    FlushDestroyQueue();                                             // 4. destruction
+    if (anyDestroyQueued()) FlushDestroyQueue();                     // 4. destruction
     RunPhase(EngineSystem::kRender, [](EngineSystem& s) { s.Render(); });         // 5. render, UI, present
     routines_.Resume(RoutineRunner::Phase::EndOfFrame, Time::gameTime_, Time::realTime_, Time::frameCount_);
     RunPhase(EngineSystem::kAfterFrame, [](EngineSystem& s) { s.AfterFrame(); });
@@ -142,16 +160,18 @@ void Engine::StartPendingBehaviours() {
         NoteRunnable(*b);
         b->Start();
     };
+    // Each list is swapped with a scratch one that keeps its capacity: those still waiting, and
+    // behaviours added by Start, go to the emptied list without allocating.
     if (dormantWoke_) {
         dormantWoke_ = false;
-        std::vector<ObjectId> dormant;
-        dormant.swap(dormant_);
-        for (ObjectId id : dormant) start(id);
+        startScratch_.swap(dormant_);
+        for (ObjectId id : startScratch_) start(id);
+        startScratch_.clear();
     }
     if (pendingStart_.empty()) return;
-    std::vector<ObjectId> pending;
-    pending.swap(pendingStart_);
-    for (ObjectId id : pending) start(id);
+    startScratch_.swap(pendingStart_);
+    for (ObjectId id : startScratch_) start(id);
+    startScratch_.clear();
 }
 
 void Engine::SendApplicationPause(bool paused) {
@@ -217,34 +237,36 @@ void Engine::SetLive(Component& c, bool live) {
 }
 
 void Engine::RefreshLiveness(GameObject& object) {
+    ++livenessChanges_;
+    Settle(object);
+}
+
+void Engine::Settle(GameObject& object) {
     if (batchDepth_ > 0) {
+        ++livenessChanges_;  // left unsettled for now
         batchObjects_.push_back(object.Id());
         return;
     }
+    const std::uint64_t changesBefore = livenessChanges_;
     // Wake-ups can change the hierarchy, so the lists are walked by handle. Most calls change
     // nothing: those are answered without copying a list.
     const bool settled = std::all_of(object.components_.begin(), object.components_.end(),
                                      [](const auto& c) { return c->live_ == c->WantsLive(); });
     if (!settled) {
-        std::vector<ObjectId> comps;
-        comps.reserve(object.components_.size());
-        for (auto& c : object.components_) comps.push_back(c->Id());
-        for (ObjectId id : comps)
-            if (auto* c = static_cast<Component*>(Object::Find(id)); c && c->owner_ == &object) SetLive(*c, c->WantsLive());
+        const std::size_t count = object.components_.size();
+        HandleList ids(count);
+        for (std::size_t i = 0; i < count; ++i) ids[i] = object.components_[i]->Id();
+        for (std::size_t i = 0; i < count; ++i)
+            if (auto* c = static_cast<Component*>(Object::Find(ids[i])); c && c->owner_ == &object) SetLive(*c, c->WantsLive());
     }
-    const auto& kids = object.transform_.children();
-    const std::size_t count = kids.size();
-    if (count == 0) return;
-    std::array<ObjectId, 16> few;
-    std::vector<ObjectId> many;
-    ObjectId* children = few.data();
-    if (count > few.size()) {
-        many.resize(count);
-        children = many.data();
+    if (const std::size_t count = object.transform_.children().size(); count > 0) {
+        const auto& kids = object.transform_.children();
+        HandleList ids(count);
+        for (std::size_t i = 0; i < count; ++i) ids[i] = kids[i]->gameObject().Id();
+        for (std::size_t i = 0; i < count; ++i)
+            if (auto* child = static_cast<GameObject*>(Object::Find(ids[i]))) Settle(*child);
     }
-    for (std::size_t i = 0; i < count; ++i) children[i] = kids[i]->gameObject().Id();
-    for (std::size_t i = 0; i < count; ++i)
-        if (auto* child = static_cast<GameObject*>(Object::Find(children[i]))) RefreshLiveness(*child);
+    if (livenessChanges_ == changesBefore) object.settledAt_ = changesBefore;
 }
 
 void Engine::BeginBatch() { ++batchDepth_; }
@@ -254,7 +276,7 @@ void Engine::EndBatch() {
     std::vector<ObjectId> batch;
     batch.swap(batchObjects_);
     for (ObjectId id : batch)
-        if (auto* o = static_cast<GameObject*>(Object::Find(id))) RefreshLiveness(*o);
+        if (auto* o = static_cast<GameObject*>(Object::Find(id)); o && o->settledAt_ != livenessChanges_) Settle(*o);
 }
 
 void Engine::QueueDestroy(GameObject& object, double delaySeconds) {
@@ -275,12 +297,14 @@ void Engine::QueueDestroy(GameObject& object, double delaySeconds) {
         }
     };
     Mark::Tree(object);
+    ++livenessChanges_;
     destroyQueue_.push_back(object.Id());
 }
 
 void Engine::QueueDestroy(Component& component) {
     if (component.destroyPending_) return;
     component.destroyPending_ = true;
+    ++livenessChanges_;
     NoteRunnable(component);
     componentDestroyQueue_.push_back(component.Id());
 }

@@ -72,9 +72,15 @@ private:
     template <class Hook> static void ForEachLiveBehaviour(const std::vector<Behaviour*>& list, Hook hook);
     template <class Call> void RunPhase(EngineSystem::Phase phase, Call call);
     void Forget(Behaviour& b);
+    // Most frames destroy nothing: asked inline before the flush is called.
+    bool anyDestroyQueued() const {
+        return !destroyQueue_.empty() || !componentDestroyQueue_.empty() || !delayedDestroys_.empty();
+    }
     void FlushDestroyQueue();
     void DeleteObject(GameObject& object);
     void SetLive(Component& c, bool live);
+    // RefreshLiveness without noting a change: the walk itself, and the batch's own calls.
+    void Settle(GameObject& object);
 
     EngineConfig config_;
     std::vector<EngineSystem*> systems_;
@@ -89,12 +95,18 @@ private:
     std::vector<ObjectId> pendingStart_;
     std::vector<ObjectId> dormant_;  // not started, waiting to be first enabled
     bool dormantWoke_ = false;       // something was enabled since the dormant ones were last looked at
+    std::vector<ObjectId> startScratch_;
     std::vector<ObjectId> destroyQueue_;
     std::vector<ObjectId> componentDestroyQueue_;
     struct DelayedDestroy { ObjectId id; double due; };
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<ObjectId> batchObjects_;
     int batchDepth_ = 0;
+    // Counts what can leave a component's live flag behind what it should be: a change of an active
+    // or enabled flag, of a parent, a new component, a destroy mark. An object settled with none of
+    // these since needs no second walk, and a batch names most objects several times (once per
+    // component added, once for its parent), each of those covering the object's whole subtree.
+    std::uint64_t livenessChanges_ = 1;
     double fixedAccumulator_ = 0;
     Scheduler scheduler_;
     RoutineRunner routines_;

@@ -22,8 +22,15 @@ public:
     bool usesPhase(Phase phase) const { return !(unused_ & phase); }
 
 private:
-    void Unused(Phase phase) { unused_ |= phase; }
+    friend class Engine;
+    void Unused(Phase phase) {
+        unused_ |= phase;
+        anyNewlyUnused_ = true;
+    }
     unsigned unused_ = 0;
+    // Set when some system has just said it has no use for a phase: only then does the frame loop
+    // look through the phase's list for those to leave out.
+    static inline bool anyNewlyUnused_ = false;
 };
 
 }  // namespace hf

@@ -4,7 +4,8 @@
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <vector>
 
 namespace hf {
 
@@ -89,8 +90,28 @@ void GameObject::OnParentChanged() {
 }
 
 namespace {
-GameObject* CopyTree(const GameObject& src, GameObject* parent, std::unordered_map<std::uint64_t, ObjectId>& map) {
-    auto key = [](ObjectId id) { return (std::uint64_t(id.index) << 32) | id.generation; };
+// Which copy each original object and component became. Filled while copying, then sorted once: a
+// ball's copy names some eighty of them, and reading a few dozen references back needs no hash table.
+class CopyMap {
+public:
+    void Add(ObjectId original, ObjectId copy) { pairs_.push_back({Key(original), copy}); }
+    void Seal() { std::sort(pairs_.begin(), pairs_.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; }); }
+    const ObjectId* Find(ObjectId original) const {
+        const std::uint64_t key = Key(original);
+        auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Pair& p, std::uint64_t k) { return p.key < k; });
+        return it != pairs_.end() && it->key == key ? &it->copy : nullptr;
+    }
+
+private:
+    struct Pair {
+        std::uint64_t key;
+        ObjectId copy;
+    };
+    static std::uint64_t Key(ObjectId id) { return (std::uint64_t(id.index) << 32) | id.generation; }
+    std::vector<Pair> pairs_;
+};
+
+GameObject* CopyTree(const GameObject& src, GameObject* parent, CopyMap& map) {
     Engine& engine = Engine::Current();
     GameObject* copy = engine.CreateObject(src.Name(), parent);
     copy->SetLayer(src.layer());
@@ -98,11 +119,11 @@ GameObject* CopyTree(const GameObject& src, GameObject* parent, std::unordered_m
     copy->transform().SetLocalPosition(src.transform().localPosition());
     copy->transform().SetLocalRotation(src.transform().localRotation());
     copy->transform().SetLocalScale(src.transform().localScale());
-    map[key(src.Id())] = copy->Id();
+    map.Add(src.Id(), copy->Id());
     for (const auto& c : src.components()) {
         if (c->isDestroyed()) continue;
         auto clone = c->Clone();
-        map[key(c->Id())] = clone->Id();
+        map.Add(c->Id(), clone->Id());
         engine.AttachComponent(*copy, std::move(clone));
     }
     for (Transform* child : src.transform().children()) CopyTree(child->gameObject(), copy, map);
@@ -116,14 +137,13 @@ void RemapTree(GameObject& copy, RefVisitor& visitor) {
 
 class MapVisitor final : public RefVisitor {
 public:
-    explicit MapVisitor(const std::unordered_map<std::uint64_t, ObjectId>& map) : map_(map) {}
+    explicit MapVisitor(const CopyMap& map) : map_(map) {}
     void Visit(ObjectId& id) override {
-        auto it = map_.find((std::uint64_t(id.index) << 32) | id.generation);
-        if (it != map_.end()) id = it->second;
+        if (const ObjectId* copy = map_.Find(id)) id = *copy;
     }
 
 private:
-    const std::unordered_map<std::uint64_t, ObjectId>& map_;
+    const CopyMap& map_;
 };
 }  // namespace
 
@@ -134,8 +154,9 @@ GameObject* Instantiate(const GameObject& original) {
 GameObject* Instantiate(const GameObject& original, Vec3 position, Quat rotation, Transform* parent) {
     Engine& engine = Engine::Current();
     engine.BeginBatch();
-    std::unordered_map<std::uint64_t, ObjectId> map;
+    CopyMap map;
     GameObject* copy = CopyTree(original, parent ? &parent->gameObject() : nullptr, map);
+    map.Seal();
     copy->transform().SetPosition(position);
     copy->transform().SetRotation(rotation);
     MapVisitor visitor(map);

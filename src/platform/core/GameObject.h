@@ -108,6 +108,7 @@ private:
     bool destroyPending_ = false;
     int scene_ = 0;
     std::size_t slot_ = 0;  // index in the engine's object list
+    std::uint64_t settledAt_ = 0;  // the engine's count of liveness changes when its subtree was last settled
     // activeInHierarchy() is asked many times a frame (liveness, the automatic player, lookups) while
     // the hierarchy seldom changes: the answer is kept with the epoch it was found in.
     static inline std::uint64_t hierarchyEpoch_ = 1;

@@ -5,6 +5,23 @@
 #include <algorithm>
 
 namespace hf {
+namespace {
+// Whether a routine's wait ends in this phase. Asked of every running routine three times a frame:
+// kept local, so that it is inlined into the loop.
+bool Due(const Routine::promise_type& p, RoutineRunner::Phase phase, double gameTime, double realTime, std::int64_t frame) {
+    using Phase = RoutineRunner::Phase;
+    switch (p.wait) {
+        case WaitKind::FixedStep: return phase == Phase::Fixed;
+        case WaitKind::EndOfFrame: return phase == Phase::EndOfFrame;
+        case WaitKind::NextFrame: return phase == Phase::Frame && frame > p.frameSuspended;
+        case WaitKind::GameTime: return phase == Phase::Frame && frame > p.frameSuspended && gameTime >= p.until;
+        case WaitKind::RealTime: return phase == Phase::Frame && frame > p.frameSuspended && realTime >= p.until;
+        case WaitKind::None:
+        case WaitKind::Child: return false;
+    }
+    return false;
+}
+}  // namespace
 
 RoutineRunner::~RoutineRunner() { Clear(); }
 
@@ -41,19 +58,6 @@ std::size_t RoutineRunner::RunningCount() const {
     return static_cast<std::size_t>(std::count_if(running_.begin(), running_.end(), [](const Running& r) { return !r.stopped; }));
 }
 
-bool RoutineRunner::Due(const Routine::promise_type& p, Phase phase, double gameTime, double realTime, std::int64_t frame) {
-    switch (p.wait) {
-        case WaitKind::FixedStep: return phase == Phase::Fixed;
-        case WaitKind::EndOfFrame: return phase == Phase::EndOfFrame;
-        case WaitKind::NextFrame: return phase == Phase::Frame && frame > p.frameSuspended;
-        case WaitKind::GameTime: return phase == Phase::Frame && frame > p.frameSuspended && gameTime >= p.until;
-        case WaitKind::RealTime: return phase == Phase::Frame && frame > p.frameSuspended && realTime >= p.until;
-        case WaitKind::None:
-        case WaitKind::Child: return false;
-    }
-    return false;
-}
-
 void RoutineRunner::Step(Running& entry) {
     const RoutineId id = entry.id;
     ++depth_;
@@ -85,8 +89,7 @@ void RoutineRunner::Step(Running& entry) {
     if (depth_ == 0) Compact();
 }
 
-void RoutineRunner::Resume(Phase phase, double gameTime, double realTime, std::int64_t frame) {
-    if (running_.empty()) return;
+void RoutineRunner::ResumeDue(Phase phase, double gameTime, double realTime, std::int64_t frame) {
     // Routines started while resuming are appended and wait for their own phase.
     const std::size_t count = running_.size();
     std::vector<RoutineId> due;

@@ -19,7 +19,10 @@ public:
     void Clear();
 
     enum class Phase { Fixed, Frame, EndOfFrame };
-    void Resume(Phase phase, double gameTime, double realTime, std::int64_t frame);
+    // Asked three times a frame and more, most often with nothing running: that is answered inline.
+    void Resume(Phase phase, double gameTime, double realTime, std::int64_t frame) {
+        if (!running_.empty()) ResumeDue(phase, gameTime, realTime, frame);
+    }
     std::size_t RunningCount() const;
 
 private:
@@ -29,7 +32,7 @@ private:
         std::vector<Routine::Handle> stack;  // the routine and the routines it awaits, innermost last
         bool stopped = false;
     };
-    static bool Due(const Routine::promise_type& p, Phase phase, double gameTime, double realTime, std::int64_t frame);
+    void ResumeDue(Phase phase, double gameTime, double realTime, std::int64_t frame);
     // Resumes the innermost routine and carries on through finished children.
     void Step(Running& r);
     void Compact();

@@ -32,10 +32,9 @@ bool Scheduler::IsPending(const Behaviour& owner, std::string_view operation) co
     });
 }
 
-void Scheduler::RunDue(double now) {
+void Scheduler::RunDueCalls(double now) {
     // Calls scheduled during this pass (say an Invoke with delay 0 from inside a call) wait for the
     // next frame; repetitions of calls made in this pass may catch up at once.
-    if (heap_.empty() || heap_.front().due > now) return;  // most frames: nothing is due
     const std::uint64_t thisPass = ++pass_;
     std::vector<Call> deferred;
     while (!heap_.empty() && heap_.front().due <= now) {

@@ -19,7 +19,10 @@ public:
     void Cancel(const Behaviour& owner, std::string_view operation);
     bool IsPending(const Behaviour& owner) const;
     bool IsPending(const Behaviour& owner, std::string_view operation) const;
-    void RunDue(double now);
+    // Most frames nothing is due: that is answered inline, without a call.
+    void RunDue(double now) {
+        if (!heap_.empty() && heap_.front().due <= now) RunDueCalls(now);
+    }
     std::size_t PendingCount() const { return heap_.size(); }
     void Clear() { heap_.clear(); }
 
@@ -33,6 +36,7 @@ private:
         std::uint64_t pass;  // the RunDue pass during which it was scheduled
         bool cancelled = false;
     };
+    void RunDueCalls(double now);
     static bool Later(const Call& a, const Call& b) {
         return a.due != b.due ? a.due > b.due : a.sequence > b.sequence;
     }

@@ -160,6 +160,7 @@ void Input::SetPointerPosition(Vec2 position) { S().pointer = position; }
 
 void Input::BeginFrame(float deltaSeconds, const std::function<void(const InputEvent&)>& applied) {
     State& s = S();
+    if (s.touches.empty() && !s.keyEdges && s.queue.empty()) return;  // most frames: no hands at all
     std::erase_if(s.touches, [](const TouchSlot& t) {
         return t.touch.phase == TouchPhase::Ended || t.touch.phase == TouchPhase::Canceled;
     });

@@ -12,7 +12,12 @@
 
 namespace hf {
 
-InputSystem::InputSystem(Settings settings) : window_(settings.window) {
+InputSystem::InputSystem(Settings settings)
+    : window_(settings.window), onApplied_([this](const InputEvent& e) {
+          recorder_.Record(Time::frameCount(), e);
+          ++events_;
+          undigested_.emplace_back(Time::frameCount(), e);
+      }) {
     Input::Reset();
     if (settings.script && !window_) {
         // A recording of a windowed run: replay its screen and its frame times, so the run repeats.
@@ -51,11 +56,7 @@ InputSystem::~InputSystem() {
 void InputSystem::PollInput() {
     if (window_) recorder_.RecordFrameTime(Time::frameCount(), Application::lastFrameSeconds());
     if (player_) player_->Step(Time::frameCount(), Time::realtimePrecise());
-    Input::BeginFrame(Time::unscaledDeltaTime(), [this](const InputEvent& e) {
-        recorder_.Record(Time::frameCount(), e);
-        ++events_;
-        undigested_.emplace_back(Time::frameCount(), e);
-    });
+    Input::BeginFrame(Time::unscaledDeltaTime(), onApplied_);
     constexpr std::size_t kMostUndigested = 4096;
     if (undigested_.size() >= kMostUndigested) FoldIntoDigest();
     shot_.Step(Time::unscaledDeltaTime(), Screen::width(), Screen::height());

@@ -7,6 +7,7 @@
 #include "platform/input/KeyboardShot.h"
 #include "platform/input/ScriptPlayer.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,8 @@ private:
     bool finished_ = false;
     bool replaysFrameTimes_ = false;
     std::int64_t events_ = 0;
+    // What each applied event is told to: made once rather than every frame.
+    std::function<void(const InputEvent&)> onApplied_;
     // The digest is over each event's text as a recording writes it, which costs more than the rest
     // of a frame's input: events wait here, with their frames, until the digest is read (or enough
     // of them have piled up).

@@ -8,10 +8,8 @@
 
 namespace hf {
 namespace {
-std::vector<Anchor*>& Anchors() {
-    static std::vector<Anchor*> v;
-    return v;
-}
+// Laid out every frame: a plain static, ready before any anchor exists, needs no guard.
+std::vector<Anchor*> anchors;
 }  // namespace
 
 void Anchor::Apply() {
@@ -34,13 +32,13 @@ void Anchor::Apply() {
 }
 
 void Anchor::OnEnable() {
-    Anchors().push_back(this);
+    anchors.push_back(this);
     Apply();
 }
-void Anchor::OnDisable() { std::erase(Anchors(), this); }
+void Anchor::OnDisable() { std::erase(anchors, this); }
 
 void ApplyAllAnchors() {
-    for (Anchor* a : Anchors()) a->Apply();
+    for (Anchor* a : anchors) a->Apply();
 }
 
 }  // namespace hf

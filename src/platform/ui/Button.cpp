@@ -12,24 +12,17 @@ std::function<void(Button&)>& ClickSound() {
     static std::function<void(Button&)> hook;
     return hook;
 }
-
-std::vector<Button*>& LiveButtons() {
-    static std::vector<Button*> v;
-    return v;
-}
 }  // namespace
 
 void Button::OnEnable() {
     Widget::OnEnable();
-    LiveButtons().push_back(this);
+    live_.push_back(this);
 }
 
 void Button::OnDisable() {
     Widget::OnDisable();
-    std::erase(LiveButtons(), this);
+    std::erase(live_, this);
 }
-
-const std::vector<Button*>& Button::Live() { return LiveButtons(); }
 
 void Button::SetClickSound(std::function<void(Button&)> hook) { ClickSound() = std::move(hook); }
 

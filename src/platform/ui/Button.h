@@ -50,10 +50,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     // Live buttons, in the order they came alive (their order among the live widgets).
-    static const std::vector<Button*>& Live();
+    static const std::vector<Button*>& Live() { return live_; }
     int clicks() const { return clicks_; }
 
 private:
+    static inline std::vector<Button*> live_;  // a plain static like the widgets' list
     Widget* OtherWidget() const;
     void Show(State s);  // tints the target for a state it does not show yet
     Widget* TintTarget() const;

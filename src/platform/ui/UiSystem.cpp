@@ -80,17 +80,22 @@ std::optional<Vec2> UiSystem::WidgetCentre(std::string_view nameOrPath) {
 
 void UiSystem::PollInput() {
     ApplyAllAnchors();
-    const bool down = Input::GetMouseButton(0) || Input::GetMouseButtonUp(0);
+    // The primary button's state, read once: most frames no finger is down, and then there is
+    // nothing more to ask.
+    const bool touching = Input::touchCount() > 0;
+    const bool held = touching && Input::GetMouseButton(0);
+    const bool released = touching && Input::GetMouseButtonUp(0);
+    const bool down = held || released;
     const Vec2 p = Input::mousePosition();
-    if (Input::GetMouseButtonDown(0)) pressed_ = HitTest(p);
+    if (touching && Input::GetMouseButtonDown(0)) pressed_ = HitTest(p);
     // Most frames nothing is pressed: an empty reference needs no look-up.
     Widget* pressed = pressed_.Id() ? pressed_.Get() : nullptr;
     if (pressed) {
-        if (Slider* s = pressed ? pressed->AsSlider() : nullptr; s && s->interactive && Input::GetMouseButton(0)) s->DragTo(p);
-        if (Input::GetMouseButtonUp(0)) {
+        if (Slider* s = pressed ? pressed->AsSlider() : nullptr; s && s->interactive && held) s->DragTo(p);
+        if (released) {
             if (Button* b = pressed ? pressed->AsButton() : nullptr; b && b->isLive() && b->ScreenRect().Contains(p) && b->Click()) ++clicks_;
             pressed_.Reset();
-        } else if (Input::touchCount() == 0 || !Input::GetMouseButton(0)) {
+        } else if (!held) {
             pressed_.Reset();  // cancelled
         }
         pressed = pressed_.Id() ? pressed_.Get() : nullptr;  // after the slider's and the button's handlers

@@ -7,10 +7,6 @@
 
 namespace hf {
 namespace {
-std::vector<Widget*>& LiveList() {
-    static std::vector<Widget*> v;
-    return v;
-}
 std::uint64_t nextOrder = 1;
 }  // namespace
 
@@ -63,11 +59,10 @@ Rect Widget::ScreenRect() const {
 
 void Widget::OnEnable() {
     if (!order_) order_ = nextOrder++;  // creation order, kept across re-activation
-    LiveList().push_back(this);
+    live_.push_back(this);
 }
 
-void Widget::OnDisable() { std::erase(LiveList(), this); }
+void Widget::OnDisable() { std::erase(live_, this); }
 
-const std::vector<Widget*>& Widget::Live() { return LiveList(); }
 
 }  // namespace hf

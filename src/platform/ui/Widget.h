@@ -70,10 +70,12 @@ public:
     void OnDisable() override;
 
     // Live widgets, in the order they came alive.
-    static const std::vector<Widget*>& Live();
+    static const std::vector<Widget*>& Live() { return live_; }
     std::uint64_t order() const { return order_; }
 
 private:
+    // Read several times a frame: a plain static, ready before any widget exists, needs no guard.
+    static inline std::vector<Widget*> live_;
     std::uint64_t order_ = 0;
 };
 
