@@ -37,7 +37,6 @@ private:
     std::shared_ptr<const AnimationClip> clip_;
     float fadeTarget_ = 0;
     float fadeRate_ = 0;  // weight per second; 0: jump
-    float lastSampled_ = 0;
     bool finishedCycle_ = false;  // within one Advance: a looping clip passed the end of a cycle
 };
 
@@ -104,7 +103,7 @@ private:
     bool StartQueuedIfDue(bool afterAdvance);
     // What a state's tracks found, made again where clips or properties changed since.
     StateBinding& Bind(std::size_t state) {
-        if (!bindingsStale_ && bindings_.size() == states_.size()) [[likely]] {
+        if (!bindingsStale_) [[likely]] {  // then there is a binding for every state
             StateBinding& b = bindings_[state];
             if (b.propertyGeneration == AnimatedProperties::generation() && b.tracks.size() == states_[state].clip().tracks().size())
                 return b;
@@ -130,6 +129,7 @@ private:
     bool bindingsStale_ = true;
     unsigned bindingEpoch_ = 0;
     std::vector<PendingWrite> writes_;  // kept between samplings so that a frame allocates nothing
+    std::vector<PropertyLanes> values_;  // a pose worked out before it is written, likewise
 };
 
 }  // namespace hf
