@@ -328,7 +328,7 @@ void Animation::Accumulate(StateBinding& b, const AnimationClip& clip, float t, 
         GameObject* o = bt.target.Get();
         if (!o) o = FindTarget(b, bt, tracks[k]);
         if (!o || !bt.property) continue;
-        const PropertyValue v = tracks[k].Evaluate(t, bt.nextKey);
+        const PropertyLanes v = tracks[k].EvaluateLanes(t, bt.nextKey);
         PendingWrite* w = nullptr;
         if (search)
             for (auto& e : writes)
@@ -341,9 +341,7 @@ void Animation::Accumulate(StateBinding& b, const AnimationClip& clip, float t, 
             if (weight > w->heaviest) w->heaviest = weight, w->sum = v;
             w->weight = 1;
         } else {
-            PropertyValue sum = w->sum;
-            for (int c = 0; c < 4; ++c) sum[c] += v[c] * weight;
-            w->sum = sum;
+            w->sum += v * weight;
             w->weight += weight;
         }
     }
@@ -372,14 +370,21 @@ bool Animation::ApplyAlone(std::size_t state) {
     if (count == 0) return true;
     if (values_.size() < count) values_.resize(count);
     PropertyLanes* const values = values_.data();
-    // What the blend of one state gives: the weighted value over the weight (which turns a -0 into 0).
+    // What the blend of one state gives: the weighted value over the weight (which turns a -0 into
+    // 0). At full weight that is the value plus 0, to the bit.
     const float weight = s.weight;
-    const PropertyLanes zero{};
+    auto workOut = [&](auto value) {
+        const PropertyLanes zero{};
+        if (weight == 1)
+            for (std::size_t k = 0; k < count; ++k) values[k] = zero + value(k);
+        else
+            for (std::size_t k = 0; k < count; ++k) values[k] = (zero + value(k) * weight) / weight;
+    };
     if (s.clip().keysLinedUp()) {
         const AnimationTrack::Place place = tracks[0].Locate(t, b.nextKey);
-        for (std::size_t k = 0; k < count; ++k) values[k] = (zero + tracks[k].At(place) * weight) / weight;
+        workOut([&](std::size_t k) { return tracks[k].At(place); });
     } else {
-        for (std::size_t k = 0; k < count; ++k) values[k] = (zero + tracks[k].EvaluateLanes(t, bound[k].nextKey) * weight) / weight;
+        workOut([&](std::size_t k) { return tracks[k].EvaluateLanes(t, bound[k].nextKey); });
     }
     WriteValues(bound, count, values);
     return true;
@@ -443,14 +448,23 @@ bool Animation::ApplyLinedUp(std::size_t first, std::size_t playing) {
     PropertyLanes* const values = values_.data();
     // Track k of every state drives the same thing: the blend of them is the weighted sum over the
     // sum of the weights, added up state by state as the blending path adds them.
-    for (std::size_t k = 0; k < count; ++k) {
-        PropertyLanes sum{};
-        for (std::size_t n = 0; n < playing; ++n) {
-            const AnimationTrack& track = (*tracks[n])[k];
-            const bool linedUp = places[n].where != AnimationTrack::Place::Where::NoKeys;
-            sum += (linedUp ? track.At(places[n]) : track.EvaluateLanes(times[n], bound[n]->tracks[k].nextKey)) * weights[n];
+    using Where = AnimationTrack::Place::Where;
+    if (playing == 2 && places[0].where != Where::NoKeys && places[1].where != Where::NoKeys) {
+        // A cross-fade between two clips keyed pose by pose: the most common blend, written out.
+        const AnimationTrack *from = tracks[0]->data(), *to = tracks[1]->data();
+        const PropertyLanes zero{};
+        for (std::size_t k = 0; k < count; ++k)
+            values[k] = (zero + from[k].At(places[0]) * weights[0] + to[k].At(places[1]) * weights[1]) / weight;
+    } else {
+        for (std::size_t k = 0; k < count; ++k) {
+            PropertyLanes sum{};
+            for (std::size_t n = 0; n < playing; ++n) {
+                const AnimationTrack& track = (*tracks[n])[k];
+                const bool linedUp = places[n].where != Where::NoKeys;
+                sum += (linedUp ? track.At(places[n]) : track.EvaluateLanes(times[n], bound[n]->tracks[k].nextKey)) * weights[n];
+            }
+            values[k] = sum / weight;
         }
-        values[k] = sum / weight;
     }
     WriteValues(bound[0]->tracks.data(), count, values);
     return true;
@@ -490,10 +504,9 @@ void Animation::ApplyPlaying(std::size_t first, std::size_t playing) {
     }
     const unsigned epoch = bindingEpoch_;
     for (const auto& w : writes) {
-        PropertyValue v = w.sum;
-        const float weight = w.weight;
-        if (!w.property->stepped)
-            for (float& c : v) c /= weight;
+        const PropertyLanes sum = w.property->stepped ? w.sum : w.sum / w.weight;
+        PropertyValue v;
+        std::memcpy(v.data(), &sum, sizeof sum);
         const bool memoLives = epoch == bindingEpoch_;
         WriteProperty(*w.object, *w.property, w.transformValue, v, memoLives ? w.memo : nullptr, memoLives ? w.sines : nullptr);
     }

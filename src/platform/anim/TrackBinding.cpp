@@ -2,16 +2,9 @@
 
 #include "platform/core/GameObject.h"
 
-#include <bit>
-#include <cmath>
-#include <cstdint>
+#include <cstring>
 
 namespace hf {
-
-void EulerSines::Remember(Axis& axis, float degrees) {
-    const float h = degrees * kDegToRad * 0.5f;
-    axis = {std::bit_cast<std::uint32_t>(degrees), std::sin(h), std::cos(h)};
-}
 
 void WriteProperty(GameObject& object, const AnimatedProperty& property, TransformValue transformValue,
                    const PropertyValue& value, TransformWriteMemo* memo, EulerSines* sines) {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -56,7 +57,10 @@ private:
             Remember(axis, degrees);
         return axis;
     }
-    static void Remember(Axis& axis, float degrees);
+    static void Remember(Axis& axis, float degrees) {
+        const float h = degrees * kDegToRad * 0.5f;
+        axis = {std::bit_cast<std::uint32_t>(degrees), std::sin(h), std::cos(h)};
+    }
     std::array<Axis, 3> axes_{};
 };
 
@@ -87,7 +91,7 @@ struct PendingWrite {
     TransformValue transformValue = TransformValue::None;
     TransformWriteMemo* memo = nullptr;
     EulerSines* sines = nullptr;
-    PropertyValue sum{};
+    PropertyLanes sum{};
     float weight = 0;
     float heaviest = -1;
 };
