@@ -373,18 +373,16 @@ bool Animation::ApplyAlone(std::size_t state) {
     // What the blend of one state gives: the weighted value over the weight (which turns a -0 into
     // 0). At full weight that is the value plus 0, to the bit.
     const float weight = s.weight;
-    auto workOut = [&](auto value) {
-        const PropertyLanes zero{};
-        if (weight == 1)
-            for (std::size_t k = 0; k < count; ++k) values[k] = zero + value(k);
-        else
-            for (std::size_t k = 0; k < count; ++k) values[k] = (zero + value(k) * weight) / weight;
-    };
-    if (s.clip().keysLinedUp()) {
-        const AnimationTrack::Place place = tracks[0].Locate(t, b.nextKey);
-        workOut([&](std::size_t k) { return tracks[k].At(place); });
+    const PropertyLanes zero{};
+    const bool linedUp = s.clip().keysLinedUp();
+    const AnimationTrack::Place place = linedUp ? tracks[0].Locate(t, b.nextKey) : AnimationTrack::Place{};
+    if (weight == 1 && linedUp) {
+        AnimationTrack::AtEach(tracks.data(), count, place, [&](std::size_t k, PropertyLanes v) { values[k] = zero + v; });
     } else {
-        workOut([&](std::size_t k) { return tracks[k].EvaluateLanes(t, bound[k].nextKey); });
+        for (std::size_t k = 0; k < count; ++k) {
+            const PropertyLanes v = linedUp ? tracks[k].At(place) : tracks[k].EvaluateLanes(t, bound[k].nextKey);
+            values[k] = (zero + v * weight) / weight;
+        }
     }
     WriteValues(bound, count, values);
     return true;
@@ -451,10 +449,9 @@ bool Animation::ApplyLinedUp(std::size_t first, std::size_t playing) {
     using Where = AnimationTrack::Place::Where;
     if (playing == 2 && places[0].where != Where::NoKeys && places[1].where != Where::NoKeys) {
         // A cross-fade between two clips keyed pose by pose: the most common blend, written out.
-        const AnimationTrack *from = tracks[0]->data(), *to = tracks[1]->data();
         const PropertyLanes zero{};
-        for (std::size_t k = 0; k < count; ++k)
-            values[k] = (zero + from[k].At(places[0]) * weights[0] + to[k].At(places[1]) * weights[1]) / weight;
+        AnimationTrack::AtEach(tracks[0]->data(), count, places[0], [&](std::size_t k, PropertyLanes v) { values[k] = zero + v * weights[0]; });
+        AnimationTrack::AtEach(tracks[1]->data(), count, places[1], [&](std::size_t k, PropertyLanes v) { values[k] = (values[k] + v * weights[1]) / weight; });
     } else {
         for (std::size_t k = 0; k < count; ++k) {
             PropertyLanes sum{};

@@ -75,12 +75,29 @@ public:
     // The value at a place found on this track's keys (or on those of a track keyed at the same
     // times): what Evaluate gives at that time, to the bit.
     PropertyLanes At(const Place& p) const {
-        if (p.where != Place::Where::Inside) [[unlikely]]
-            return AtEnd(p.where);
-        const Stretch& s = stretches_[p.stretch];
-        if (interpolation == Interpolation::Step) return s.from;
-        if (interpolation == Interpolation::Linear) return s.from + s.change * p.u;
-        return p.h00 * s.from + p.h10 * s.startTangent + p.h01 * s.to + p.h11 * s.endTangent;
+        PropertyLanes v{};
+        AtEach(this, 1, p, [&](std::size_t, PropertyLanes x) { v = x; });
+        return v;
+    }
+    // The values at one place of tracks whose keys line up with the first's, each what At gives,
+    // handed over as `take(k, value)`: the curve's weights are made ready once for them all.
+    template <class Take>
+    static void AtEach(const AnimationTrack* tracks, std::size_t count, const Place& p, Take take) {
+        if (p.where != Place::Where::Inside) [[unlikely]] {
+            for (std::size_t k = 0; k < count; ++k) take(k, tracks[k].AtEnd(p.where));
+            return;
+        }
+        const std::size_t stretch = p.stretch;
+        const float u = p.u, h00 = p.h00, h10 = p.h10, h01 = p.h01, h11 = p.h11;
+        for (std::size_t k = 0; k < count; ++k) {
+            const AnimationTrack& track = tracks[k];
+            const Stretch& s = track.stretches_[stretch];
+            switch (track.interpolation) {
+            case Interpolation::Step: take(k, s.from); break;
+            case Interpolation::Linear: take(k, s.from + s.change * u); break;
+            case Interpolation::Smooth: take(k, h00 * s.from + h10 * s.startTangent + h01 * s.to + h11 * s.endTangent); break;
+            }
+        }
     }
 
 private:
