@@ -389,15 +389,24 @@ bool Animation::ApplyAlone(std::size_t state) {
 }
 
 bool Animation::ApplyLinedUp(std::size_t first, std::size_t playing) {
-    constexpr std::size_t kMost = 4;
-    if (playing < 2 || playing > kMost) return false;
-    std::array<std::size_t, kMost> which{};
+    // Written out for each number of states, so that a cross-fade of two keeps its few values at hand.
+    switch (playing) {
+    case 2: return ApplyLinedUpOf<2>(first);
+    case 3: return ApplyLinedUpOf<3>(first);
+    case 4: return ApplyLinedUpOf<4>(first);
+    default: return false;
+    }
+}
+
+template <std::size_t playing>
+bool Animation::ApplyLinedUpOf(std::size_t first) {
+    std::array<std::size_t, playing> which{};
     for (std::size_t i = first, n = 0; n < playing; ++i)
         if (states_[i].enabled && states_[i].weight > 0) which[n++] = i;
     // All bound before any binding is held: binding one may make the list again.
     for (std::size_t n = 0; n < playing; ++n) Bind(which[n]);
-    std::array<StateBinding*, kMost> bound{};
-    std::array<const std::vector<AnimationTrack>*, kMost> tracks{};
+    std::array<StateBinding*, playing> bound{};
+    std::array<const std::vector<AnimationTrack>*, playing> tracks{};
     for (std::size_t n = 0; n < playing; ++n) {
         StateBinding& b = bindings_[which[n]];
         const AnimationClip& clip = states_[which[n]].clip();
@@ -431,8 +440,8 @@ bool Animation::ApplyLinedUp(std::size_t first, std::size_t playing) {
         for (std::size_t k = 0; k < count; ++k)
             if (bound[n]->tracks[k].live != bound[0]->tracks[k].live || bound[n]->tracks[k].property != bound[0]->tracks[k].property)
                 return false;
-    std::array<float, kMost> times{}, weights{};
-    std::array<AnimationTrack::Place, kMost> places{};
+    std::array<float, playing> times{}, weights{};
+    std::array<AnimationTrack::Place, playing> places{};
     float weight = 0;
     for (std::size_t n = 0; n < playing; ++n) {
         AnimationState& s = states_[which[n]];

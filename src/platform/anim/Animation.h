@@ -96,6 +96,8 @@ private:
     // of one figure), each a transform value of its own: blended and written track by track, with
     // no search for what to blend with. False, having written nothing, when they do not line up so.
     bool ApplyLinedUp(std::size_t first, std::size_t playing);
+    template <std::size_t playing>
+    bool ApplyLinedUpOf(std::size_t first);
     // True when an event called an operation.
     bool FireEvents(const AnimationState& s, float from, float to);
     // `afterAdvance`: a looping state counts as done when it passed the end of a cycle in this

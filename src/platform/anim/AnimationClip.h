@@ -82,7 +82,7 @@ public:
     // The values at one place of tracks whose keys line up with the first's, each what At gives,
     // handed over as `take(k, value)`: the curve's weights are made ready once for them all.
     template <class Take>
-    static void AtEach(const AnimationTrack* tracks, std::size_t count, const Place& p, Take take) {
+    [[gnu::always_inline]] static void AtEach(const AnimationTrack* tracks, std::size_t count, const Place& p, Take take) {
         if (p.where != Place::Where::Inside) [[unlikely]] {
             for (std::size_t k = 0; k < count; ++k) take(k, tracks[k].AtEnd(p.where));
             return;
