@@ -89,15 +89,16 @@ private:
     void Apply();
     // The same, told how many states play (enabled, with a weight) and which is the first.
     void ApplyPlaying(std::size_t first, std::size_t playing);
-    // One state playing whose tracks each drive a transform value of their own: evaluated and
-    // written track by track. False, having written nothing, when the state needs the general way.
+    // One state playing whose tracks each drive a transform value of their own: every track
+    // evaluated, then every value written. False, having written nothing, when the state needs the
+    // general way.
     bool ApplyAlone(std::size_t state);
     // Several states playing with the same tracks in the same order (a cross-fade between two clips
-    // of one figure), each a transform value of its own: blended and written track by track, with
-    // no search for what to blend with. False, having written nothing, when they do not line up so.
+    // of one figure), each a transform value of its own: blended track by track, with no search for
+    // what to blend with, then written. False, having written nothing, when they do not line up so.
     bool ApplyLinedUp(std::size_t first, std::size_t playing);
     template <std::size_t playing>
-    bool ApplyLinedUpOf(std::size_t first);
+    bool ApplyLinedUpOf(std::size_t first);  // the same for that many states
     // True when an event called an operation.
     bool FireEvents(const AnimationState& s, float from, float to);
     // `afterAdvance`: a looping state counts as done when it passed the end of a cycle in this
