@@ -336,7 +336,10 @@ void Animation::Accumulate(StateBinding& b, const AnimationClip& clip, float t, 
                     w = &e;
                     break;
                 }
-        if (!w) w = &writes.emplace_back(PendingWrite{o, bt.property, bt.transformValue, &bt.memo, &bt.sines});
+        if (!w) {
+            w = &writes.emplace_back();
+            w->object = o, w->property = bt.property, w->transformValue = bt.transformValue, w->memo = &bt.memo, w->sines = &bt.sines;
+        }
         if (bt.property->stepped) {
             if (weight > w->heaviest) w->heaviest = weight, w->sum = v;
             w->weight = 1;
