@@ -257,7 +257,7 @@ void Animation::Advance(float dt) {
     for (auto& s : states_) {
         if (!s.enabled) continue;
         if (s.fadeTarget_ <= 0 && s.weight <= 0) s.enabled = false;  // faded out
-        else if (s.effectiveWrapMode() == WrapMode::Once && s.fadeTarget_ > 0 && s.time >= s.length()) {
+        else if (s.fadeTarget_ > 0 && s.time >= s.length() && s.effectiveWrapMode() == WrapMode::Once) {
             // Played to the end: the last pose stays, the state stops.
             s.enabled = false;
             s.weight = 0;
@@ -369,7 +369,7 @@ bool Animation::ApplyAlone(std::size_t state) {
         CheckChannels(b, s.clip());
         if (!b.channelsUnique) return false;
     }
-    const float t = AnimationClip::WrapTime(s.effectiveWrapMode(), s.time, s.length());
+    const float t = s.clipTime();
     if (count == 0) return true;
     if (values_.size() < count) values_.resize(count);
     PropertyLanes* const values = values_.data();
@@ -448,7 +448,7 @@ bool Animation::ApplyLinedUpOf(std::size_t first) {
     float weight = 0;
     for (std::size_t n = 0; n < playing; ++n) {
         AnimationState& s = states_[which[n]];
-        times[n] = AnimationClip::WrapTime(s.effectiveWrapMode(), s.time, s.length());
+        times[n] = s.clipTime();
         weights[n] = s.weight;
         weight += s.weight;
         if (count > 0 && s.clip().keysLinedUp()) places[n] = (*tracks[n])[0].Locate(times[n], bound[n]->nextKey);
@@ -496,7 +496,7 @@ void Animation::ApplyPlaying(std::size_t first, std::size_t playing) {
         AnimationState& s = states_[i];
         if (!s.enabled || s.weight <= 0) continue;
         --left;
-        const float t = AnimationClip::WrapTime(s.effectiveWrapMode(), s.time, s.length());
+        const float t = s.clipTime();
         StateBinding& b = Bind(i);
         if (!b.channelsChecked) CheckChannels(b, s.clip());
         // One state whose tracks drive different things: each track is a write of its own, with no

@@ -33,6 +33,14 @@ public:
 
 private:
     friend class Animation;
+    // Where the time falls in the clip under the wrap mode (which only a time past the first pass
+    // needs).
+    float clipTime() const {
+        const float l = length();
+        if (time >= 0 && time < l) [[likely]]
+            return time;
+        return AnimationClip::WrapTime(effectiveWrapMode(), time, l);
+    }
     std::string name_;
     std::shared_ptr<const AnimationClip> clip_;
     float fadeTarget_ = 0;
