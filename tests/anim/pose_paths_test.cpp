@@ -171,37 +171,58 @@ std::shared_ptr<AnimationClip> Swing(const char* name, float sign, WrapMode wrap
     return c;
 }
 
+// The same figure keyed pose by pose, every track at the same times (so that one place among the
+// keys serves them all), with two keys at one time (a jump) and every interpolation.
+std::shared_ptr<AnimationClip> Poses(const char* name, float sign, WrapMode wrap) {
+    auto c = std::make_shared<AnimationClip>(name, wrap);
+    const float times[] = {0, 0.3f, 0.3f, 0.7f, 1};
+    for (int k = 0; k < 5; ++k) {
+        const float s = k % 2 ? sign : -0.0f;
+        c->Key("Arm", "position", times[k], {0.3f * s, 1 + 0.1f * k, -0.0f});
+        c->Key("Arm", "rotation", times[k], {-40 - 30 * k * sign, 0, k == 4 ? -0.0f : -20}, Interpolation::Smooth);
+        c->Key("Arm/Hand", "rotation", times[k], {-85, 0, 0}, Interpolation::Smooth);
+        c->Key("Arm/Hand", "scale", times[k], {1 + 0.25f * k, 1, -0.0f}, Interpolation::Step);
+    }
+    return c;
+}
+
 TEST_F(PosePathsTest, EveryWayOfPlayingGivesTheGeneralPoseToTheBit) {
-    Figure quick("Quick"), general("General");
-    for (const auto& clip : {Swing("idle", 1, WrapMode::Loop), Swing("shot", -1, WrapMode::Once), Swing("pose", 0.5f, WrapMode::PingPong)}) {
-        quick.anim->AddClip(clip);
-        general.anim->AddClip(TheGeneralWay(*clip));
-    }
-    // One clip alone, a fade in from nothing (alone at a weight below 1), cross-fades of two and of
-    // three clips at once, a queued one, and a stop with the last pose held.
-    struct Step {
-        const char* what;
-        void (*act)(Animation&);
-        int frames;
-    };
-    const Step steps[] = {
-        {"play idle", [](Animation& a) { a.Play("idle"); }, 40},
-        {"stop", [](Animation& a) { a.Stop(); }, 2},
-        {"fade in from nothing", [](Animation& a) { a.CrossFade("shot", 0.5f); }, 20},
-        {"cross-fade to idle", [](Animation& a) { a.CrossFade("idle", 0.4f); }, 10},
-        {"and on to pose: three at once", [](Animation& a) { a.CrossFade("pose", 0.4f); }, 30},
-        {"queued shot", [](Animation& a) { a.CrossFadeQueued("shot", 0.2f); }, 150},
-        {"paused", [](Animation& a) { a["shot"].speed = 0; }, 3},
-    };
-    for (const Step& s : steps) {
-        s.act(*quick.anim);
-        s.act(*general.anim);
-        for (int f = 0; f < s.frames; ++f) {
-            fx.Frames(1);
-            ASSERT_EQ(quick.Pose(), general.Pose()) << s.what << ", frame " << f;
+    using MakeClip = std::shared_ptr<AnimationClip> (*)(const char*, float, WrapMode);
+    for (const MakeClip make : {MakeClip{Swing}, MakeClip{Poses}}) {
+        Figure quick("Quick"), general("General");
+        for (const auto& clip : {make("idle", 1, WrapMode::Loop), make("shot", -1, WrapMode::Once), make("pose", 0.5f, WrapMode::PingPong)}) {
+            quick.anim->AddClip(clip);
+            general.anim->AddClip(TheGeneralWay(*clip));
         }
+        // One clip alone, a fade in from nothing (alone at a weight below 1), cross-fades of two and
+        // of three clips at once, a queued one, and a stop with the last pose held.
+        struct Step {
+            const char* what;
+            void (*act)(Animation&);
+            int frames;
+        };
+        const Step steps[] = {
+            {"play idle", [](Animation& a) { a.Play("idle"); }, 40},
+            {"stop", [](Animation& a) { a.Stop(); }, 2},
+            {"fade in from nothing", [](Animation& a) { a.CrossFade("shot", 0.5f); }, 20},
+            {"cross-fade to idle", [](Animation& a) { a.CrossFade("idle", 0.4f); }, 10},
+            {"and on to pose: three at once", [](Animation& a) { a.CrossFade("pose", 0.4f); }, 30},
+            {"queued shot", [](Animation& a) { a.CrossFadeQueued("shot", 0.2f); }, 150},
+            {"paused", [](Animation& a) { a["shot"].speed = 0; }, 3},
+        };
+        for (const Step& s : steps) {
+            s.act(*quick.anim);
+            s.act(*general.anim);
+            for (int f = 0; f < s.frames; ++f) {
+                fx.Frames(1);
+                ASSERT_EQ(quick.Pose(), general.Pose()) << s.what << ", frame " << f;
+            }
+        }
+        EXPECT_NE(quick.arm->transform().localPosition(), Vec3(0)) << "the clips moved the figure";
+        Destroy(quick.root);
+        Destroy(general.root);
+        fx.Frames(1);
     }
-    EXPECT_NE(quick.arm->transform().localPosition(), Vec3(0)) << "the clips moved the figure";
 }
 
 TEST_F(PosePathsTest, AHeadlessMatchPosesEveryTransformAsTheGeneralWayDoes) {

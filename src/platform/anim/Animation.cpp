@@ -11,6 +11,18 @@
 
 namespace hf {
 
+namespace {
+// Writes the values worked out for a state's tracks (or for tracks of several states that line up)
+// to what each track drives. A transform write calls nothing of the game's: the targets and
+// bindings stay as they are.
+[[gnu::always_inline]] inline void WriteValues(BoundTrack* bound, std::size_t count, const PropertyLanes* values) {
+    for (std::size_t k = 0; k < count; ++k) {
+        BoundTrack& bt = bound[k];
+        if (bt.live && bt.property) WriteTransformValue(bt.live->transform(), bt.transformValue, values[k], bt.memo, bt.sines);
+    }
+}
+}  // namespace
+
 float AnimationState::normalizedTime() const {
     const float l = length();
     return l > 0 ? time / l : 0;
@@ -80,7 +92,7 @@ bool Animation::Play(std::string_view name) {
     queue_.clear();
     for (auto& s : states_)
         if (&s != target) s.enabled = false, s.weight = 0, s.fadeTarget_ = 0;
-    if (!target->enabled) target->time = 0, target->lastSampled_ = 0;
+    if (!target->enabled) target->time = 0;
     target->enabled = true;
     target->weight = target->fadeTarget_ = 1;
     target->fadeRate_ = 0;
@@ -104,7 +116,7 @@ void Animation::CrossFade(std::string_view name, float fadeSeconds) {
         s.fadeRate_ = rate;
     }
     if (!target->enabled) {
-        target->time = target->lastSampled_ = 0;
+        target->time = 0;
         target->weight = 0;
     }
     target->enabled = true;
@@ -131,7 +143,7 @@ void Animation::Stop(std::string_view name) {
 }
 
 void Animation::Rewind(std::string_view name) {
-    if (AnimationState* s = State(name)) s->time = s->lastSampled_ = 0;
+    if (AnimationState* s = State(name)) s->time = 0;
 }
 
 bool Animation::IsPlaying(std::string_view name) const {
@@ -211,16 +223,24 @@ void Animation::Advance(float dt) {
     std::size_t playing = 0, first = 0;
     bool counted = true;
     // By index: an event's operation may add a clip.
-    for (std::size_t i = 0; i < states_.size(); ++i) {
-        AnimationState* s = &states_[i];
+    AnimationState* states = states_.data();
+    std::size_t count = states_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        AnimationState* s = &states[i];
         s->finishedCycle_ = false;
         if (!s->enabled) continue;
         const float before = s->time;
-        s->time += dt * s->speed;
+        const float time = s->time = before + dt * s->speed;
         const float length = s->length();
-        if (length > 0 && std::floor(s->time / length) > std::floor(before / length)) s->finishedCycle_ = true;
-        if (!s->clip().events().empty() && FireEvents(*s, before, s->time)) {
-            s = &states_[i];  // an operation may have added a clip, and the list moved
+        // With both times in the first pass through the clip, no cycle ended: each over the length
+        // is then below 1, its floor 0.
+        if (length > 0 && !(before >= 0 && time >= 0 && time < length) && std::floor(time / length) > std::floor(before / length))
+            s->finishedCycle_ = true;
+        if (!s->clip().events().empty() && FireEvents(*s, before, time)) {
+            // An operation may have added a clip, and the list moved.
+            states = states_.data();
+            count = states_.size();
+            s = &states[i];
             counted = false;
         }
         if (s->fadeRate_ > 0) {
@@ -237,7 +257,7 @@ void Animation::Advance(float dt) {
     for (auto& s : states_) {
         if (!s.enabled) continue;
         if (s.fadeTarget_ <= 0 && s.weight <= 0) s.enabled = false;  // faded out
-        else if (s.effectiveWrapMode() == WrapMode::Once && s.fadeTarget_ > 0 && s.time >= s.length()) {
+        else if (s.fadeTarget_ > 0 && s.time >= s.length() && s.effectiveWrapMode() == WrapMode::Once) {
             // Played to the end: the last pose stays, the state stops.
             s.enabled = false;
             s.weight = 0;
@@ -308,7 +328,7 @@ void Animation::Accumulate(StateBinding& b, const AnimationClip& clip, float t, 
         GameObject* o = bt.target.Get();
         if (!o) o = FindTarget(b, bt, tracks[k]);
         if (!o || !bt.property) continue;
-        const PropertyValue v = tracks[k].Evaluate(t, bt.nextKey);
+        const PropertyLanes v = tracks[k].EvaluateLanes(t, bt.nextKey);
         PendingWrite* w = nullptr;
         if (search)
             for (auto& e : writes)
@@ -316,14 +336,15 @@ void Animation::Accumulate(StateBinding& b, const AnimationClip& clip, float t, 
                     w = &e;
                     break;
                 }
-        if (!w) w = &writes.emplace_back(PendingWrite{o, bt.property, bt.transformValue, &bt.memo, &bt.sines});
+        if (!w) {
+            w = &writes.emplace_back();
+            w->object = o, w->property = bt.property, w->transformValue = bt.transformValue, w->memo = &bt.memo, w->sines = &bt.sines;
+        }
         if (bt.property->stepped) {
             if (weight > w->heaviest) w->heaviest = weight, w->sum = v;
             w->weight = 1;
         } else {
-            PropertyValue sum = w->sum;
-            for (int c = 0; c < 4; ++c) sum[c] += v[c] * weight;
-            w->sum = sum;
+            w->sum += v * weight;
             w->weight += weight;
         }
     }
@@ -348,35 +369,47 @@ bool Animation::ApplyAlone(std::size_t state) {
         CheckChannels(b, s.clip());
         if (!b.channelsUnique) return false;
     }
-    const float t = s.lastSampled_ = AnimationClip::WrapTime(s.effectiveWrapMode(), s.time, s.length());
+    const float t = s.clipTime();
+    if (count == 0) return true;
+    if (values_.size() < count) values_.resize(count);
+    PropertyLanes* const values = values_.data();
+    // What the blend of one state gives: the weighted value over the weight (which turns a -0 into
+    // 0). At full weight that is the value plus 0, to the bit.
     const float weight = s.weight;
-    for (std::size_t k = 0; k < count; ++k) {
-        BoundTrack& bt = bound[k];
-        if (!bt.live || !bt.property) continue;
-        // What the blend of one state gives: the weighted value over the weight (which turns a -0 into 0).
-        const PropertyValue v = tracks[k].Evaluate(t, bt.nextKey);
-        PropertyLanes lanes;
-        std::memcpy(&lanes, v.data(), sizeof lanes);
-        const PropertyLanes zero{};
-        lanes = (zero + lanes * weight) / weight;
-        PropertyValue value;
-        std::memcpy(value.data(), &lanes, sizeof lanes);
-        // A transform write calls nothing of the game's: the targets and bindings stay as they are.
-        WriteTransformValue(bt.live->transform(), bt.transformValue, value, bt.memo, bt.sines);
+    const PropertyLanes zero{};
+    const bool linedUp = s.clip().keysLinedUp();
+    const AnimationTrack::Place place = linedUp ? tracks[0].Locate(t, b.nextKey) : AnimationTrack::Place{};
+    if (weight == 1 && linedUp) {
+        AnimationTrack::AtEach(tracks.data(), count, place, [&](std::size_t k, PropertyLanes v) { values[k] = zero + v; });
+    } else {
+        for (std::size_t k = 0; k < count; ++k) {
+            const PropertyLanes v = linedUp ? tracks[k].At(place) : tracks[k].EvaluateLanes(t, bound[k].nextKey);
+            values[k] = (zero + v * weight) / weight;
+        }
     }
+    WriteValues(bound, count, values);
     return true;
 }
 
 bool Animation::ApplyLinedUp(std::size_t first, std::size_t playing) {
-    constexpr std::size_t kMost = 4;
-    if (playing < 2 || playing > kMost) return false;
-    std::array<std::size_t, kMost> which{};
+    // Written out for each number of states, so that a cross-fade of two keeps its few values at hand.
+    switch (playing) {
+    case 2: return ApplyLinedUpOf<2>(first);
+    case 3: return ApplyLinedUpOf<3>(first);
+    case 4: return ApplyLinedUpOf<4>(first);
+    default: return false;
+    }
+}
+
+template <std::size_t playing>
+bool Animation::ApplyLinedUpOf(std::size_t first) {
+    std::array<std::size_t, playing> which{};
     for (std::size_t i = first, n = 0; n < playing; ++i)
         if (states_[i].enabled && states_[i].weight > 0) which[n++] = i;
     // All bound before any binding is held: binding one may make the list again.
     for (std::size_t n = 0; n < playing; ++n) Bind(which[n]);
-    std::array<StateBinding*, kMost> bound{};
-    std::array<const std::vector<AnimationTrack>*, kMost> tracks{};
+    std::array<StateBinding*, playing> bound{};
+    std::array<const std::vector<AnimationTrack>*, playing> tracks{};
     for (std::size_t n = 0; n < playing; ++n) {
         StateBinding& b = bindings_[which[n]];
         const AnimationClip& clip = states_[which[n]].clip();
@@ -410,32 +443,39 @@ bool Animation::ApplyLinedUp(std::size_t first, std::size_t playing) {
         for (std::size_t k = 0; k < count; ++k)
             if (bound[n]->tracks[k].live != bound[0]->tracks[k].live || bound[n]->tracks[k].property != bound[0]->tracks[k].property)
                 return false;
-    std::array<float, kMost> times{}, weights{};
+    std::array<float, playing> times{}, weights{};
+    std::array<AnimationTrack::Place, playing> places{};
+    float weight = 0;
     for (std::size_t n = 0; n < playing; ++n) {
         AnimationState& s = states_[which[n]];
-        times[n] = s.lastSampled_ = AnimationClip::WrapTime(s.effectiveWrapMode(), s.time, s.length());
+        times[n] = s.clipTime();
         weights[n] = s.weight;
+        weight += s.weight;
+        if (count > 0 && s.clip().keysLinedUp()) places[n] = (*tracks[n])[0].Locate(times[n], bound[n]->nextKey);
     }
+    if (count == 0) return true;
+    if (values_.size() < count) values_.resize(count);
+    PropertyLanes* const values = values_.data();
     // Track k of every state drives the same thing: the blend of them is the weighted sum over the
     // sum of the weights, added up state by state as the blending path adds them.
-    for (std::size_t k = 0; k < count; ++k) {
-        BoundTrack& lead = bound[0]->tracks[k];
-        if (!lead.live || !lead.property) continue;
-        PropertyLanes sum{};
-        float weight = 0;
-        for (std::size_t n = 0; n < playing; ++n) {
-            const PropertyValue v = (*tracks[n])[k].Evaluate(times[n], bound[n]->tracks[k].nextKey);
-            PropertyLanes lanes;
-            std::memcpy(&lanes, v.data(), sizeof lanes);
-            sum += lanes * weights[n];
-            weight += weights[n];
+    using Where = AnimationTrack::Place::Where;
+    if (playing == 2 && places[0].where != Where::NoKeys && places[1].where != Where::NoKeys) {
+        // A cross-fade between two clips keyed pose by pose: the most common blend, written out.
+        const PropertyLanes zero{};
+        AnimationTrack::AtEach(tracks[0]->data(), count, places[0], [&](std::size_t k, PropertyLanes v) { values[k] = zero + v * weights[0]; });
+        AnimationTrack::AtEach(tracks[1]->data(), count, places[1], [&](std::size_t k, PropertyLanes v) { values[k] = (values[k] + v * weights[1]) / weight; });
+    } else {
+        for (std::size_t k = 0; k < count; ++k) {
+            PropertyLanes sum{};
+            for (std::size_t n = 0; n < playing; ++n) {
+                const AnimationTrack& track = (*tracks[n])[k];
+                const bool linedUp = places[n].where != Where::NoKeys;
+                sum += (linedUp ? track.At(places[n]) : track.EvaluateLanes(times[n], bound[n]->tracks[k].nextKey)) * weights[n];
+            }
+            values[k] = sum / weight;
         }
-        sum /= weight;
-        PropertyValue value;
-        std::memcpy(value.data(), &sum, sizeof sum);
-        // A transform write calls nothing of the game's: the targets and bindings stay as they are.
-        WriteTransformValue(lead.live->transform(), lead.transformValue, value, lead.memo, lead.sines);
     }
+    WriteValues(bound[0]->tracks.data(), count, values);
     return true;
 }
 
@@ -456,8 +496,7 @@ void Animation::ApplyPlaying(std::size_t first, std::size_t playing) {
         AnimationState& s = states_[i];
         if (!s.enabled || s.weight <= 0) continue;
         --left;
-        const float t = AnimationClip::WrapTime(s.effectiveWrapMode(), s.time, s.length());
-        s.lastSampled_ = t;
+        const float t = s.clipTime();
         StateBinding& b = Bind(i);
         if (!b.channelsChecked) CheckChannels(b, s.clip());
         // One state whose tracks drive different things: each track is a write of its own, with no
@@ -474,10 +513,9 @@ void Animation::ApplyPlaying(std::size_t first, std::size_t playing) {
     }
     const unsigned epoch = bindingEpoch_;
     for (const auto& w : writes) {
-        PropertyValue v = w.sum;
-        const float weight = w.weight;
-        if (!w.property->stepped)
-            for (float& c : v) c /= weight;
+        const PropertyLanes sum = w.property->stepped ? w.sum : w.sum / w.weight;
+        PropertyValue v;
+        std::memcpy(v.data(), &sum, sizeof sum);
         const bool memoLives = epoch == bindingEpoch_;
         WriteProperty(*w.object, *w.property, w.transformValue, v, memoLives ? w.memo : nullptr, memoLives ? w.sines : nullptr);
     }

@@ -33,11 +33,18 @@ public:
 
 private:
     friend class Animation;
+    // Where the time falls in the clip under the wrap mode (which only a time past the first pass
+    // needs).
+    float clipTime() const {
+        const float l = length();
+        if (time >= 0 && time < l) [[likely]]
+            return time;
+        return AnimationClip::WrapTime(effectiveWrapMode(), time, l);
+    }
     std::string name_;
     std::shared_ptr<const AnimationClip> clip_;
     float fadeTarget_ = 0;
     float fadeRate_ = 0;  // weight per second; 0: jump
-    float lastSampled_ = 0;
     bool finishedCycle_ = false;  // within one Advance: a looping clip passed the end of a cycle
 };
 
@@ -90,13 +97,16 @@ private:
     void Apply();
     // The same, told how many states play (enabled, with a weight) and which is the first.
     void ApplyPlaying(std::size_t first, std::size_t playing);
-    // One state playing whose tracks each drive a transform value of their own: evaluated and
-    // written track by track. False, having written nothing, when the state needs the general way.
+    // One state playing whose tracks each drive a transform value of their own: every track
+    // evaluated, then every value written. False, having written nothing, when the state needs the
+    // general way.
     bool ApplyAlone(std::size_t state);
     // Several states playing with the same tracks in the same order (a cross-fade between two clips
-    // of one figure), each a transform value of its own: blended and written track by track, with
-    // no search for what to blend with. False, having written nothing, when they do not line up so.
+    // of one figure), each a transform value of its own: blended track by track, with no search for
+    // what to blend with, then written. False, having written nothing, when they do not line up so.
     bool ApplyLinedUp(std::size_t first, std::size_t playing);
+    template <std::size_t playing>
+    bool ApplyLinedUpOf(std::size_t first);  // the same for that many states
     // True when an event called an operation.
     bool FireEvents(const AnimationState& s, float from, float to);
     // `afterAdvance`: a looping state counts as done when it passed the end of a cycle in this
@@ -104,7 +114,7 @@ private:
     bool StartQueuedIfDue(bool afterAdvance);
     // What a state's tracks found, made again where clips or properties changed since.
     StateBinding& Bind(std::size_t state) {
-        if (!bindingsStale_ && bindings_.size() == states_.size()) [[likely]] {
+        if (!bindingsStale_) [[likely]] {  // then there is a binding for every state
             StateBinding& b = bindings_[state];
             if (b.propertyGeneration == AnimatedProperties::generation() && b.tracks.size() == states_[state].clip().tracks().size())
                 return b;
@@ -130,6 +140,7 @@ private:
     bool bindingsStale_ = true;
     unsigned bindingEpoch_ = 0;
     std::vector<PendingWrite> writes_;  // kept between samplings so that a frame allocates nothing
+    std::vector<PropertyLanes> values_;  // a pose worked out before it is written, likewise
 };
 
 }  // namespace hf

@@ -1,7 +1,9 @@
 #include "platform/anim/AnimationClip.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -22,14 +24,18 @@ PropertyValue AnimationTrack::Evaluate(float t) const {
     const auto found = std::upper_bound(keys_.begin(), keys_.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
     const auto next = static_cast<std::size_t>(found - keys_.begin());
     if (next == 0 || next >= keys_.size()) return keys_.back().value;  // a NaN time
-    return Along(stretches_[next - 1], t);
+    const PropertyLanes l = Along(stretches_[next - 1], t);
+    PropertyValue v;
+    std::memcpy(v.data(), &l, sizeof l);
+    return v;
 }
 
-PropertyValue AnimationTrack::Search(float t, std::size_t& nextKey) const {
+AnimationTrack::Place AnimationTrack::Find(float t, std::size_t& nextKey) const {
+    using Where = Place::Where;
     const std::size_t n = keys_.size();
-    if (n == 0) return {};
-    if (t <= keys_[0].time) return keys_[0].value;
-    if (t >= keys_[n - 1].time) return keys_[n - 1].value;
+    if (n == 0) return {Where::NoKeys};
+    if (t <= keys_[0].time) return {Where::First};
+    if (t >= keys_[n - 1].time) return {Where::Last};
     // Here keys[0].time < t < keys.back().time: the key after t is in [1, size - 1], and it is the
     // first key later than t, as a binary search would find it.
     std::size_t next = std::clamp<std::size_t>(nextKey, 1, n - 1);
@@ -38,10 +44,18 @@ PropertyValue AnimationTrack::Search(float t, std::size_t& nextKey) const {
     if (keys_[next].time <= t || keys_[next - 1].time > t) {  // only a NaN time gets here
         const auto found = std::upper_bound(keys_.begin(), keys_.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
         next = static_cast<std::size_t>(found - keys_.begin());
-        if (next == 0 || next >= n) return keys_.back().value;
+        if (next == 0 || next >= n) return {Where::Last};
     }
     nextKey = next;
-    return Along(stretches_[next - 1], t);
+    return Inside(next - 1, t);
+}
+
+PropertyLanes AnimationTrack::AtEnd(Place::Where where) const {
+    switch (where) {
+    case Place::Where::First: return ToLanes(keys_.front().value);
+    case Place::Where::Last: return ToLanes(keys_.back().value);
+    default: return PropertyLanes{};
+    }
 }
 
 float AnimationTrack::Slope(std::size_t k, int c) const {
@@ -88,6 +102,14 @@ AnimationClip& AnimationClip::Key(std::string_view path, std::string_view proper
                 Keyframe{time, value});
     it->KeysChanged();
     lastKeyOrEvent_ = std::max(lastKeyOrEvent_, time);
+    // The same times to the bit: then every search among them goes the same way.
+    const auto& first = tracks_.front().keys_;
+    keysLinedUp_ = std::all_of(tracks_.begin(), tracks_.end(), [&](const AnimationTrack& t) {
+        return t.keys_.size() == first.size() &&
+               std::equal(t.keys_.begin(), t.keys_.end(), first.begin(), [](const Keyframe& a, const Keyframe& b) {
+                   return std::bit_cast<std::uint32_t>(a.time) == std::bit_cast<std::uint32_t>(b.time);
+               });
+    });
     return *this;
 }
 

@@ -41,12 +41,63 @@ public:
     // The same value, with `nextKey` remembering where the last call found its keys: a playing
     // state moves forward a little each frame, so mostly the time is still in the same stretch.
     PropertyValue Evaluate(float time, std::size_t& nextKey) const {
+        const PropertyLanes l = EvaluateLanes(time, nextKey);
+        PropertyValue v;
+        std::memcpy(v.data(), &l, sizeof l);
+        return v;
+    }
+    // The same four components side by side, as a player blends and writes them.
+    PropertyLanes EvaluateLanes(float time, std::size_t& nextKey) const {
         if (nextKey - 1 < stretches_.size()) {
             const Stretch& s = stretches_[nextKey - 1];
             if (s.lowest <= time && time < s.end) [[likely]]
                 return Along(s, time);
         }
-        return Search(time, nextKey);
+        return At(Find(time, nextKey));
+    }
+
+    // Where a time falls among the keys, with the weights a smooth curve gives each end's value and
+    // tangent there. Tracks whose keys have the same times fall in the same place at any time: a
+    // player finds it once for all the tracks of a clip keyed pose by pose.
+    struct Place {
+        enum class Where : unsigned char { NoKeys, First, Last, Inside } where = Where::NoKeys;
+        std::size_t stretch = 0;
+        float u = 0, h00 = 0, h10 = 0, h01 = 0, h11 = 0;
+    };
+    Place Locate(float time, std::size_t& nextKey) const {
+        if (nextKey - 1 < stretches_.size()) {
+            const Stretch& s = stretches_[nextKey - 1];
+            if (s.lowest <= time && time < s.end) [[likely]]
+                return Inside(nextKey - 1, time);
+        }
+        return Find(time, nextKey);
+    }
+    // The value at a place found on this track's keys (or on those of a track keyed at the same
+    // times): what Evaluate gives at that time, to the bit.
+    PropertyLanes At(const Place& p) const {
+        PropertyLanes v{};
+        AtEach(this, 1, p, [&](std::size_t, PropertyLanes x) { v = x; });
+        return v;
+    }
+    // The values at one place of tracks whose keys line up with the first's, each what At gives,
+    // handed over as `take(k, value)`: the curve's weights are made ready once for them all.
+    template <class Take>
+    [[gnu::always_inline]] static void AtEach(const AnimationTrack* tracks, std::size_t count, const Place& p, Take take) {
+        if (p.where != Place::Where::Inside) [[unlikely]] {
+            for (std::size_t k = 0; k < count; ++k) take(k, tracks[k].AtEnd(p.where));
+            return;
+        }
+        const std::size_t stretch = p.stretch;
+        const float u = p.u, h00 = p.h00, h10 = p.h10, h01 = p.h01, h11 = p.h11;
+        for (std::size_t k = 0; k < count; ++k) {
+            const AnimationTrack& track = tracks[k];
+            const Stretch& s = track.stretches_[stretch];
+            switch (track.interpolation) {
+            case Interpolation::Step: take(k, s.from); break;
+            case Interpolation::Linear: take(k, s.from + s.change * u); break;
+            case Interpolation::Smooth: take(k, h00 * s.from + h10 * s.startTangent + h01 * s.to + h11 * s.endTangent); break;
+            }
+        }
     }
 
 private:
@@ -60,25 +111,25 @@ private:
         PropertyLanes from, to, change, startTangent, endTangent;
         float start, end, span, lowest;
     };
-    PropertyValue Along(const Stretch& s, float time) const {
-        PropertyLanes out = s.from;
-        if (interpolation != Interpolation::Step) {
-            const float u = s.span > 0 ? (time - s.start) / s.span : 1;
-            if (interpolation == Interpolation::Linear) {
-                out = s.from + s.change * u;
-            } else {
-                // Smooth: a cubic through the keys with Catmull-Rom slopes (flat at the ends), so a
-                // curve through several keys has no corners.
-                const float u2 = u * u, u3 = u2 * u;
-                const float h00 = 2 * u3 - 3 * u2 + 1, h10 = u3 - 2 * u2 + u, h01 = -2 * u3 + 3 * u2, h11 = u3 - u2;
-                out = h00 * s.from + h10 * s.startTangent + h01 * s.to + h11 * s.endTangent;
-            }
-        }
-        PropertyValue v;
-        std::memcpy(v.data(), &out, sizeof out);
-        return v;
+    PropertyLanes Along(const Stretch& s, float time) const {
+        if (interpolation == Interpolation::Step) return s.from;
+        const float u = s.span > 0 ? (time - s.start) / s.span : 1;
+        if (interpolation == Interpolation::Linear) return s.from + s.change * u;
+        // Smooth: a cubic through the keys with Catmull-Rom slopes (flat at the ends), so a curve
+        // through several keys has no corners.
+        const float u2 = u * u, u3 = u2 * u;
+        const float h00 = 2 * u3 - 3 * u2 + 1, h10 = u3 - 2 * u2 + u, h01 = -2 * u3 + 3 * u2, h11 = u3 - u2;
+        return h00 * s.from + h10 * s.startTangent + h01 * s.to + h11 * s.endTangent;
     }
-    PropertyValue Search(float time, std::size_t& nextKey) const;
+    // The place in a stretch, with the weights worked out as Along works them out.
+    Place Inside(std::size_t stretch, float time) const {
+        const Stretch& s = stretches_[stretch];
+        const float u = s.span > 0 ? (time - s.start) / s.span : 1;
+        const float u2 = u * u, u3 = u2 * u;
+        return {Place::Where::Inside, stretch, u, 2 * u3 - 3 * u2 + 1, u3 - 2 * u2 + u, -2 * u3 + 3 * u2, u3 - u2};
+    }
+    Place Find(float time, std::size_t& nextKey) const;
+    PropertyLanes AtEnd(Place::Where where) const;
     float Slope(std::size_t key, int component) const;
     void KeysChanged();
     std::vector<Keyframe> keys_;
@@ -109,6 +160,9 @@ public:
 
     const std::vector<AnimationTrack>& tracks() const { return tracks_; }
     const std::vector<ClipEvent>& events() const { return events_; }
+    // Whether every track has its keys at the same times as the first (a figure keyed pose by pose):
+    // then one Place found on the first track's keys serves them all.
+    bool keysLinedUp() const { return keysLinedUp_; }
 
     // Where a state's running time falls in the clip under this wrap mode. Within the first pass
     // through the clip that is the time itself, whatever the mode.
@@ -124,6 +178,7 @@ private:
     WrapMode wrapMode_;
     float length_ = -1;
     float lastKeyOrEvent_ = 0;  // kept up to date by Key and Event: players ask for the length every frame
+    bool keysLinedUp_ = true;
     std::vector<AnimationTrack> tracks_;
     std::vector<ClipEvent> events_;
 };
