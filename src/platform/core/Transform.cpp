@@ -37,12 +37,14 @@ void Transform::SetLocalRotation(Quat q) {
     q = glm::normalize(q);
     if (q == localRotation_) return;
     localRotation_ = q;
+    localLinearStale_ = true;
     MarkTurned();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
     if (s == localScale_) return;
     localScale_ = s;
+    localLinearStale_ = true;
     MarkTurned();
 }
 
@@ -57,6 +59,7 @@ Lanes Load(const Vec4& v) {
     return l;
 }
 void Store(Vec4& v, Lanes l) { std::memcpy(&v, &l, sizeof l); }
+Lanes Splat(float f) { return Lanes{f, f, f, f}; }
 
 // glm's quaternion product p * q, its four sums side by side (lanes x, y, z, w as stored). A
 // subtraction is the addition of a negated product, which rounds the same.
@@ -76,35 +79,81 @@ Quat Product(const Quat& p, const Quat& q) {
     return out;
 }
 
+// glm's mat3_cast with its nine products and nine sums side by side: the rotation matrix's columns,
+// each with a fourth lane of zero. Every lane does the scalar code's operations in its order.
+void RotationColumns(const Quat& q, Lanes columns[3]) {
+    Lanes v;
+    std::memcpy(&v, &q, sizeof v);
+    const float w = v[3];
+    v[3] = 0;  // the fourth lanes below come out as +0 from it
+    const Lanes squares = v * v;                                                                      // xx yy zz
+    const Lanes mixed = __builtin_shufflevector(v, v, 0, 0, 1, 3) * __builtin_shufflevector(v, v, 1, 2, 2, 3);  // xy xz yz
+    const Lanes turned = w * __builtin_shufflevector(v, v, 2, 1, 0, 3);                              // wz wy wx
+    const Lanes sums = 2 * (mixed + turned), differences = 2 * (mixed - turned);
+    const Lanes diagonal =
+        1 - 2 * (__builtin_shufflevector(squares, squares, 1, 0, 0, 3) + __builtin_shufflevector(squares, squares, 2, 2, 1, 3));
+    // The columns (1 - 2(yy + zz), 2(xy + wz), 2(xz - wy)), (2(xy - wz), 1 - 2(xx + zz), 2(yz + wx)) and
+    // (2(xz + wy), 2(yz - wx), 1 - 2(xx + yy)); the zeros are the sums' and differences' fourth lanes.
+    columns[0] = __builtin_shufflevector(__builtin_shufflevector(diagonal, sums, 0, 4, 1, 5), differences, 0, 1, 5, 7);
+    columns[1] = __builtin_shufflevector(__builtin_shufflevector(differences, diagonal, 0, 4, 1, 5), sums, 0, 3, 6, 7);
+    columns[2] = __builtin_shufflevector(__builtin_shufflevector(sums, differences, 1, 1, 6, 6),
+                                         __builtin_shufflevector(diagonal, sums, 2, 2, 7, 7), 0, 2, 4, 6);
+}
+
 }  // namespace
 
 void Transform::Refresh() const {
     if (!dirty_) return;
-    // The local matrix's columns: the rotation's, each scaled by its axis, and the translation.
-    const glm::mat3 r = glm::mat3_cast(localRotation_);
-    const Lanes local[3] = {Lanes{r[0].x, r[0].y, r[0].z, 0} * localScale_.x, Lanes{r[1].x, r[1].y, r[1].z, 0} * localScale_.y,
-                            Lanes{r[2].x, r[2].y, r[2].z, 0} * localScale_.z};
+    if (!parent_ || !parent_->dirty_) return RefreshFromParent();  // the usual case: one level
+    // A clean transform has clean ancestors, so the dirty ones from here up are one unbroken line:
+    // each is made from its parent's fresh values, from the top down.
+    constexpr int kLongestLine = 32;
+    const Transform* line[kLongestLine];
+    int count = 0;
+    for (const Transform* t = this; t && t->dirty_; t = t->parent_) {
+        if (count == kLongestLine) {  // deeper than any rig: the part above first
+            t->Refresh();
+            break;
+        }
+        line[count++] = t;
+    }
+    while (count > 0) line[--count]->RefreshFromParent();
+}
+
+void Transform::RefreshFromParent() const {
+    if (localLinearStale_) {
+        Lanes c[3];
+        RotationColumns(localRotation_, c);
+        // Scaling by one would give back the same bits: most transforms are not scaled.
+        if (localScale_ != Vec3(1)) {
+            c[0] *= localScale_.x;
+            c[1] *= localScale_.y;
+            c[2] *= localScale_.z;
+        }
+        for (int i = 0; i < 3; ++i) Store(localLinear_[i], c[i]);
+        localLinearStale_ = false;
+    }
     if (parent_) {
         // Both matrices are affine (last row 0 0 0 1): only the upper three rows are multiplied.
-        const Mat4& pm = parent_->localToWorld();
+        const Mat4& pm = parent_->world_;
         const Lanes p0 = Load(pm[0]), p1 = Load(pm[1]), p2 = Load(pm[2]), p3 = Load(pm[3]);
-        auto column = [&](const Lanes& l) {
-            Lanes out = p0 * l[0] + p1 * l[1] + p2 * l[2];
-            out[3] = l[3];
+        auto column = [&](const Vec4& l) {
+            Lanes out = p0 * Splat(l.x) + p1 * Splat(l.y) + p2 * Splat(l.z);
+            out[3] = l.w;
             return out;
         };
-        Store(world_[0], column(local[0]));
-        Store(world_[1], column(local[1]));
-        Store(world_[2], column(local[2]));
-        Lanes t = p0 * localPosition_.x + p1 * localPosition_.y + p2 * localPosition_.z + p3;
+        Store(world_[0], column(localLinear_[0]));
+        Store(world_[1], column(localLinear_[1]));
+        Store(world_[2], column(localLinear_[2]));
+        Lanes t = p0 * Splat(localPosition_.x) + p1 * Splat(localPosition_.y) + p2 * Splat(localPosition_.z) + p3;
         t[3] = 1;
         Store(world_[3], t);
         worldRotation_ = Product(parent_->worldRotation_, localRotation_);
         worldScale_ = parent_->worldScale_ * localScale_;
     } else {
-        Store(world_[0], local[0]);
-        Store(world_[1], local[1]);
-        Store(world_[2], local[2]);
+        world_[0] = localLinear_[0];
+        world_[1] = localLinear_[1];
+        world_[2] = localLinear_[2];
         world_[3] = Vec4(localPosition_, 1);
         worldRotation_ = localRotation_;
         worldScale_ = localScale_;
@@ -180,6 +229,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         } else {
             localScale_ = worldScale;
         }
+        localLinearStale_ = true;
         MarkDirty();
         SetRotation(worldRot);
         SetPosition(worldPos);

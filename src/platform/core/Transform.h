@@ -81,6 +81,7 @@ private:
     void MarkDirty();   // the local position, or something above, changed
     void MarkTurned();  // only the local rotation or scale changed: the world position stays
     void Refresh() const;  // the world values, if something changed since they were last made
+    void RefreshFromParent() const;  // this level alone, its parent (if any) being fresh
     // The inverse of the world matrix's 3x3 part, made when first asked for after each refresh:
     // children placed in world space (a camera on its rig, effects on a still parent) reuse it.
     const glm::mat3& InverseLinear() const;
@@ -91,6 +92,10 @@ private:
     Vec3 localPosition_{0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1};
+    // The local rotation and scale as the columns of a 3x3 matrix (with a fourth lane of zero), kept
+    // between refreshes: most levels of a moving chain have only been carried along by their parents.
+    mutable Vec4 localLinear_[3];
+    mutable bool localLinearStale_ = true;
     mutable Mat4 world_{1};
     mutable Quat worldRotation_{1, 0, 0, 0};
     mutable Vec3 worldScale_{1};
