@@ -7,30 +7,50 @@
 
 namespace hf {
 
-void Transform::MarkDirty() {
-    // A dirty transform's descendants are dirty already (a clean one has clean ancestors), and their
-    // versions moved when they became dirty: nobody has read them since, or they would be clean.
+// What a change makes stale: the world position, or also the world matrix's 3x3 part with the world
+// rotation and scale. Each kind of staleness, once set, is set on every descendant as well (a fresh
+// transform has fresh ancestors), so marking stops where it finds the kind it brings. A transform
+// becomes dirty, and its version moves, only from clean: nobody has read it since, or it would be.
+
+void Transform::MarkMoved() {
+    // Moving carries everything below along without turning it: below, too, only positions change.
+    if (positionStale_) return;
     positionStale_ = true;
-    if (dirty_) return;
-    dirty_ = true;
-    ++version_;
-    for (Transform* c : children_) c->MarkDirty();
+    if (!dirty_) {
+        dirty_ = true;
+        ++version_;
+    }
+    for (Transform* c : children_) c->MarkMoved();
 }
 
 void Transform::MarkTurned() {
     // The world position is the parent's matrix applied to the local position: turning or scaling
-    // this transform leaves it as it was, while everything below moves.
-    if (dirty_) return;
-    dirty_ = true;
-    ++version_;
-    for (Transform* c : children_) c->MarkDirty();
+    // this transform leaves it as it was, while everything below moves and turns.
+    if (linearStale_) return;
+    linearStale_ = true;
+    if (!dirty_) {
+        dirty_ = true;
+        ++version_;
+    }
+    for (Transform* c : children_) c->MarkCarried();
+}
+
+void Transform::MarkCarried() {
+    positionStale_ = true;
+    if (linearStale_) return;
+    linearStale_ = true;
+    if (!dirty_) {
+        dirty_ = true;
+        ++version_;
+    }
+    for (Transform* c : children_) c->MarkCarried();
 }
 
 // Setting what is already there changes nothing: the subtree stays clean.
 void Transform::SetLocalPosition(Vec3 p) {
     if (p == localPosition_) return;
     localPosition_ = p;
-    MarkDirty();
+    MarkMoved();
 }
 
 void Transform::SetLocalRotation(Quat q) {
@@ -133,34 +153,39 @@ void Transform::RefreshFromParent() const {
         for (int i = 0; i < 3; ++i) Store(localLinear_[i], c[i]);
         localLinearStale_ = false;
     }
-    if (parent_) {
+    if (!parent_) {
+        if (linearStale_) {
+            world_[0] = localLinear_[0];
+            world_[1] = localLinear_[1];
+            world_[2] = localLinear_[2];
+            worldRotation_ = localRotation_;
+            worldScale_ = localScale_;
+        }
+        world_[3] = Vec4(localPosition_, 1);
+    } else {
         // Both matrices are affine (last row 0 0 0 1): only the upper three rows are multiplied.
         const Mat4& pm = parent_->world_;
         const Lanes p0 = Load(pm[0]), p1 = Load(pm[1]), p2 = Load(pm[2]), p3 = Load(pm[3]);
-        auto column = [&](const Vec4& l) {
-            Lanes out = p0 * Splat(l.x) + p1 * Splat(l.y) + p2 * Splat(l.z);
-            out[3] = l.w;
-            return out;
-        };
-        Store(world_[0], column(localLinear_[0]));
-        Store(world_[1], column(localLinear_[1]));
-        Store(world_[2], column(localLinear_[2]));
+        if (linearStale_) {
+            auto column = [&](const Vec4& l) {
+                Lanes out = p0 * Splat(l.x) + p1 * Splat(l.y) + p2 * Splat(l.z);
+                out[3] = l.w;
+                return out;
+            };
+            Store(world_[0], column(localLinear_[0]));
+            Store(world_[1], column(localLinear_[1]));
+            Store(world_[2], column(localLinear_[2]));
+            worldRotation_ = Product(parent_->worldRotation_, localRotation_);
+            worldScale_ = parent_->worldScale_ * localScale_;
+        }
         Lanes t = p0 * Splat(localPosition_.x) + p1 * Splat(localPosition_.y) + p2 * Splat(localPosition_.z) + p3;
         t[3] = 1;
         Store(world_[3], t);
-        worldRotation_ = Product(parent_->worldRotation_, localRotation_);
-        worldScale_ = parent_->worldScale_ * localScale_;
-    } else {
-        world_[0] = localLinear_[0];
-        world_[1] = localLinear_[1];
-        world_[2] = localLinear_[2];
-        world_[3] = Vec4(localPosition_, 1);
-        worldRotation_ = localRotation_;
-        worldScale_ = localScale_;
     }
+    if (linearStale_) inverseStale_ = true;
     dirty_ = false;
     positionStale_ = false;
-    inverseStale_ = true;
+    linearStale_ = false;
 }
 
 // A world matrix is rotation, scale and translation: its inverse needs only the 3x3 part inverted.
@@ -230,11 +255,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             localScale_ = worldScale;
         }
         localLinearStale_ = true;
-        MarkDirty();
+        MarkCarried();
         SetRotation(worldRot);
         SetPosition(worldPos);
     } else {
-        MarkDirty();
+        MarkCarried();
     }
     owner_->OnParentChanged();
 }

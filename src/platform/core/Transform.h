@@ -78,8 +78,9 @@ public:
 
 private:
     friend class Engine;
-    void MarkDirty();   // the local position, or something above, changed
-    void MarkTurned();  // only the local rotation or scale changed: the world position stays
+    void MarkMoved();    // the local position changed, or something above moved without turning
+    void MarkTurned();   // the local rotation or scale changed: the world position stays
+    void MarkCarried();  // something above turned, or the parent changed: every world value is stale
     void Refresh() const;  // the world values, if something changed since they were last made
     void RefreshFromParent() const;  // this level alone, its parent (if any) being fresh
     // The inverse of the world matrix's 3x3 part, made when first asked for after each refresh:
@@ -101,8 +102,9 @@ private:
     mutable Vec3 worldScale_{1};
     mutable glm::mat3 inverseLinear_{1};
     mutable bool inverseStale_ = true;
-    mutable bool dirty_ = true;
-    mutable bool positionStale_ = true;  // dirty_, and the world position (world_[3]) is stale too
+    mutable bool dirty_ = true;          // some world value is stale
+    mutable bool positionStale_ = true;  // the world position (world_[3]) is
+    mutable bool linearStale_ = true;    // the world matrix's 3x3 part, the world rotation and scale are
     unsigned version_ = 0;
 };
 
