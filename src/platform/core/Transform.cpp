@@ -120,6 +120,25 @@ void RotationColumns(const Quat& q, Lanes columns[3]) {
                                          __builtin_shufflevector(diagonal, sums, 2, 2, 7, 7), 0, 2, 4, 6);
 }
 
+// glm's inverse of a 3x3 matrix (here the upper left of m), its cofactors three at a time: each
+// column is a difference of two products, its sign flipped where glm negates it, over the
+// determinant that glm sums from the first column's cofactors.
+void InverseColumns(const Mat4& m, glm::mat3& inverse) {
+    const Lanes c0 = Load(m[0]), c1 = Load(m[1]), c2 = Load(m[2]);
+    const Lanes p = __builtin_shufflevector(c1, c0, 1, 5, 5, 5);  // m11 m01 m01 (m[column][row])
+    const Lanes q = __builtin_shufflevector(c1, c0, 0, 4, 4, 4);  // m10 m00 m00
+    const Lanes r = __builtin_shufflevector(c2, c1, 2, 2, 6, 6);  // m22 m22 m12
+    const Lanes s = __builtin_shufflevector(c2, c1, 1, 1, 5, 5);  // m21 m21 m11
+    const Lanes t = __builtin_shufflevector(c2, c1, 0, 0, 4, 4);  // m20 m20 m10
+    const Lanes w = __builtin_shufflevector(c1, c0, 2, 6, 6, 6);  // m12 m02 m02
+    const Lanes d0 = p * r - s * w, d1 = q * r - t * w, d2 = q * s - t * p;
+    const float oneOverDeterminant = 1.0f / (c0[0] * d0[0] - c1[0] * d0[1] + c2[0] * d0[2]);
+    const Lanes alternate{1, -1, 1, 1};
+    const Lanes columns[3] = {d0 * alternate * oneOverDeterminant, d1 * -alternate * oneOverDeterminant,
+                              d2 * alternate * oneOverDeterminant};
+    for (int i = 0; i < 3; ++i) std::memcpy(&inverse[i], &columns[i], sizeof inverse[i]);
+}
+
 }  // namespace
 
 void Transform::Refresh() const {
@@ -192,7 +211,7 @@ void Transform::RefreshFromParent() const {
 const glm::mat3& Transform::InverseLinear() const {
     Refresh();
     if (inverseStale_) {
-        inverseLinear_ = glm::inverse(glm::mat3(world_));
+        InverseColumns(world_, inverseLinear_);
         inverseStale_ = false;
     }
     return inverseLinear_;
