@@ -122,6 +122,51 @@ TEST(Transforms, WorldValuesAreThePlainProductsToTheBit) {
     }
 }
 
+// Moves, turns and scalings at any level, in any order between reads: a transform keeps the parts
+// of its world values that a change leaves alone (a moved parent does not turn its children), and
+// whatever is read must still be the plain product to the bit.
+TEST(Transforms, ChangesInAnyOrderBetweenReadsGiveThePlainProducts) {
+    test::EngineFixture fx;
+    Random random(11);
+    auto any = [&] { return random.Range(-3.0f, 3.0f); };
+    auto chain = Chain(6);
+    for (int step = 0; step < 600; ++step) {
+        const std::size_t level = static_cast<std::size_t>(random.Range(0, 6));
+        Transform& t = chain[level]->transform();
+        switch (random.Range(0, 6)) {
+            case 0: t.SetLocalPosition({any(), any(), any()}); break;
+            case 1: t.SetLocalRotation(Quat(any(), any(), any(), any())); break;
+            case 2: t.SetLocalScale({any(), any(), any()}); break;
+            case 3: t.SetPosition({any(), any(), any()}); break;  // through the parent's inverse
+            case 4:  // off and back on, keeping the world pose: new local values, scale included
+                if (level == 0) break;
+                t.SetParent(nullptr);
+                t.SetParent(&chain[level - 1]->transform());
+                break;
+            default: {
+                const std::size_t i = static_cast<std::size_t>(random.Range(1, 6));
+                const Transform& parent = chain[i - 1]->transform();
+                const Transform& child = chain[i]->transform();
+                ASSERT_EQ(child.localToWorld(), PlainWorld(parent.localToWorld(), child)) << step << " " << i;
+                ASSERT_EQ(child.rotation(), parent.rotation() * child.localRotation()) << step << " " << i;
+                ASSERT_EQ(child.lossyScale(), parent.lossyScale() * child.localScale()) << step << " " << i;
+            }
+        }
+    }
+}
+
+TEST(Transforms, LeavingAScaledParentKeepsTheWorldMatrixWhenOnlyTheLocalScaleChanges) {
+    test::EngineFixture fx;
+    GameObject* parent = GameObject::Create("parent");
+    parent->transform().SetLocalScale({2, 3, 4});
+    GameObject* child = GameObject::Create("child", parent);
+    child->transform().SetLocalPosition({1, 1, 1});
+    const Mat4 before = child->transform().localToWorld();
+    child->transform().SetParent(nullptr);
+    EXPECT_EQ(child->transform().localScale(), Vec3(2, 3, 4));
+    ExpectMatrixNear(child->transform().localToWorld(), before);
+}
+
 TEST(Transforms, TurningAChildKeepsItsPositionButAnyMoveAfterIsSeen) {
     test::EngineFixture fx;
     auto chain = Chain(3);
