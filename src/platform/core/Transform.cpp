@@ -123,7 +123,7 @@ void RotationColumns(const Quat& q, Lanes columns[3]) {
 // glm's inverse of a 3x3 matrix (here the upper left of m), its cofactors three at a time: each
 // column is a difference of two products, its sign flipped where glm negates it, over the
 // determinant that glm sums from the first column's cofactors.
-void InverseColumns(const Mat4& m, glm::mat3& inverse) {
+void InverseColumns(const Mat4& m, Vec4 inverse[3]) {
     const Lanes c0 = Load(m[0]), c1 = Load(m[1]), c2 = Load(m[2]);
     const Lanes p = __builtin_shufflevector(c1, c0, 1, 5, 5, 5);  // m11 m01 m01 (m[column][row])
     const Lanes q = __builtin_shufflevector(c1, c0, 0, 4, 4, 4);  // m10 m00 m00
@@ -134,9 +134,9 @@ void InverseColumns(const Mat4& m, glm::mat3& inverse) {
     const Lanes d0 = p * r - s * w, d1 = q * r - t * w, d2 = q * s - t * p;
     const float oneOverDeterminant = 1.0f / (c0[0] * d0[0] - c1[0] * d0[1] + c2[0] * d0[2]);
     const Lanes alternate{1, -1, 1, 1};
-    const Lanes columns[3] = {d0 * alternate * oneOverDeterminant, d1 * -alternate * oneOverDeterminant,
-                              d2 * alternate * oneOverDeterminant};
-    for (int i = 0; i < 3; ++i) std::memcpy(&inverse[i], &columns[i], sizeof inverse[i]);
+    Store(inverse[0], d0 * alternate * oneOverDeterminant);
+    Store(inverse[1], d1 * -alternate * oneOverDeterminant);
+    Store(inverse[2], d2 * alternate * oneOverDeterminant);
 }
 
 }  // namespace
@@ -207,16 +207,6 @@ void Transform::RefreshFromParent() const {
     linearStale_ = false;
 }
 
-// A world matrix is rotation, scale and translation: its inverse needs only the 3x3 part inverted.
-const glm::mat3& Transform::InverseLinear() const {
-    Refresh();
-    if (inverseStale_) {
-        InverseColumns(world_, inverseLinear_);
-        inverseStale_ = false;
-    }
-    return inverseLinear_;
-}
-
 const Mat4& Transform::localToWorld() const {
     Refresh();
     return world_;
@@ -234,11 +224,7 @@ Vec3 Transform::lossyScale() const {
     return worldScale_;
 }
 
-void Transform::SetPosition(Vec3 p) {
-    if (!parent_) return SetLocalPosition(p);
-    const glm::mat3& inverse = parent_->InverseLinear();
-    SetLocalPosition(inverse * (p - Vec3(parent_->world_[3])));
-}
+void Transform::SetPosition(Vec3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 void Transform::SetRotation(Quat q) {
     // World rotations are unit quaternions: the conjugate is the inverse.
@@ -253,7 +239,19 @@ void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
 void Transform::LookAt(Vec3 worldPoint, Vec3 worldUp) { SetRotation(LookRotation(worldPoint - position(), worldUp)); }
 
 Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(localToWorld() * Vec4(local, 1)); }
-Vec3 Transform::InverseTransformPoint(Vec3 world) const { return InverseLinear() * (world - Vec3(world_[3])); }
+// A world matrix is rotation, scale and translation: its inverse needs only the 3x3 part inverted,
+// made when first asked for after the 3x3 part changed. Children placed in world space (a camera on
+// its rig, a shadow under a ball, effects on a still parent) reuse it. The product is glm's.
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    Refresh();
+    if (inverseStale_) {
+        InverseColumns(world_, inverseLinear_);
+        inverseStale_ = false;
+    }
+    const Vec3 d = world - Vec3(world_[3]);
+    const Lanes r = Load(inverseLinear_[0]) * Splat(d.x) + Load(inverseLinear_[1]) * Splat(d.y) + Load(inverseLinear_[2]) * Splat(d.z);
+    return {r[0], r[1], r[2]};
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;

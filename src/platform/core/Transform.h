@@ -83,9 +83,6 @@ private:
     void MarkCarried();  // something above turned, or the parent changed: every world value is stale
     void Refresh() const;  // the world values, if something changed since they were last made
     void RefreshFromParent() const;  // this level alone, its parent (if any) being fresh
-    // The inverse of the world matrix's 3x3 part, made when first asked for after each refresh:
-    // children placed in world space (a camera on its rig, effects on a still parent) reuse it.
-    const glm::mat3& InverseLinear() const;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -100,7 +97,7 @@ private:
     mutable Mat4 world_{1};
     mutable Quat worldRotation_{1, 0, 0, 0};
     mutable Vec3 worldScale_{1};
-    mutable glm::mat3 inverseLinear_{1};
+    mutable Vec4 inverseLinear_[3];  // the inverse of the world matrix's 3x3 part, as its columns
     mutable bool inverseStale_ = true;
     mutable bool dirty_ = true;          // some world value is stale
     mutable bool positionStale_ = true;  // the world position (world_[3]) is
