@@ -155,6 +155,36 @@ TEST(Transforms, ChangesInAnyOrderBetweenReadsGiveThePlainProducts) {
     }
 }
 
+// Setting both at once stores what setting one after the other would, and marks the same below:
+// a move, a turn, both, and (set again) neither.
+TEST(Transforms, PositionAndRotationTogetherAreThePositionThenTheRotation) {
+    test::EngineFixture fx;
+    Random random(5);
+    auto any = [&] { return random.Range(-3.0f, 3.0f); };
+    auto together = Chain(4), apart = Chain(4);
+    Transform& a = together[1]->transform();
+    Transform& b = apart[1]->transform();
+    const Transform& leafA = together[3]->transform();
+    const Transform& leafB = apart[3]->transform();
+    for (int round = 0; round < 40; ++round) {
+        const Vec3 p = round % 2 ? Vec3{any(), any(), any()} : b.position();
+        const Quat q = round % 4 >= 2 ? Quat(any(), any(), any(), any()) : b.rotation();
+        for (int again = 0; again < 2; ++again) {
+            const unsigned versionA = leafA.version(), versionB = leafB.version();
+            a.SetPositionAndRotation(p, q);
+            b.SetPosition(p);
+            b.SetRotation(q);
+            ASSERT_EQ(a.localPosition(), b.localPosition()) << round;
+            ASSERT_EQ(a.localRotation(), b.localRotation()) << round;
+            ASSERT_EQ(leafA.localToWorld(), leafB.localToWorld()) << round;
+            ASSERT_EQ(leafA.version() != versionA, leafB.version() != versionB) << round << " " << again;
+        }
+        const Vec3 turn{any() * 20, any() * 20, 0};
+        together[0]->transform().SetLocalEulerAngles(turn);
+        apart[0]->transform().SetLocalEulerAngles(turn);
+    }
+}
+
 TEST(Transforms, LeavingAScaledParentKeepsTheWorldMatrixWhenOnlyTheLocalScaleChanges) {
     test::EngineFixture fx;
     GameObject* parent = GameObject::Create("parent");

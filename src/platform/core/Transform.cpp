@@ -232,8 +232,19 @@ void Transform::SetRotation(Quat q) {
 }
 
 void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
-    SetPosition(p);
-    SetRotation(q);
+    // The values SetPosition and SetRotation would store, marked in one walk below: a move and then
+    // a turn would walk the children twice (a ball in flight carries a dozen effects).
+    const Vec3 position = parent_ ? parent_->InverseTransformPoint(p) : p;
+    const Quat rotation = glm::normalize(parent_ ? Product(glm::conjugate(parent_->rotation()), q) : q);
+    const bool moved = position != localPosition_, turned = rotation != localRotation_;
+    if (moved) localPosition_ = position;
+    if (turned) {
+        localRotation_ = rotation;
+        localLinearStale_ = true;
+    }
+    if (moved && turned) MarkCarried();
+    else if (moved) MarkMoved();
+    else if (turned) MarkTurned();
 }
 
 void Transform::LookAt(Vec3 worldPoint, Vec3 worldUp) { SetRotation(LookRotation(worldPoint - position(), worldUp)); }
