@@ -155,6 +155,17 @@ TEST(Transforms, ChangesInAnyOrderBetweenReadsGiveThePlainProducts) {
     }
 }
 
+// A line of dirty ancestors longer than the refresh keeps at hand is still made from the top down.
+TEST(Transforms, AnyDepthOfChangedAncestorsIsRefreshedFromTheTop) {
+    test::EngineFixture fx;
+    auto chain = Chain(70);
+    for (GameObject* o : chain) o->transform().SetLocalScale(Vec3(1));
+    chain[0]->transform().SetLocalEulerAngles({5, 10, 15});
+    (void)chain.back()->transform().position();  // the leaf first: every level above is dirty
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        ASSERT_EQ(chain[i]->transform().localToWorld(), PlainWorld(chain[i - 1]->transform().localToWorld(), chain[i]->transform())) << i;
+}
+
 // Setting both at once stores what setting one after the other would, and marks the same below:
 // a move, a turn, both, and (set again) neither.
 TEST(Transforms, PositionAndRotationTogetherAreThePositionThenTheRotation) {

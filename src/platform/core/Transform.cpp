@@ -250,6 +250,7 @@ void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
 void Transform::LookAt(Vec3 worldPoint, Vec3 worldUp) { SetRotation(LookRotation(worldPoint - position(), worldUp)); }
 
 Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(localToWorld() * Vec4(local, 1)); }
+
 // A world matrix is rotation, scale and translation: its inverse needs only the 3x3 part inverted,
 // made when first asked for after the 3x3 part changed. Children placed in world space (a camera on
 // its rig, a shadow under a ball, effects on a still parent) reuse it. The product is glm's.
@@ -260,7 +261,8 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
         inverseStale_ = false;
     }
     const Vec3 d = world - Vec3(world_[3]);
-    const Lanes r = Load(inverseLinear_[0]) * Splat(d.x) + Load(inverseLinear_[1]) * Splat(d.y) + Load(inverseLinear_[2]) * Splat(d.z);
+    const Lanes r =
+        Load(inverseLinear_[0]) * Splat(d.x) + Load(inverseLinear_[1]) * Splat(d.y) + Load(inverseLinear_[2]) * Splat(d.z);
     return {r[0], r[1], r[2]};
 }
 
