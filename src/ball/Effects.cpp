@@ -206,8 +206,7 @@ void BallShadow::LateUpdate() {
     if (placement_.parentVersion == parentVersion && placement_.parent == ball && placement_.world == world &&
         t.localPosition() == placement_.localPosition && t.localRotation() == placement_.localRotation)
         return;
-    t.SetPosition(world);
-    t.SetRotation(QuatIdentity());  // level, whatever the ball's spin
+    t.SetPositionAndRotation(world, QuatIdentity());  // level, whatever the ball's spin
     placement_ = {ball, parentVersion, world, t.localPosition(), t.localRotation()};
 }
 

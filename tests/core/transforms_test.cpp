@@ -122,6 +122,92 @@ TEST(Transforms, WorldValuesAreThePlainProductsToTheBit) {
     }
 }
 
+// Moves, turns and scalings at any level, in any order between reads: a transform keeps the parts
+// of its world values that a change leaves alone (a moved parent does not turn its children), and
+// whatever is read must still be the plain product to the bit.
+TEST(Transforms, ChangesInAnyOrderBetweenReadsGiveThePlainProducts) {
+    test::EngineFixture fx;
+    Random random(11);
+    auto any = [&] { return random.Range(-3.0f, 3.0f); };
+    auto chain = Chain(6);
+    for (int step = 0; step < 600; ++step) {
+        const std::size_t level = static_cast<std::size_t>(random.Range(0, 6));
+        Transform& t = chain[level]->transform();
+        switch (random.Range(0, 6)) {
+            case 0: t.SetLocalPosition({any(), any(), any()}); break;
+            case 1: t.SetLocalRotation(Quat(any(), any(), any(), any())); break;
+            case 2: t.SetLocalScale({any(), any(), any()}); break;
+            case 3: t.SetPosition({any(), any(), any()}); break;  // through the parent's inverse
+            case 4:  // off and back on, keeping the world pose: new local values, scale included
+                if (level == 0) break;
+                t.SetParent(nullptr);
+                t.SetParent(&chain[level - 1]->transform());
+                break;
+            default: {
+                const std::size_t i = static_cast<std::size_t>(random.Range(1, 6));
+                const Transform& parent = chain[i - 1]->transform();
+                const Transform& child = chain[i]->transform();
+                ASSERT_EQ(child.localToWorld(), PlainWorld(parent.localToWorld(), child)) << step << " " << i;
+                ASSERT_EQ(child.rotation(), parent.rotation() * child.localRotation()) << step << " " << i;
+                ASSERT_EQ(child.lossyScale(), parent.lossyScale() * child.localScale()) << step << " " << i;
+            }
+        }
+    }
+}
+
+// A line of dirty ancestors longer than the refresh keeps at hand is still made from the top down.
+TEST(Transforms, AnyDepthOfChangedAncestorsIsRefreshedFromTheTop) {
+    test::EngineFixture fx;
+    auto chain = Chain(70);
+    for (GameObject* o : chain) o->transform().SetLocalScale(Vec3(1));
+    chain[0]->transform().SetLocalEulerAngles({5, 10, 15});
+    (void)chain.back()->transform().position();  // the leaf first: every level above is dirty
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        ASSERT_EQ(chain[i]->transform().localToWorld(), PlainWorld(chain[i - 1]->transform().localToWorld(), chain[i]->transform())) << i;
+}
+
+// Setting both at once stores what setting one after the other would, and marks the same below:
+// a move, a turn, both, and (set again) neither.
+TEST(Transforms, PositionAndRotationTogetherAreThePositionThenTheRotation) {
+    test::EngineFixture fx;
+    Random random(5);
+    auto any = [&] { return random.Range(-3.0f, 3.0f); };
+    auto together = Chain(4), apart = Chain(4);
+    Transform& a = together[1]->transform();
+    Transform& b = apart[1]->transform();
+    const Transform& leafA = together[3]->transform();
+    const Transform& leafB = apart[3]->transform();
+    for (int round = 0; round < 40; ++round) {
+        const Vec3 p = round % 2 ? Vec3{any(), any(), any()} : b.position();
+        const Quat q = round % 4 >= 2 ? Quat(any(), any(), any(), any()) : b.rotation();
+        for (int again = 0; again < 2; ++again) {
+            const unsigned versionA = leafA.version(), versionB = leafB.version();
+            a.SetPositionAndRotation(p, q);
+            b.SetPosition(p);
+            b.SetRotation(q);
+            ASSERT_EQ(a.localPosition(), b.localPosition()) << round;
+            ASSERT_EQ(a.localRotation(), b.localRotation()) << round;
+            ASSERT_EQ(leafA.localToWorld(), leafB.localToWorld()) << round;
+            ASSERT_EQ(leafA.version() != versionA, leafB.version() != versionB) << round << " " << again;
+        }
+        const Vec3 turn{any() * 20, any() * 20, 0};
+        together[0]->transform().SetLocalEulerAngles(turn);
+        apart[0]->transform().SetLocalEulerAngles(turn);
+    }
+}
+
+TEST(Transforms, LeavingAScaledParentKeepsTheWorldMatrixWhenOnlyTheLocalScaleChanges) {
+    test::EngineFixture fx;
+    GameObject* parent = GameObject::Create("parent");
+    parent->transform().SetLocalScale({2, 3, 4});
+    GameObject* child = GameObject::Create("child", parent);
+    child->transform().SetLocalPosition({1, 1, 1});
+    const Mat4 before = child->transform().localToWorld();
+    child->transform().SetParent(nullptr);
+    EXPECT_EQ(child->transform().localScale(), Vec3(2, 3, 4));
+    ExpectMatrixNear(child->transform().localToWorld(), before);
+}
+
 TEST(Transforms, TurningAChildKeepsItsPositionButAnyMoveAfterIsSeen) {
     test::EngineFixture fx;
     auto chain = Chain(3);

@@ -78,12 +78,11 @@ public:
 
 private:
     friend class Engine;
-    void MarkDirty();   // the local position, or something above, changed
-    void MarkTurned();  // only the local rotation or scale changed: the world position stays
+    void MarkMoved();    // the local position changed, or something above moved without turning
+    void MarkTurned();   // the local rotation or scale changed: the world position stays
+    void MarkCarried();  // something above turned, or the parent changed: every world value is stale
     void Refresh() const;  // the world values, if something changed since they were last made
-    // The inverse of the world matrix's 3x3 part, made when first asked for after each refresh:
-    // children placed in world space (a camera on its rig, effects on a still parent) reuse it.
-    const glm::mat3& InverseLinear() const;
+    void RefreshFromParent() const;  // this level alone, its parent (if any) being fresh
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -91,13 +90,18 @@ private:
     Vec3 localPosition_{0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1};
+    // The local rotation and scale as the columns of a 3x3 matrix (with a fourth lane of zero), kept
+    // between refreshes: most levels of a moving chain have only been carried along by their parents.
+    mutable Vec4 localLinear_[3];
+    mutable bool localLinearStale_ = true;
     mutable Mat4 world_{1};
     mutable Quat worldRotation_{1, 0, 0, 0};
     mutable Vec3 worldScale_{1};
-    mutable glm::mat3 inverseLinear_{1};
+    mutable Vec4 inverseLinear_[3];  // the inverse of the world matrix's 3x3 part, as its columns
     mutable bool inverseStale_ = true;
-    mutable bool dirty_ = true;
-    mutable bool positionStale_ = true;  // dirty_, and the world position (world_[3]) is stale too
+    mutable bool dirty_ = true;          // some world value is stale
+    mutable bool positionStale_ = true;  // the world position (world_[3]) is
+    mutable bool linearStale_ = true;    // the world matrix's 3x3 part, the world rotation and scale are
     unsigned version_ = 0;
 };
 
