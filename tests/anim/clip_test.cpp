@@ -119,6 +119,30 @@ TEST_F(PlayerTest, ARestingPlayerWakesForAStateEnabledThroughItsHandle) {
     EXPECT_NEAR(r.x(), 1, 1e-4) << "a state enabled through a pointer kept from an earlier frame plays";
 }
 
+TEST_F(PlayerTest, ARestingPlayerWakesForEachWayOfStartingAClip) {
+    struct Case {
+        const char* how;
+        void (*start)(Animation&);
+    };
+    const Case cases[] = {
+        {"Play", [](Animation& a) { a.Play("move"); }},
+        {"CrossFade", [](Animation& a) { a.CrossFade("move", 0.1f); }},
+        {"CrossFadeQueued", [](Animation& a) { a.CrossFadeQueued("move", 0.1f); }},
+    };
+    for (const Case& c : cases) {
+        Rig r;
+        r.anim->AddClip(Slide("move", 0, 10, 1));
+        Step(15);  // played to its end, then frames with nothing to do
+        ASSERT_FALSE(r.anim->isPlaying()) << c.how;
+        r.child->transform().SetLocalPosition({-3, 0, 0});
+        Step(2);
+        ASSERT_EQ(r.x(), -3) << c.how;
+        c.start(*r.anim);
+        Step();
+        EXPECT_NEAR(r.x(), 1, 1e-4) << c.how << " from rest poses the clip in the next frame";
+    }
+}
+
 TEST_F(PlayerTest, CrossFadeBlendsOverTheFadeTime) {
     Rig r;
     r.anim->AddClip(Slide("left", -10, -10, 5));

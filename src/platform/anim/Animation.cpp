@@ -60,13 +60,19 @@ void Animation::AddClip(std::shared_ptr<const AnimationClip> clip, std::string n
 }
 
 AnimationState* Animation::State(std::string_view name) {
+    statesHandedOut_ = true;
+    resting_ = false;
+    return StateNamed(name);
+}
+
+AnimationState* Animation::StateNamed(std::string_view name) {
     for (auto& s : states_)
         if (s.name_ == name) return &s;
     return nullptr;
 }
 
 AnimationState& Animation::operator[](std::string_view name) {
-    if (AnimationState* s = State(name)) return *s;
+    if (AnimationState* s = State(name)) return *s;  // handed out
     Log::Error("animation on \"{}\" has no clip \"{}\"", gameObject() ? gameObject()->Name() : "?", name);
     static AnimationState empty;
     static const auto nothing = std::make_shared<const AnimationClip>("");
@@ -84,12 +90,13 @@ float Animation::GetClipLength(std::string_view name) const {
 bool Animation::Play() { return Play(defaultClip_); }
 
 bool Animation::Play(std::string_view name) {
-    AnimationState* target = State(name);
+    AnimationState* target = StateNamed(name);
     if (!target) {
         Log::Error("animation on \"{}\" has no clip \"{}\" to play", gameObject() ? gameObject()->Name() : "?", name);
         return false;
     }
     queue_.clear();
+    resting_ = false;
     for (auto& s : states_)
         if (&s != target) s.enabled = false, s.weight = 0, s.fadeTarget_ = 0;
     if (!target->enabled) target->time = 0;
@@ -100,7 +107,7 @@ bool Animation::Play(std::string_view name) {
 }
 
 void Animation::CrossFade(std::string_view name, float fadeSeconds) {
-    AnimationState* target = State(name);
+    AnimationState* target = StateNamed(name);
     if (!target) {
         Log::Error("animation on \"{}\" has no clip \"{}\" to cross-fade to", gameObject() ? gameObject()->Name() : "?", name);
         return;
@@ -119,17 +126,19 @@ void Animation::CrossFade(std::string_view name, float fadeSeconds) {
         target->time = 0;
         target->weight = 0;
     }
+    resting_ = false;
     target->enabled = true;
     target->fadeTarget_ = 1;
     target->fadeRate_ = rate;
 }
 
 void Animation::CrossFadeQueued(std::string_view name, float fadeSeconds) {
-    if (!State(name)) {
+    if (!StateNamed(name)) {
         Log::Error("animation on \"{}\" has no clip \"{}\" to queue", gameObject() ? gameObject()->Name() : "?", name);
         return;
     }
     queue_.push_back({std::string(name), fadeSeconds});
+    resting_ = false;
     StartQueuedIfDue(false);
 }
 
@@ -139,11 +148,11 @@ void Animation::Stop() {
 }
 
 void Animation::Stop(std::string_view name) {
-    if (AnimationState* s = State(name)) s->enabled = false, s->weight = 0, s->time = 0, s->fadeTarget_ = 0;
+    if (AnimationState* s = StateNamed(name)) s->enabled = false, s->weight = 0, s->time = 0, s->fadeTarget_ = 0;
 }
 
 void Animation::Rewind(std::string_view name) {
-    if (AnimationState* s = State(name)) s->time = 0;
+    if (AnimationState* s = StateNamed(name)) s->time = 0;
 }
 
 bool Animation::IsPlaying(std::string_view name) const {
@@ -157,10 +166,14 @@ void Animation::Start() {
 }
 
 void Animation::LateUpdate() {
-    // Nothing to move, start or pose: most players, most frames. The states' own flags are looked
-    // at, so a state enabled through a pointer kept from any frame plays.
-    if (queue_.empty() && !isPlaying()) [[likely]]
+    if (resting_) [[likely]]
         return;
+    // Nothing to move, start or pose. The states' own flags are looked at, so a state enabled
+    // through a pointer kept from any frame plays.
+    if (queue_.empty() && !isPlaying()) {
+        resting_ = !statesHandedOut_;
+        return;
+    }
     Advance(useRealTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 
@@ -208,7 +221,7 @@ bool Animation::StartQueuedIfDue(bool afterAdvance) {
         if (!othersDone) return started;
         const Queued q = queue_.front();
         queue_.pop_front();
-        AnimationState* target = State(q.name);
+        AnimationState* target = StateNamed(q.name);
         if (target) target->enabled = false;  // queued again after itself: it starts over
         CrossFade(q.name, q.fade);
         started = true;

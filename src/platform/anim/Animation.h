@@ -76,8 +76,8 @@ public:
         return false;
     }
     bool IsPlaying(std::string_view name) const;
-    // A state handed out here may be changed by its holder (enabled, given a time): the player
-    // looks at its states again in the next LateUpdate.
+    // A state handed out here may be changed by its holder (enabled, given a time) at any time:
+    // from then on the player looks at its states in every LateUpdate.
     AnimationState* State(std::string_view name);
     // `anim["clip"].normalizedTime()`; a missing clip is an error and reads as an empty state.
     AnimationState& operator[](std::string_view name);
@@ -93,6 +93,7 @@ private:
         std::string name;
         float fade;
     };
+    AnimationState* StateNamed(std::string_view name);  // without handing it out
     void Advance(float dt);
     void Apply();
     // The same, told how many states play (enabled, with a weight) and which is the first.
@@ -141,6 +142,11 @@ private:
     unsigned bindingEpoch_ = 0;
     std::vector<PendingWrite> writes_;  // kept between samplings so that a frame allocates nothing
     std::vector<PropertyLanes> values_;  // a pose worked out before it is written, likewise
+    // Nothing enabled and nothing queued, as the last LateUpdate found: most players, most frames.
+    // Cleared by whatever of the player's own may enable a state. A player that handed a state out
+    // never rests, as the holder may enable it without a word.
+    bool resting_ = false;
+    bool statesHandedOut_ = false;
 };
 
 }  // namespace hf
