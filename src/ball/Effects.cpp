@@ -88,13 +88,14 @@ Routine TrailController::EndDrawWithAnimRoutine() {
 
 Routine TrailController::FadeOut() {
     TrailRenderer* r = Renderer();
-    Material* m = r && r->sharedMaterial ? r->sharedMaterial.get() : nullptr;
-    const Vec4 base = m ? m->GetColor("_Color") : Vec4(1);
+    // Found once: the fade writes the colour every frame.
+    Vec4* colour = r && r->sharedMaterial ? &r->sharedMaterial->ColorSlot("_Color") : nullptr;
+    const Vec4 base = colour ? *colour : Vec4(1);
     float t = 0;
     while (t < 1) {
         t = std::min(1.0f, t + Time::deltaTime());
         const float alpha = 1 - std::clamp(t / DELAY_BEFORE_CLEAR, 0.0f, 1.0f);
-        if (m) m->SetColor("_Color", Vec4{base.x, base.y, base.z, alpha});
+        if (colour) *colour = Vec4{base.x, base.y, base.z, alpha};
         co_await NextFrame{};
     }
 }

@@ -6,9 +6,18 @@ Material::Material(Shading s, std::string n) : shading(s), name(std::move(n)) {}
 
 std::shared_ptr<Material> Material::Make(Shading s, std::string n) { return std::make_shared<Material>(s, std::move(n)); }
 
-Vec4 Material::GetColor(const std::string& property) const {
+namespace {
+Vec4 UnsetColor(std::string_view property) { return property == "_TintColor" ? Vec4(0.5f) : Vec4(1); }
+}  // namespace
+
+Vec4 Material::GetColor(std::string_view property) const {
     if (auto it = colors_.find(property); it != colors_.end()) return it->second;
-    return property == "_TintColor" ? Vec4(0.5f) : Vec4(1);
+    return UnsetColor(property);
+}
+
+Vec4& Material::ColorSlot(std::string_view property) {
+    if (auto it = colors_.find(property); it != colors_.end()) return it->second;
+    return colors_.emplace(std::string(property), UnsetColor(property)).first->second;
 }
 
 void Material::SetTexture(const std::string& property, std::shared_ptr<const Texture> texture) {

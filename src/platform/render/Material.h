@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace hf {
 
@@ -34,10 +35,14 @@ public:
     bool doubleSided = false;
     int renderOrder = 0;       // among transparent materials: lower draws first
 
-    void SetColor(const std::string& property, Vec4 color) { colors_[property] = color; }
+    // Names are looked up as they are given: a literal makes no string on the way.
+    void SetColor(std::string_view property, Vec4 color) { ColorSlot(property) = color; }
     // Unset colours read as white, except "_TintColor", which reads as mid grey (x 2 = unchanged).
-    Vec4 GetColor(const std::string& property) const;
-    bool HasColor(const std::string& property) const { return colors_.count(property) > 0; }
+    Vec4 GetColor(std::string_view property) const;
+    bool HasColor(std::string_view property) const { return colors_.find(property) != colors_.end(); }
+    // The stored colour itself, set to its unset value if there was none, for a caller that changes
+    // it every frame (a fade): the reference stays good as long as the material.
+    Vec4& ColorSlot(std::string_view property);
     Vec4 color() const { return GetColor("_Color"); }
     void SetColor(Vec4 c) { SetColor("_Color", c); }
 
