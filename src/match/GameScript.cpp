@@ -60,7 +60,12 @@ GameObject* GameScript::MainCamera() const {
 
 CamFollow* GameScript::MainCamFollow() const {
     GameObject* c = MainCamera();
-    return c ? c->GetComponent<CamFollow>() : nullptr;
+    if (!c) return nullptr;
+    if (CamFollow* known = camFollow_.Get(); known && !known->isDestroyed() && camFollowCamera_ == c->Id()) return known;
+    CamFollow* found = c->GetComponent<CamFollow>();
+    camFollow_ = found;
+    camFollowCamera_ = c->Id();
+    return found;
 }
 
 void GameScript::PlayClip(const Ref<GameObject>& object, const std::string& clip) {

@@ -34,12 +34,11 @@ std::string Encode(std::string_view bytes) {
     return out;
 }
 
-std::optional<std::string> Decode(std::string_view text) {
+std::optional<std::size_t> DecodeInto(std::string_view text, char* out) {
     if (text.size() % 4 != 0) return std::nullopt;
     std::size_t padding = 0;
     if (!text.empty() && text.back() == '=') padding = text.size() >= 2 && text[text.size() - 2] == '=' ? 2 : 1;
-    std::string out;
-    out.reserve(text.size() / 4 * 3);
+    std::size_t written = 0;
     for (std::size_t i = 0; i < text.size(); i += 4) {
         const bool last = i + 4 == text.size();
         const std::size_t used = last ? 4 - padding : 4;
@@ -52,12 +51,20 @@ std::optional<std::string> Decode(std::string_view text) {
             }
             n = n << 6 | static_cast<unsigned>(v);
         }
-        out += static_cast<char>(n >> 16);
-        if (used >= 3) out += static_cast<char>((n >> 8) & 0xFF);
-        if (used == 4) out += static_cast<char>(n & 0xFF);
+        out[written++] = static_cast<char>(n >> 16);
+        if (used >= 3) out[written++] = static_cast<char>((n >> 8) & 0xFF);
+        if (used == 4) out[written++] = static_cast<char>(n & 0xFF);
         // Bits that no byte uses must be zero, or two texts would decode to the same bytes.
         if ((used == 2 && (n & 0xFFFF) != 0) || (used == 3 && (n & 0xFF) != 0)) return std::nullopt;
     }
+    return written;
+}
+
+std::optional<std::string> Decode(std::string_view text) {
+    std::string out(text.size() / 4 * 3, '\0');
+    const auto written = DecodeInto(text, out.data());
+    if (!written) return std::nullopt;
+    out.resize(*written);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "state/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -68,6 +69,8 @@ std::string FormatFloat(float value) {
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     const std::string sign = std::signbit(value) ? "-" : "";
     if (value == 0) return sign + "0";
+    // A whole number of at most 7 digits is its own 7-digit rounding (the clock's seconds).
+    if (std::fabs(value) < 1e7f && std::trunc(value) == value) return FormatInt(static_cast<std::int64_t>(value));
 
     // Round to 7 significant digits: "d.dddddde±x".
     char buf[32];
@@ -109,6 +112,13 @@ std::optional<float> ParseFloat(std::string_view text) {
     }
     if (EqualsIgnoringCase(text, "Infinity")) return normal.empty() ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
     if (EqualsIgnoringCase(text, "NaN") && normal.empty()) return std::numeric_limits<float>::quiet_NaN();
+    // At most 7 plain digits: a whole number that a float holds exactly, as the converter would give it.
+    if (!text.empty() && text.size() <= 7 && std::all_of(text.begin(), text.end(), IsDigit)) {
+        std::int32_t whole = 0;
+        for (char c : text) whole = whole * 10 + (c - '0');
+        const auto value = static_cast<float>(whole);
+        return normal.empty() ? value : -value;
+    }
 
     std::size_t i = 0;
     int mantissaDigits = 0;

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace hf {
 namespace {
 // The decoded text of a non-empty codec value; nullopt when it is not Base64.
@@ -13,6 +15,21 @@ std::optional<std::string> DecodedText(std::string_view sec) {
     auto bytes = base64::Decode(sec);
     if (!bytes) return std::nullopt;
     return utf::Sanitize(*bytes);
+}
+
+// A number's codec text is short: it decodes on the stack, and when its bytes are plain ASCII they
+// need no UTF-8 repair. Longer texts, and any other bytes, go the general way.
+template <class T>
+std::optional<T> ParsedNumber(std::string_view sec, std::optional<T> (*parse)(std::string_view)) {
+    char bytes[48];
+    if (sec.size() / 4 * 3 <= sizeof bytes) {
+        const auto count = base64::DecodeInto(sec, bytes);
+        if (!count) return std::nullopt;
+        const std::string_view text(bytes, *count);
+        if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return parse(text);
+    }
+    auto text = DecodedText(sec);
+    return text ? parse(*text) : std::nullopt;
 }
 
 template <class T>
@@ -32,14 +49,12 @@ std::string Security::secString(std::string_view val) { return base64::Encode(va
 
 std::optional<std::int32_t> Security::tryUnSecInt(std::string_view sec) {
     if (sec.empty()) return 0;
-    auto text = DecodedText(sec);
-    return text ? number_text::ParseInt32(*text) : std::nullopt;
+    return ParsedNumber(sec, number_text::ParseInt32);
 }
 
 std::optional<float> Security::tryUnSecFloat(std::string_view sec) {
     if (sec.empty()) return 0.0f;
-    auto text = DecodedText(sec);
-    return text ? number_text::ParseFloat(*text) : std::nullopt;
+    return ParsedNumber(sec, number_text::ParseFloat);
 }
 
 std::optional<std::string> Security::tryUnSecString(std::string_view sec) {

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace hf {
@@ -47,7 +48,9 @@ T Read(std::string_view key, T def, Decode decode, Write write) {
 }  // namespace
 
 std::u16string UserPrefs::secKey(std::string_view key) {
-    const std::u16string codes = utf::ToUtf16(key);
+    // The game's keys are ASCII, whose codes are their bytes: only others need decoding.
+    const bool ascii = std::all_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const std::u16string codes = ascii ? std::u16string(key.begin(), key.end()) : utf::ToUtf16(key);
     std::u16string out;
     out.reserve(codes.size());
     std::size_t j = 0;

@@ -49,6 +49,17 @@ public:
         co_await Inner();
         trace.push_back("outer end");
     }
+    // Each wait names another phase of the frame: what each resume saw, with its frame number.
+    Routine ThroughThePhases() {
+        for (int round = 0; round < 2; ++round) {
+            co_await WaitForFixedUpdate{};
+            trace.push_back("fixed " + std::to_string(Time::frameCount()));
+            co_await EndOfFrame{};
+            trace.push_back("end of frame " + std::to_string(Time::frameCount()));
+            co_await NextFrame{};
+            trace.push_back("frame " + std::to_string(Time::frameCount()));
+        }
+    }
 };
 
 struct InvokeCase {
@@ -143,6 +154,16 @@ TEST(Routines, AwaitedRoutineRunsToItsEndFirst) {
     EXPECT_EQ(t->trace, (std::vector<std::string>{"outer start", "inner start"}));
     fx.Frames(1);
     EXPECT_EQ(t->trace, (std::vector<std::string>{"outer start", "inner start", "inner end", "outer end"}));
+}
+
+TEST(Routines, EachWaitEndsInItsOwnPhase) {
+    test::EngineFixture fx;
+    auto* t = GameObject::Create("t")->AddComponent<Ticker>();
+    t->StartCoroutine(t->OnGameTime());  // another routine, on frames only
+    fx.Frames(1);
+    t->StartCoroutine(t->ThroughThePhases());
+    fx.Frames(5);  // 1/60 s frames on 0.02 s steps: frame 1 has none, frames 2 to 5 one each
+    EXPECT_EQ(t->trace, (std::vector<std::string>{"fixed 2", "end of frame 2", "frame 3", "fixed 4", "end of frame 4", "frame 5"}));
 }
 
 TEST(Routines, StopAndDeathWithTheBehaviour) {

@@ -101,8 +101,28 @@ TEST(PrefStore, EverySixteenBitCodeRoundTripsInAKey) {
     EXPECT_TRUE(found);
 }
 
-// Two copies of the game on one folder: nothing is cached, so the last write wins, and commits
-// from both sides wait for each other instead of failing.
+// What a store has read or written comes back from memory, but never once anything else has
+// committed to the file: another program's changes, additions and deletions are all seen.
+TEST(PrefStore, ReadsSeeEveryOtherWriterOfTheFile) {
+    test::TempDir dir;
+    auto store = Open(dir);
+    ASSERT_TRUE(store->SetInt(u"k", 1));
+    EXPECT_EQ(store->GetInt(u"k"), 1);
+    EXPECT_FALSE(store->HasKey(u"new"));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(store->file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "UPDATE prefs SET value = 7 WHERE key = x'6b00'; INSERT INTO prefs VALUES (x'6e0065007700', 'x')",
+                           nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(store->GetInt(u"k"), 7);
+    EXPECT_EQ(store->GetString(u"new"), "x");
+    ASSERT_EQ(sqlite3_exec(other, "DELETE FROM prefs", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(store->HasKey(u"k"));
+    EXPECT_FALSE(store->Get(u"new"));
+    sqlite3_close(other);
+}
+
+// Two copies of the game on one folder: the last write wins, and commits from both sides wait for
+// each other instead of failing.
 TEST(PrefStore, TwoStoresOnOneFile) {
     test::TempDir dir;
     auto first = Open(dir), second = Open(dir);

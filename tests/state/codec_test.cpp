@@ -29,7 +29,8 @@ TEST(Codec, FloatsUseTheGeneralFormWithSevenSignificantDigits) {
         {20.0f, "20"},          {12.5f, "12.5"},        {1.0f / 3.0f, "0.3333333"}, {0.00001f, "1E-05"},
         {0.0001f, "0.0001"},    {1e8f, "1E+08"},        {1234567.0f, "1234567"},    {12345678.0f, "1.234568E+07"},
         {-2.5f, "-2.5"},        {0.0f, "0"},            {123456.7f, "123456.7"},    {3.0e38f, "3E+38"},
-        {1.5e-45f, "1.401298E-45"}, {9999999.5f, "1E+07"}, {std::numeric_limits<float>::infinity(), "Infinity"}};
+        {1.5e-45f, "1.401298E-45"}, {9999999.5f, "1E+07"}, {std::numeric_limits<float>::infinity(), "Infinity"},
+        {-20.0f, "-20"},        {9999999.0f, "9999999"}, {1e7f, "1E+07"},           {-1e7f, "-1E+07"}};
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(Text(Security::secFloat(value)), text) << value;
         if (text != "1.401298E-45") {  // std::stof refuses denormals
@@ -63,6 +64,13 @@ TEST(Codec, ParsingAcceptsWhiteSpaceSignsGroupsAndExponents) {
     EXPECT_EQ(Security::unSecFloat(enc("1e3")), 1000.0f);
     EXPECT_EQ(Security::unSecFloat(enc("-Infinity")), -std::numeric_limits<float>::infinity());
     EXPECT_EQ(Security::unSecFloat(enc("1e39")), std::numeric_limits<float>::infinity());
+    // Whole numbers, short and long, and a text too long to decode on the stack.
+    EXPECT_TRUE(std::signbit(Security::unSecFloat(enc("-0"))));
+    EXPECT_EQ(Security::unSecFloat(enc("0000007")), 7.0f);
+    EXPECT_EQ(Security::unSecFloat(enc("-9999999")), -9999999.0f);
+    EXPECT_EQ(Security::unSecFloat(enc("123456789")), 123456792.0f);
+    EXPECT_EQ(Security::unSecInt(enc((std::string(70, ' ') + "5").c_str())), 5);
+    EXPECT_EQ(Security::unSecFloat(enc((std::string(70, ' ') + "2.5").c_str())), 2.5f);
 }
 
 TEST(Codec, TextThatIsNotTheCodecsOutputFailsTheDecode) {
@@ -74,9 +82,9 @@ TEST(Codec, TextThatIsNotTheCodecsOutputFailsTheDecode) {
         EXPECT_THROW(Security::unSecString(s), DecodeError) << s;
         EXPECT_FALSE(Security::tryUnSecInt(s)) << s;
     }
-    for (const char* t : {"12a", "2147483648", "-2147483649", "1.5", " ", "+", "1 2", "0x10"})
+    for (const char* t : {"12a", "2147483648", "-2147483649", "1.5", " ", "+", "1 2", "0x10", "4\xC2\xA0" "2"})
         EXPECT_THROW(Security::unSecInt(enc(t)), DecodeError) << t;
-    for (const char* t : {"abc", "1.2.3", "e5", "1e", ",5", "--1", "1.5f", "1.5-"}) EXPECT_THROW(Security::unSecFloat(enc(t)), DecodeError) << t;
+    for (const char* t : {"abc", "1.2.3", "e5", "1e", ",5", "--1", "1.5f", "1.5-", "4\xC2\xA0" "2"}) EXPECT_THROW(Security::unSecFloat(enc(t)), DecodeError) << t;
 }
 
 // A comma decimal point in the program's locale changes nothing: the codec writes and reads the

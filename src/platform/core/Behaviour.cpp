@@ -32,15 +32,17 @@ bool Behaviour::CallOperation(std::string_view name, const OperationArg& arg) {
 }
 
 void Behaviour::Invoke(std::string_view operation, float delaySeconds) {
-    if (!Operations().Find(operation)) {
+    const auto* op = Operations().Find(operation);
+    if (!op) {
         Log::Error("Invoke: no operation \"{}\" to call", operation);
         return;
     }
-    Engine::Current().scheduler().Invoke(*this, operation, Time::timePrecise() + delaySeconds, -1);
+    Engine::Current().scheduler().Invoke(*this, *op, Time::timePrecise() + delaySeconds, -1);
 }
 
 void Behaviour::InvokeRepeating(std::string_view operation, float delaySeconds, float repeatSeconds) {
-    if (!Operations().Find(operation)) {
+    const auto* op = Operations().Find(operation);
+    if (!op) {
         Log::Error("InvokeRepeating: no operation \"{}\" to call", operation);
         return;
     }
@@ -48,7 +50,7 @@ void Behaviour::InvokeRepeating(std::string_view operation, float delaySeconds, 
         Log::Error("InvokeRepeating(\"{}\"): the repeat time must be above 0", operation);
         return;
     }
-    Engine::Current().scheduler().Invoke(*this, operation, Time::timePrecise() + delaySeconds, repeatSeconds);
+    Engine::Current().scheduler().Invoke(*this, *op, Time::timePrecise() + delaySeconds, repeatSeconds);
 }
 
 void Behaviour::CancelInvoke() { Engine::Current().scheduler().Cancel(*this); }

@@ -209,7 +209,10 @@ void Engine::AttachComponent(GameObject& object, std::unique_ptr<Component> comp
         if (hooks & kHookFixedUpdate) fixedUpdaters_.push_back(b);
         pendingStart_.push_back(b->Id());
     }
-    if (object.destroyPending_) c->destroyPending_ = true;
+    if (object.destroyPending_) {
+        c->destroyPending_ = true;
+        routines_.NoteOwnersChanged();
+    }
     NoteRunnable(*c);
     RefreshLiveness(object);
 }
@@ -298,6 +301,7 @@ void Engine::QueueDestroy(GameObject& object, double delaySeconds) {
     };
     Mark::Tree(object);
     ++livenessChanges_;
+    routines_.NoteOwnersChanged();
     destroyQueue_.push_back(object.Id());
 }
 
@@ -305,6 +309,7 @@ void Engine::QueueDestroy(Component& component) {
     if (component.destroyPending_) return;
     component.destroyPending_ = true;
     ++livenessChanges_;
+    routines_.NoteOwnersChanged();
     NoteRunnable(component);
     componentDestroyQueue_.push_back(component.Id());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Operations a behaviour lets the engine call by name: delayed calls (Invoke), button bindings and
-// messages from the platform side. Each behaviour class lists its own in one static table.
+// messages from the platform side. Each behaviour class lists its own in one static table, which
+// lives as long as the program: delayed calls keep its entries rather than their names.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -1,14 +1,13 @@
 #include "platform/core/Scheduler.h"
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Log.h"
 
 #include <algorithm>
 
 namespace hf {
 
-void Scheduler::Invoke(Behaviour& owner, std::string_view operation, double due, double repeat) {
-    heap_.push_back({due, nextSequence_++, repeat, owner.Id(), std::string(operation), pass_});
+void Scheduler::Invoke(Behaviour& owner, const OperationTable::Entry& operation, double due, double repeat) {
+    heap_.push_back({due, nextSequence_++, repeat, owner.Id(), &operation, pass_});
     std::push_heap(heap_.begin(), heap_.end(), Later);
 }
 
@@ -19,7 +18,7 @@ void Scheduler::Cancel(const Behaviour& owner) {
 
 void Scheduler::Cancel(const Behaviour& owner, std::string_view operation) {
     for (auto& c : heap_)
-        if (c.owner == owner.Id() && c.operation == operation) c.cancelled = true;
+        if (c.owner == owner.Id() && c.operation->name == operation) c.cancelled = true;
 }
 
 bool Scheduler::IsPending(const Behaviour& owner) const {
@@ -28,7 +27,7 @@ bool Scheduler::IsPending(const Behaviour& owner) const {
 
 bool Scheduler::IsPending(const Behaviour& owner, std::string_view operation) const {
     return std::any_of(heap_.begin(), heap_.end(), [&](const Call& c) {
-        return !c.cancelled && c.owner == owner.Id() && c.operation == operation;
+        return !c.cancelled && c.owner == owner.Id() && c.operation->name == operation;
     });
 }
 
@@ -56,7 +55,7 @@ void Scheduler::RunDueCalls(double now) {
             heap_.push_back(std::move(next));
             std::push_heap(heap_.begin(), heap_.end(), Later);
         }
-        owner->CallOperation(call.operation);
+        call.operation->invoke(*owner, {});
     }
     ++pass_;
     for (auto& c : deferred) {

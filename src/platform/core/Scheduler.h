@@ -2,9 +2,9 @@
 // Delayed and repeated calls of behaviours' own operations, on game time. Due calls run in order of
 // their due time, then of scheduling; a call scheduled while due calls run waits for the next frame.
 #include "platform/core/Object.h"
+#include "platform/core/Operations.h"
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +14,8 @@ class Behaviour;
 
 class Scheduler {
 public:
-    void Invoke(Behaviour& owner, std::string_view operation, double due, double repeat);
+    // `operation` is an entry of the owner's table, found once here rather than by name each call.
+    void Invoke(Behaviour& owner, const OperationTable::Entry& operation, double due, double repeat);
     void Cancel(const Behaviour& owner);
     void Cancel(const Behaviour& owner, std::string_view operation);
     bool IsPending(const Behaviour& owner) const;
@@ -32,7 +33,7 @@ private:
         std::uint64_t sequence;
         double repeat;  // < 0: once
         ObjectId owner;
-        std::string operation;
+        const OperationTable::Entry* operation;
         std::uint64_t pass;  // the RunDue pass during which it was scheduled
         bool cancelled = false;
     };

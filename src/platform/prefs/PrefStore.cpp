@@ -196,7 +196,8 @@ std::string PrefStore::Prepare(bool readOnly) {
         return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, s, nullptr) == SQLITE_OK;
     };
     if (!prepare("SELECT value FROM prefs WHERE key = ?1", &get_) ||
-        !prepare("SELECT key, value FROM prefs ORDER BY key", &all_))
+        !prepare("SELECT key, value FROM prefs ORDER BY key", &all_) ||
+        !prepare("PRAGMA data_version", &dataVersion_))
         return fmt::format("the table of preferences is not as expected: {}", sqlite3_errmsg(db_));
     if (readOnly) return {};
     if (!prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value", &upsert_) ||
@@ -254,7 +255,7 @@ void PrefStore::StopCheckpointer() {
 
 PrefStore::~PrefStore() {
     StopCheckpointer();
-    for (sqlite3_stmt* s : {get_, upsert_, delete_, deleteAll_, all_}) sqlite3_finalize(s);
+    for (sqlite3_stmt* s : {get_, upsert_, delete_, deleteAll_, all_, dataVersion_}) sqlite3_finalize(s);
     sqlite3_close(db_);  // the last connection folds the write-ahead log back into the file
 }
 
@@ -276,8 +277,30 @@ bool PrefStore::Run(sqlite3_stmt* statement, std::string_view what, std::u16stri
     return ok;
 }
 
+const std::optional<PrefValue>* PrefStore::Known(std::u16string_view key) const {
+    if (persistent()) {
+        // Unchanged while only this connection commits; it moves with any other's commit.
+        std::int64_t version = -1;
+        if (dataVersion_ && sqlite3_step(dataVersion_) == SQLITE_ROW) version = sqlite3_column_int64(dataVersion_, 0);
+        if (dataVersion_) sqlite3_reset(dataVersion_);
+        if (version < 0 || version != knownVersion_) {
+            known_.clear();
+            knownVersion_ = version;
+            return nullptr;
+        }
+    }
+    const auto it = known_.find(key);
+    return it != known_.end() ? &it->second : nullptr;
+}
+
+void PrefStore::Remember(std::u16string_view key, std::optional<PrefValue> value) const {
+    if (const auto it = known_.find(key); it != known_.end()) it->second = std::move(value);
+    else known_.emplace(std::u16string(key), std::move(value));
+}
+
 bool PrefStore::HasKey(std::u16string_view key) const {
     if (!get_) return false;
+    if (const auto* known = Known(key)) return known->has_value();
     const std::string bytes = KeyBytes(key);
     sqlite3_bind_blob(get_, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
     const int rc = sqlite3_step(get_);
@@ -289,18 +312,22 @@ bool PrefStore::HasKey(std::u16string_view key) const {
 
 std::optional<PrefValue> PrefStore::Get(std::u16string_view key) const {
     if (!get_) return std::nullopt;
+    if (const auto* known = Known(key)) return *known;
     const std::string bytes = KeyBytes(key);
     sqlite3_bind_blob(get_, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
     std::optional<PrefValue> value;
+    bool keep = true;  // a read that warned is made again next time, and warns again
     const int rc = sqlite3_step(get_);
     if (rc == SQLITE_ROW) {
         switch (sqlite3_column_type(get_, 0)) {
             case SQLITE_INTEGER: {
                 const sqlite3_int64 v = sqlite3_column_int64(get_, 0);
-                if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max())
+                if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max()) {
                     value = PrefValue{static_cast<std::int32_t>(v)};
-                else
+                } else {
                     Log::Warning("preference store {}: {} holds {}, wider than 32 bits; it reads as absent", file_.string(), json_text::Quote(key), v);
+                    keep = false;
+                }
                 break;
             }
             case SQLITE_FLOAT: value = PrefValue{static_cast<float>(sqlite3_column_double(get_, 0))}; break;
@@ -312,9 +339,11 @@ std::optional<PrefValue> PrefStore::Get(std::u16string_view key) const {
         }
     } else if (rc != SQLITE_DONE) {
         Warn("read", key);
+        keep = false;
     }
     sqlite3_reset(get_);
     sqlite3_clear_bindings(get_);
+    if (keep) Remember(key, value);
     return value;
 }
 
@@ -346,17 +375,26 @@ bool PrefStore::Set(std::u16string_view key, const PrefValue& value) {
         const auto& s = std::get<std::string>(value);
         sqlite3_bind_text(upsert_, 2, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
     }
-    return Run(upsert_, "write", key);
+    const bool ok = Run(upsert_, "write", key);
+    if (ok) Remember(key, value);
+    else if (const auto it = known_.find(key); it != known_.end()) known_.erase(it);
+    return ok;
 }
 
 bool PrefStore::DeleteKey(std::u16string_view key) {
     if (!delete_) return Run(nullptr, "delete", key);
     const std::string bytes = KeyBytes(key);
     sqlite3_bind_blob(delete_, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
-    return Run(delete_, "delete", key);
+    const bool ok = Run(delete_, "delete", key);
+    if (ok) Remember(key, std::nullopt);
+    else if (const auto it = known_.find(key); it != known_.end()) known_.erase(it);
+    return ok;
 }
 
-bool PrefStore::DeleteAll() { return Run(deleteAll_, "delete", u"every entry"); }
+bool PrefStore::DeleteAll() {
+    known_.clear();
+    return Run(deleteAll_, "delete", u"every entry");
+}
 
 std::vector<StoredEntry> PrefStore::Entries() const {
     std::vector<StoredEntry> entries;

@@ -1,14 +1,18 @@
 #pragma once
 // The platform's persistent key-value store: integer, float and text values by key, on an SQLite
 // database in WAL mode. Every write is its own atomic commit, so a write that has returned survives
-// the process being killed at any later moment. Nothing is cached: two stores on one file (two copies
-// of the game) always read what was written last.
+// the process being killed at any later moment. What this store has read or written is kept and read
+// back from memory, but only while no other connection has committed to the file since (SQLite's
+// data version says so): two stores on one file (two copies of the game) always read what was
+// written last.
 //
 // Keys are sequences of 16-bit codes and are stored as their little-endian bytes, so every code
 // round-trips (text encodings would mangle lone surrogates and merge look-alike codes).
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -86,6 +90,9 @@ private:
     std::string Prepare(bool readOnly);
     bool Run(sqlite3_stmt* statement, std::string_view what, std::u16string_view key);
     void Warn(std::string_view what, std::u16string_view key) const;
+    // The kept entry for `key`, if there is one still true to the file; else nullptr.
+    const std::optional<PrefValue>* Known(std::u16string_view key) const;
+    void Remember(std::u16string_view key, std::optional<PrefValue> value) const;
 
     void StartCheckpointer();
     void StopCheckpointer();
@@ -105,6 +112,11 @@ private:
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
     sqlite3_stmt* all_ = nullptr;
+    sqlite3_stmt* dataVersion_ = nullptr;
+    // Entries as this connection last read or wrote them (nullopt: known to be absent). A store in
+    // memory has no other connection; a file's are dropped once another connection has committed.
+    mutable std::map<std::u16string, std::optional<PrefValue>, std::less<>> known_;
+    mutable std::int64_t knownVersion_ = -1;
 };
 
 }  // namespace hf
