@@ -16,10 +16,7 @@ void Transform::MarkMoved() {
     // Moving carries everything below along without turning it: below, too, only positions change.
     if (positionStale_) return;
     positionStale_ = true;
-    if (!dirty_) {
-        dirty_ = true;
-        ++version_;
-    }
+    BecomeDirty();
     for (Transform* c : children_) c->MarkMoved();
 }
 
@@ -28,10 +25,7 @@ void Transform::MarkTurned() {
     // this transform leaves it as it was, while everything below moves and turns.
     if (linearStale_) return;
     linearStale_ = true;
-    if (!dirty_) {
-        dirty_ = true;
-        ++version_;
-    }
+    BecomeDirty();
     for (Transform* c : children_) c->MarkCarried();
 }
 
@@ -39,10 +33,7 @@ void Transform::MarkCarried() {
     positionStale_ = true;
     if (linearStale_) return;
     linearStale_ = true;
-    if (!dirty_) {
-        dirty_ = true;
-        ++version_;
-    }
+    BecomeDirty();
     for (Transform* c : children_) c->MarkCarried();
 }
 

@@ -81,6 +81,13 @@ private:
     void MarkMoved();    // the local position changed, or something above moved without turning
     void MarkTurned();   // the local rotation or scale changed: the world position stays
     void MarkCarried();  // something above turned, or the parent changed: every world value is stale
+    // The first change since the last read: a new version. Later ones fold into it until a read.
+    void BecomeDirty() {
+        if (!dirty_) {
+            dirty_ = true;
+            ++version_;
+        }
+    }
     void Refresh() const;  // the world values, if something changed since they were last made
     void RefreshFromParent() const;  // this level alone, its parent (if any) being fresh
 
