@@ -4,6 +4,7 @@
 // "scale" and the "active" flag are built in; other modules add theirs (the UI its widget colour,
 // alpha, slider value and fill; the renderer its material colours "_Color" and "_TintColor").
 #include <array>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,16 @@ using PropertyValue = std::array<float, 4>;
 // A value's four components side by side, worked out together: each lane gets the operations, in
 // the order, that one component would get on its own, so the results are the same to the bit.
 using PropertyLanes = float __attribute__((vector_size(16)));
+inline PropertyLanes ToLanes(const PropertyValue& v) {
+    PropertyLanes l;
+    std::memcpy(&l, v.data(), sizeof l);
+    return l;
+}
+inline PropertyValue ToValue(const PropertyLanes& l) {
+    PropertyValue v;
+    std::memcpy(v.data(), &l, sizeof l);
+    return v;
+}
 
 struct AnimatedProperty {
     std::string name;

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 
 namespace hf {
 
@@ -526,9 +525,7 @@ void Animation::ApplyPlaying(std::size_t first, std::size_t playing) {
     }
     const unsigned epoch = bindingEpoch_;
     for (const auto& w : writes) {
-        const PropertyLanes sum = w.property->stepped ? w.sum : w.sum / w.weight;
-        PropertyValue v;
-        std::memcpy(v.data(), &sum, sizeof sum);
+        const PropertyValue v = ToValue(w.property->stepped ? w.sum : w.sum / w.weight);
         const bool memoLives = epoch == bindingEpoch_;
         WriteProperty(*w.object, *w.property, w.transformValue, v, memoLives ? w.memo : nullptr, memoLives ? w.sines : nullptr);
     }

@@ -4,18 +4,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 namespace hf {
-
-namespace {
-PropertyLanes ToLanes(const PropertyValue& v) {
-    PropertyLanes l;
-    std::memcpy(&l, v.data(), sizeof l);
-    return l;
-}
-}  // namespace
 
 PropertyValue AnimationTrack::Evaluate(float t) const {
     if (keys_.empty()) return {};
@@ -24,10 +15,7 @@ PropertyValue AnimationTrack::Evaluate(float t) const {
     const auto found = std::upper_bound(keys_.begin(), keys_.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
     const auto next = static_cast<std::size_t>(found - keys_.begin());
     if (next == 0 || next >= keys_.size()) return keys_.back().value;  // a NaN time
-    const PropertyLanes l = Along(stretches_[next - 1], t);
-    PropertyValue v;
-    std::memcpy(v.data(), &l, sizeof l);
-    return v;
+    return ToValue(Along(next - 1, t));
 }
 
 AnimationTrack::Place AnimationTrack::Find(float t, std::size_t& nextKey) const {

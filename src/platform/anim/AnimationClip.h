@@ -5,7 +5,6 @@
 #include "platform/anim/AnimatedProperty.h"
 #include "platform/core/Operations.h"
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,18 +39,13 @@ public:
     PropertyValue Evaluate(float time) const;
     // The same value, with `nextKey` remembering where the last call found its keys: a playing
     // state moves forward a little each frame, so mostly the time is still in the same stretch.
-    PropertyValue Evaluate(float time, std::size_t& nextKey) const {
-        const PropertyLanes l = EvaluateLanes(time, nextKey);
-        PropertyValue v;
-        std::memcpy(v.data(), &l, sizeof l);
-        return v;
-    }
+    PropertyValue Evaluate(float time, std::size_t& nextKey) const { return ToValue(EvaluateLanes(time, nextKey)); }
     // The same four components side by side, as a player blends and writes them.
     PropertyLanes EvaluateLanes(float time, std::size_t& nextKey) const {
         if (nextKey - 1 < stretches_.size()) {
             const Stretch& s = stretches_[nextKey - 1];
             if (s.lowest <= time && time < s.end) [[likely]]
-                return Along(s, time);
+                return Along(nextKey - 1, time);
         }
         return At(Find(time, nextKey));
     }
@@ -95,7 +89,7 @@ public:
             switch (track.interpolation) {
             case Interpolation::Step: take(k, s.from); break;
             case Interpolation::Linear: take(k, s.from + s.change * u); break;
-            case Interpolation::Smooth: take(k, h00 * s.from + h10 * s.startTangent + h01 * s.to + h11 * s.endTangent); break;
+            case Interpolation::Smooth: take(k, OnCurve(s, h00, h10, h01, h11)); break;
             }
         }
     }
@@ -111,23 +105,27 @@ private:
         PropertyLanes from, to, change, startTangent, endTangent;
         float start, end, span, lowest;
     };
-    PropertyLanes Along(const Stretch& s, float time) const {
+    // The value at a time inside a stretch, as At gives it at the Place that Inside finds (a test
+    // holds the two to the bit), without the smooth curve's weights for a track that needs none.
+    PropertyLanes Along(std::size_t stretch, float time) const {
+        const Stretch& s = stretches_[stretch];
         if (interpolation == Interpolation::Step) return s.from;
-        const float u = s.span > 0 ? (time - s.start) / s.span : 1;
+        const float u = Fraction(s, time);
         if (interpolation == Interpolation::Linear) return s.from + s.change * u;
-        // Smooth: a cubic through the keys with Catmull-Rom slopes (flat at the ends), so a curve
-        // through several keys has no corners.
-        const float u2 = u * u, u3 = u2 * u;
-        const float h00 = 2 * u3 - 3 * u2 + 1, h10 = u3 - 2 * u2 + u, h01 = -2 * u3 + 3 * u2, h11 = u3 - u2;
+        const Place p = Smooth(stretch, u);
+        return OnCurve(s, p.h00, p.h10, p.h01, p.h11);
+    }
+    static PropertyLanes OnCurve(const Stretch& s, float h00, float h10, float h01, float h11) {
         return h00 * s.from + h10 * s.startTangent + h01 * s.to + h11 * s.endTangent;
     }
-    // The place in a stretch, with the weights worked out as Along works them out.
-    Place Inside(std::size_t stretch, float time) const {
-        const Stretch& s = stretches_[stretch];
-        const float u = s.span > 0 ? (time - s.start) / s.span : 1;
+    static float Fraction(const Stretch& s, float time) { return s.span > 0 ? (time - s.start) / s.span : 1; }
+    // The place at a fraction of a stretch, with the weights of the smooth curve: a cubic through the
+    // keys with Catmull-Rom slopes (flat at the ends), so that a curve through several keys has no corners.
+    static Place Smooth(std::size_t stretch, float u) {
         const float u2 = u * u, u3 = u2 * u;
         return {Place::Where::Inside, stretch, u, 2 * u3 - 3 * u2 + 1, u3 - 2 * u2 + u, -2 * u3 + 3 * u2, u3 - u2};
     }
+    Place Inside(std::size_t stretch, float time) const { return Smooth(stretch, Fraction(stretches_[stretch], time)); }
     Place Find(float time, std::size_t& nextKey) const;
     PropertyLanes AtEnd(Place::Where where) const;
     float Slope(std::size_t key, int component) const;

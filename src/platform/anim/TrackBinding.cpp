@@ -2,7 +2,6 @@
 
 #include "platform/core/GameObject.h"
 
-#include <cstring>
 
 namespace hf {
 
@@ -14,9 +13,7 @@ void WriteProperty(GameObject& object, const AnimatedProperty& property, Transfo
     }
     Transform& t = object.transform();
     if (memo && sines) {
-        PropertyLanes lanes;
-        std::memcpy(&lanes, value.data(), sizeof lanes);
-        WriteTransformValue(t, transformValue, lanes, *memo, *sines);
+        WriteTransformValue(t, transformValue, ToLanes(value), *memo, *sines);
         return;
     }
     const Vec3 v{value[0], value[1], value[2]};
