@@ -157,8 +157,7 @@ GameObject* Instantiate(const GameObject& original, Vec3 position, Quat rotation
     CopyMap map;
     GameObject* copy = CopyTree(original, parent ? &parent->gameObject() : nullptr, map);
     map.Seal();
-    copy->transform().SetPosition(position);
-    copy->transform().SetRotation(rotation);
+    copy->transform().SetPositionAndRotation(position, rotation);
     MapVisitor visitor(map);
     RemapTree(*copy, visitor);
     engine.EndBatch();
