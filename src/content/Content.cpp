@@ -12,6 +12,7 @@
 #include "content/physics/PhysicsSystem.h"
 #include "content/sounds/SoundSetup.h"
 #include "content/texts/Texts.h"
+#include "match/KeyboardShot.h"
 #include "match/MatchRun.h"
 #include "platform/ads/AdsSetup.h"
 #include "platform/core/Engine.h"
@@ -31,6 +32,10 @@ namespace {
 // should a run end without UninstallSystems, these go first at exit and find those still there.
 std::unique_ptr<InputSystem>& Input() {
     static std::unique_ptr<InputSystem> p;
+    return p;
+}
+std::unique_ptr<KeyboardShot>& Shot() {
+    static std::unique_ptr<KeyboardShot> p;
     return p;
 }
 std::unique_ptr<UiSystem>& Ui() {
@@ -85,17 +90,20 @@ void PrepareLaunch(const Options& options) {
 
 void InstallSystems(Engine& engine, const Options& options) {
     ApplyLanguageChoice();
-    // Input first in the frame, then the UI that reads it; then physics, sound and the renderer,
-    // which draws the UI over the scene.
+    // Input first in the frame, then the keyboard's throw made of it and the UI that reads it; then
+    // physics, sound and the renderer, which draws the UI over the scene.
     InputSystem::Settings settings;
     settings.script = InputFlags().script;
     settings.recordPath = InputFlags().recordPath;
     settings.window = !options.headless;
     auto input = std::make_unique<InputSystem>(std::move(settings));
+    auto shot = std::make_unique<KeyboardShot>();
     auto ui = std::make_unique<UiSystem>();
     engine.AddSystem(input.get());
+    engine.AddSystem(shot.get());
     engine.AddSystem(ui.get());
     Input() = std::move(input);
+    Shot() = std::move(shot);
     Ui() = std::move(ui);
     InstallPhysics(engine);
     sounds::Install(engine, options);
@@ -130,11 +138,13 @@ void UninstallSystems(Engine& engine) {
     sounds::Uninstall(engine);
     UninstallPhysics();
     if (Ui()) engine.RemoveSystem(Ui().get());
+    if (Shot()) engine.RemoveSystem(Shot().get());
     if (Input()) {
         Input()->Finish();
         engine.RemoveSystem(Input().get());
     }
     Ui().reset();
+    Shot().reset();
     Input().reset();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/prefs/Prefs.h"
 #include "state/PrefKeys.h"
 #include "state/Security.h"
 #include "state/Setting.h"
@@ -19,6 +20,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <memory>
 
 namespace hf::matchrun {
@@ -33,6 +35,7 @@ struct MatchFlags {
 MatchFlags flags;
 std::unique_ptr<AutoPlayer> autoPlayer;
 bool gameOverShown = false;
+bool demo = false;
 int highScoreAtEnd = -1;
 
 std::optional<GameModes> ModeFromFlag(const std::string& m) {
@@ -79,6 +82,14 @@ void OnGameOverShown() {
     if (flags.until == "gameover") Application::EndRun("gameover");
 }
 
+bool PlayDemoWithoutDisplay(Options& options) {
+    if (!options.scene.empty() || options.frames) return false;
+    std::fprintf(stderr, "hoopfire: no display to open a window on; playing a headless demonstration match instead\n");
+    demo = true;
+    Prefs::Use(PrefStore::InMemory());
+    return true;
+}
+
 void Register() {
     RegisterFlags({"match",
                    [](CLI::App& app) {
@@ -103,7 +114,7 @@ void Register() {
 
     Application::AddStartHook([] {
         gameOverShown = false;
-        if (Application::isDemo() && flags.mode.empty()) {
+        if (demo && flags.mode.empty()) {
             // The demonstration: an Arcade match played by the automatic player to its results.
             flags.mode = "arcade";
             flags.skipTutorial = flags.autoplay = true;

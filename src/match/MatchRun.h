@@ -1,8 +1,14 @@
 #pragma once
 // The command line of a match: --mode, --skip-tutorial, --autoplay, --autoplay-skill, --until, and
 // the match's fields in the run's report.
+#include "platform/app/Options.h"
+
 namespace hf::matchrun {
 void Register();
+// A run that found no display: one that names nothing to run (no scene, no frame count) becomes a
+// demonstration, a whole automatic Arcade match with its report, on a store in memory so that the
+// player's progress is left alone. Says so on stderr and returns true; false leaves the run as asked.
+bool PlayDemoWithoutDisplay(Options& options);
 // The results panel (or the tutorial's finished screen) is up: ends a run asked to stop there.
 void OnGameOverShown();
 }  // namespace hf::matchrun

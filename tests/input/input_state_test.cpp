@@ -1,5 +1,4 @@
-// What the game reads of injected events: touch phases frame by frame, the primary button, keys, and
-// the keyboard shot's swipe.
+// What the game reads of injected events: touch phases frame by frame, the primary button and keys.
 #include "platform/app/Screen.h"
 #include "platform/input/InputSystem.h"
 #include "support/TestSupport.h"
@@ -108,33 +107,6 @@ TEST_F(InputTest, KeysPressOnOneFrameAndReleaseOnTheNext) {
     EXPECT_EQ(KeyFromName("Escape"), KeyCode::Back);
     EXPECT_EQ(KeyFromName("Space"), KeyCode::Space);
     EXPECT_EQ(KeyFromName("Enter"), std::nullopt);
-}
-
-TEST_F(InputTest, TheKeyboardShotIsAnUpwardSwipeOfThePrimaryTouch) {
-    Input::Inject(KeyEvent(KeyCode::Space, true));
-    Frame();
-    EXPECT_TRUE(input.keyboardShot().charging());
-    Input::Inject(KeyEvent(KeyCode::Right, true));
-    for (int i = 0; i < 15; ++i) Frame();  // a quarter of a second to the right
-    Input::Inject(KeyEvent(KeyCode::Right, false));
-    for (int i = 0; i < 14; ++i) Frame();  // half a second charged in all
-    EXPECT_NEAR(input.keyboardShot().power(), 0.5f, 0.02f);
-    EXPECT_NEAR(input.keyboardShot().direction(), 0.25f, 0.02f);
-    Input::Inject(KeyEvent(KeyCode::Space, false));
-    Frame();  // released: the swipe's touch goes down next frame
-    EXPECT_FALSE(input.keyboardShot().charging());
-    std::vector<Touch> seen;
-    for (int i = 0; i < 12 && (seen.empty() || seen.back().phase != TouchPhase::Ended); ++i) {
-        Frame();
-        if (Input::touchCount() == 1) seen.push_back(Input::GetTouch(0));
-    }
-    ASSERT_GE(seen.size(), 3u);
-    EXPECT_EQ(seen.front().phase, TouchPhase::Began);
-    EXPECT_EQ(seen.back().phase, TouchPhase::Ended);
-    for (std::size_t i = 1; i + 1 < seen.size(); ++i) EXPECT_EQ(seen[i].phase, TouchPhase::Moved);
-    const Vec2 swipe = seen.back().position - seen.front().position;
-    EXPECT_NEAR(swipe.y, 0.5f * 720 * 0.8f, 15) << "half power: 40% of the screen's height";
-    EXPECT_NEAR(swipe.x, 0.25f * 1280 / 3, 10) << "steered right";
 }
 
 // The digest covers every event with its frame however often it is read: read now and then, or

@@ -1,6 +1,5 @@
 #include "platform/app/Application.h"
 
-#include "content/Content.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/Screen.h"
 #include "platform/core/Engine.h"
@@ -8,7 +7,6 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/render/Window.h"
 
 #include <nlohmann/json.hpp>
@@ -92,9 +90,9 @@ void Application::AddCommand(std::string owner, Command command) {
     Commands().emplace_back(std::move(owner), std::move(command));
 }
 
-int Application::Main(int argc, const char* const* argv) {
+int Application::Main(int argc, const char* const* argv, const GameModule& game) {
     const auto wallStart = std::chrono::steady_clock::now();
-    content::RegisterAll();
+    if (game.registerAll) game.registerAll();
 
     ParseResult parsed = ParseCommandLine(argc, argv);
     if (!parsed.options) {
@@ -108,24 +106,18 @@ int Application::Main(int argc, const char* const* argv) {
     for (auto& [owner, command] : Commands())
         if (auto status = command(o)) return *status;
 
-    // Without a display a run goes on headless. One that names nothing to run (no scene, no frame
-    // count) becomes a demonstration: a whole automatic match with its report, on a store in
-    // memory, so that the player's progress is left alone.
+    // Without a display a run goes on headless, with its report on stdout; the game may make it
+    // something of its own.
     if (!o.headless && !Window::DisplayAvailable()) {
         o.headless = true;
         if (o.report.empty()) o.report = "-";
-        if (o.scene.empty() && !o.frames) {
-            std::fprintf(stderr, "hoopfire: no display to open a window on; playing a headless demonstration match instead\n");
-            demo_ = true;
-            Prefs::Use(PrefStore::InMemory());
-        } else {
+        if (!game.withoutDisplay || !game.withoutDisplay(o))
             std::fprintf(stderr, "hoopfire: no display to open a window on; running headless instead\n");
-        }
     }
 
     std::unique_ptr<Window> window;
     if (!o.headless) {
-        content::PrepareLaunch(o);
+        if (game.prepareLaunch) game.prepareLaunch(o);
         std::string error;
         if (!(window = Window::Open({o.width, o.height}, error))) {
             std::fprintf(stderr, "hoopfire: cannot open a window (%s); running a short headless demo instead\n", error.c_str());
@@ -147,7 +139,7 @@ int Application::Main(int argc, const char* const* argv) {
     {
         Engine engine;
         if (window) engine.AddSystem(window.get());
-        content::InstallSystems(engine, o);
+        if (game.installSystems) game.installSystems(engine, o);
 
         const bool loaded = o.scene.empty() ? engine.scenes().LoadNow(0)
                             : SceneManager::Has(o.scene) ? engine.scenes().LoadNow(o.scene)
@@ -204,7 +196,7 @@ int Application::Main(int argc, const char* const* argv) {
             Log::Warning("the run reached --max-frames {} without finishing", o.maxFrames);
             status = 3;
         }
-        content::UninstallSystems(engine);
+        if (game.uninstallSystems) game.uninstallSystems(engine);
     }
     report["warnings"] = Log::WarningCount();
     report["wallSeconds"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -12,18 +12,34 @@
 
 namespace hf {
 
+class Engine;
+
+// What the application runs: the game hands these to Main, so that the engine never names it.
+struct GameModule {
+    // Scenes, layers, resources and flags. Called once, before the command line is read (which checks
+    // --scene against the registered scenes).
+    std::function<void()> registerAll;
+    // A run that asked for a window finds no display and goes on headless. The game may make it
+    // something of its own and say so in one line on stderr (true), or leave it a plain headless run
+    // of what the command line asked for (false).
+    std::function<bool(Options&)> withoutDisplay;
+    // Before the window opens, for a run that will open one (work that can overlap the opening).
+    std::function<void(const Options&)> prepareLaunch;
+    // The systems of one run, added to the engine after the window; and taken out again at the end.
+    std::function<void(Engine&, const Options&)> installSystems;
+    std::function<void(Engine&)> uninstallSystems;
+};
+
 class Application {
 public:
     // The whole program: parse, run, report. Returns the exit status.
-    static int Main(int argc, const char* const* argv);
+    static int Main(int argc, const char* const* argv, const GameModule& game);
 
     // Asked by the game: the player quits (the window closes; a headless run ends).
     static void Quit();
     // Asked by a run condition (--until, a finished demo): end after this frame, with exit status 0.
     static void EndRun(std::string reason);
     static bool isHeadless() { return headless_; }
-    // A run without a display that plays a demonstration instead (the match starts one).
-    static bool isDemo() { return demo_; }
     static const Options& options() { return options_; }
 
     static int targetFrameRate() { return targetFrameRate_; }
@@ -61,7 +77,6 @@ public:
 
 private:
     static inline bool headless_ = false;
-    static inline bool demo_ = false;
     static inline Options options_;
     static inline int targetFrameRate_ = 60;
     static inline int qualityLevel_ = 2;

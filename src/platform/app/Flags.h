@@ -1,7 +1,7 @@
 #pragma once
 // Parts of the program add flags of their own to the one command line: each declares its options
 // (bound to its own variables) and checks them after parsing. Register before ParseCommandLine runs
-// (content::RegisterAll calls every module's registration).
+// (the game module's registerAll calls every part's registration).
 #include <functional>
 #include <string>
 

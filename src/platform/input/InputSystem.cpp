@@ -39,7 +39,6 @@ InputSystem::InputSystem(Settings settings)
             Log::Error("--record: {}", error);
     }
     if (window_) InstallSdlInput();
-    KeyboardShot::current_ = &shot_;
     Application::AddReportWriter("input", [this](nlohmann::json& report) {
         report["input"] = {{"events", events_}, {"digest", fmt::format("{:016x}", digest())}};
     });
@@ -50,7 +49,6 @@ InputSystem::~InputSystem() {
     if (replaysFrameTimes_) Application::SetFrameTimeSource({});
     Finish();
     if (window_) RemoveSdlInput();
-    if (KeyboardShot::current_ == &shot_) KeyboardShot::current_ = nullptr;
 }
 
 void InputSystem::PollInput() {
@@ -59,7 +57,6 @@ void InputSystem::PollInput() {
     Input::BeginFrame(Time::unscaledDeltaTime(), onApplied_);
     constexpr std::size_t kMostUndigested = 4096;
     if (undigested_.size() >= kMostUndigested) FoldIntoDigest();
-    shot_.Step(Time::unscaledDeltaTime(), Screen::width(), Screen::height());
 }
 
 std::uint64_t InputSystem::digest() const {

@@ -1,10 +1,9 @@
 #pragma once
 // Feeds Input once a frame, first thing: a script's due lines, the window's events (through an SDL
-// event watch, installed only when there is a window), then the queue, the recorder and the keyboard
-// shot. Headless runs use the same path with no window.
+// event watch, installed only when there is a window), then the queue and the recorder. Headless
+// runs use the same path with no window.
 #include "platform/core/EngineSystem.h"
 #include "platform/input/InputRecorder.h"
-#include "platform/input/KeyboardShot.h"
 #include "platform/input/ScriptPlayer.h"
 
 #include <functional>
@@ -30,7 +29,6 @@ public:
     // Writes the end line of a recording (called when the run ends).
     void Finish();
 
-    const KeyboardShot& keyboardShot() const { return shot_; }
     // Every event applied so far (synthetic ones too) and a digest of them with their frames: two
     // runs that saw the same input at the same frames have the same digest.
     std::int64_t eventCount() const { return events_; }
@@ -39,7 +37,6 @@ public:
 private:
     std::unique_ptr<ScriptPlayer> player_;
     InputRecorder recorder_;
-    KeyboardShot shot_;
     bool window_ = false;
     bool finished_ = false;
     bool replaysFrameTimes_ = false;

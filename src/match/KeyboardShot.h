@@ -2,24 +2,30 @@
 // A throw for players without a mouse or a touch screen: hold Space, Return or the gamepad's A button
 // to charge the power meter, steer with the arrow keys or the stick, release to throw. The release
 // becomes an ordinary upward swipe of the primary touch, so the game reads it like a finger's.
+// Stepped in the input phase, after the input system has applied the frame's events.
+#include "platform/core/EngineSystem.h"
 #include "platform/core/Math.h"
 
 namespace hf {
 
-class KeyboardShot {
+class KeyboardShot final : public EngineSystem {
 public:
     // Seconds for the meter to fill from empty; steering crosses from centre to one side in the same.
     static constexpr float kChargeSeconds = 1.0f;
     static constexpr float kSwipeSeconds = 0.1f;
 
-    // Called once a frame after the frame's input is applied.
+    KeyboardShot();
+    ~KeyboardShot() override;
+
+    void PollInput() override;
+    // One frame of it: called by PollInput, and by tests that drive Input themselves.
     void Step(float deltaSeconds, int screenWidth, int screenHeight);
 
     bool charging() const { return charging_; }
     float power() const { return power_; }          // 0 to 1: the meter to show while charging
     float direction() const { return direction_; }  // -1 (left) to 1 (right)
 
-    static const KeyboardShot* Current();  // the input system's, when there is one
+    static const KeyboardShot* Current();  // the run's, when there is one
 
 private:
     void Release(int screenWidth, int screenHeight);
@@ -32,7 +38,6 @@ private:
     int swipeFrame_ = 0;
     Vec2 from_{0}, to_{0};
 
-    friend class InputSystem;
     static inline const KeyboardShot* current_ = nullptr;
 };
 

@@ -1,5 +1,7 @@
-#include "platform/input/KeyboardShot.h"
+#include "match/KeyboardShot.h"
 
+#include "platform/app/Screen.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 
 #include <algorithm>
@@ -21,7 +23,15 @@ void Inject(InputEvent::Type type, Vec2 p) {
 }
 }  // namespace
 
+KeyboardShot::KeyboardShot() { current_ = this; }
+
+KeyboardShot::~KeyboardShot() {
+    if (current_ == this) current_ = nullptr;
+}
+
 const KeyboardShot* KeyboardShot::Current() { return current_; }
+
+void KeyboardShot::PollInput() { Step(Time::unscaledDeltaTime(), Screen::width(), Screen::height()); }
 
 void KeyboardShot::Step(float dt, int screenWidth, int screenHeight) {
     if (swipeFrames_ > 0) {
