@@ -40,6 +40,9 @@ TEST(InputScript, BadLinesNameTheirLineAndTheFault) {
         {"{\"frame\": 2, \"dt\": 0}", "line 1: \"dt\" must be"},
         {"{\"frame\": 2, \"dt\": 0.01}\n{\"frame\": 2, \"dt\": 0.01}", "line 2: frame times must come in increasing frames"},
         {"{\"seed\": 1, \"screen\": [0, 720]}", "line 1: \"screen\" must be"},
+        {"{\"at\": 1, \"key\": \"Back\", \"wait\": 3}", "line 1: \"wait\" belongs to a \"tap\" line"},
+        {"{\"at\": 1, \"tap\": \"A\", \"wait\": -1}", "line 1: \"wait\" must be a number of seconds"},
+        {"{\"at\": 1, \"tap\": \"A\", \"wait\": \"30\"}", "line 1: \"wait\" must be a number of seconds"},
     };
     for (const auto& c : cases) {
         InputScript s;
@@ -142,6 +145,25 @@ TEST(InputRuns, ATapOnAWidgetThatIsNotThereIsAWarning) {
     EXPECT_EQ(run.Report()["warnings"], 1);
     EXPECT_NE(run.err.find("line 1"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("NoSuchButton"), std::string::npos) << run.err;
+}
+
+TEST(InputRuns, AWaitingTapWaitsForItsWidgetAndHoldsBackTheLinesAfterIt) {
+    // The main menu opens half a second after start-up. The first tap waits for a widget that
+    // never comes and gives up after 1 s with one warning; only then does the plain tap behind it
+    // play, and by then the menu's button is there to press.
+    test::TempDir dir;
+    const std::string path = Write(dir, "wait.jsonl", R"({"at": 0, "tap": "NoSuchButton", "wait": 1}
+{"at": 0, "tap": "BtnPlay"}
+{"at": 1.2, "tap": "BtnArcade", "wait": 30}
+)");
+    const auto run = test::RunGame({"--headless", "--data-dir", dir.str(), "--skip-tutorial", "--input", path, "--frames", "150",
+                                    "--report", "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto report = run.Report();
+    EXPECT_EQ(report["warnings"], 1) << run.err;
+    EXPECT_NE(run.err.find("line 1: the widget \"NoSuchButton\" was not on screen to tap within 1 s"), std::string::npos) << run.err;
+    EXPECT_EQ(report["buttonClicks"], 2) << "both menu taps landed";
+    EXPECT_EQ(report["scene"], "GameScene");
 }
 
 }  // namespace

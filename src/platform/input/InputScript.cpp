@@ -55,7 +55,7 @@ bool ParseLine(const json& j, ScriptAction& a, InputScript& script, std::string&
         return false;
     }
     static const char* known[] = {"frame", "at", "touch", "id", "x", "y", "key", "state", "swipe", "tap",
-                                  "stick", "end", "seed", "screen", "dt"};
+                                  "stick", "end", "seed", "screen", "dt", "wait"};
     for (const auto& [field, value] : j.items()) {
         bool ok = false;
         for (const char* k : known) ok = ok || field == k;
@@ -101,6 +101,10 @@ bool ParseLine(const json& j, ScriptAction& a, InputScript& script, std::string&
             return false;
         }
         a.at = j["at"].get<double>();
+    }
+    if (j.contains("wait") && !j.contains("tap")) {
+        error = "\"wait\" belongs to a \"tap\" line";
+        return false;
     }
     int kinds = 0;
     for (const char* k : {"touch", "key", "swipe", "tap", "stick", "end", "dt"}) kinds += j.contains(k) ? 1 : 0;
@@ -183,6 +187,13 @@ bool ParseLine(const json& j, ScriptAction& a, InputScript& script, std::string&
         }
         a.kind = ScriptAction::Kind::Tap;
         a.target = j["tap"].get<std::string>();
+        if (j.contains("wait")) {
+            if (!j["wait"].is_number() || !(j["wait"].get<double>() >= 0) || j["wait"].get<double>() > 3600) {
+                error = "\"wait\" must be a number of seconds from 0 to 3600";
+                return false;
+            }
+            a.wait = j["wait"].get<double>();
+        }
         return ReadId(j, a.id, error);
     }
     if (j.contains("stick")) {

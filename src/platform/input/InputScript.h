@@ -8,6 +8,9 @@
 //   {"frame": 30, "key": "Space", "state": "down"}             "down" or "up"; without "state": a press
 //   {"at": 1.5, "swipe": {"from": [640, 100], "to": [700, 600], "seconds": 0.25}}
 //   {"at": 2, "tap": "ArcadeButton"}                           the on-screen centre of that widget
+//   {"at": 2, "tap": "WatchButton", "wait": 30}                 as soon as that widget is on screen, up
+//                                                              to 30 s of real time after 2 s; later
+//                                                              lines wait for it
 //   {"frame": 40, "stick": -0.5}                               gamepad stick, -1 left to 1 right
 //   {"frame": 600, "end": true}                                the run ends after this frame
 //   {"frame": 7, "dt": 0.0171}                                 how long frame 7 lasted (recordings of
@@ -34,6 +37,7 @@ struct ScriptAction {
     double seconds = 0;
     int id = 0;              // Swipe, Tap
     std::string target;      // Tap: object name or path
+    std::optional<double> wait;  // Tap: seconds it may wait for its widget to be on screen
 };
 
 struct InputScript {

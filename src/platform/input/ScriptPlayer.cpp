@@ -45,20 +45,32 @@ void ScriptPlayer::Begin(const ScriptAction& a, double realTime) {
         Input::Inject(TouchEvent(T::TouchDown, a.id, a.from));
         swipes_.push_back({&a, realTime});
         break;
-    case ScriptAction::Kind::Tap: {
-        const auto at = Resolver() ? Resolver()(a.target) : std::nullopt;
-        if (!at) {
-            Log::Warning("input script line {}: there is no widget \"{}\" on screen to tap", a.line, a.target);
-            break;
-        }
-        Input::Inject(TouchEvent(T::TouchDown, a.id, *at));
-        Input::Inject(TouchEvent(T::TouchUp, a.id, *at));
-        break;
-    }
+    case ScriptAction::Kind::Tap:
+        break;  // Step plays taps, since a waiting one may take several frames
     case ScriptAction::Kind::End:
         Application::Quit();
         break;
     }
+}
+
+bool ScriptPlayer::Tap(const ScriptAction& a, double realTime) {
+    const auto at = Resolver() ? Resolver()(a.target) : std::nullopt;
+    if (!at) {
+        if (a.wait) {
+            if (!waitingSince_) waitingSince_ = realTime;
+            if (realTime < *waitingSince_ + *a.wait - 1e-9) return false;
+            Log::Warning("input script line {}: the widget \"{}\" was not on screen to tap within {} s", a.line, a.target,
+                         *a.wait);
+        } else {
+            Log::Warning("input script line {}: there is no widget \"{}\" on screen to tap", a.line, a.target);
+        }
+        waitingSince_.reset();
+        return true;
+    }
+    waitingSince_.reset();
+    Input::Inject(TouchEvent(InputEvent::Type::TouchDown, a.id, *at));
+    Input::Inject(TouchEvent(InputEvent::Type::TouchUp, a.id, *at));
+    return true;
 }
 
 void ScriptPlayer::Step(std::int64_t frame, double realTime) {
@@ -75,8 +87,15 @@ void ScriptPlayer::Step(std::int64_t frame, double realTime) {
             ++it;
         }
     }
-    while (next_ < script_.actions.size() && Due(script_.actions[next_], frame, realTime))
-        Begin(script_.actions[next_++], realTime);
+    while (next_ < script_.actions.size() && Due(script_.actions[next_], frame, realTime)) {
+        const ScriptAction& a = script_.actions[next_];
+        if (a.kind == ScriptAction::Kind::Tap) {
+            if (!Tap(a, realTime)) break;
+        } else {
+            Begin(a, realTime);
+        }
+        ++next_;
+    }
 }
 
 }  // namespace hf
