@@ -5,6 +5,7 @@
 #include "ball/BallScript.h"
 
 #include "match/GameScript.h"
+#include "match/SecondShooter.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "services/SoundManager.h"
@@ -22,6 +23,7 @@ void BallScript::VisitRefs(RefVisitor& v) {
     v(basketTarget);
     v(magneticObj);
     v(soundManager);
+    v(obstacle);
     v(basketBaseWaveFX);
     v(flawlessBasketFX);
     v(normalBasketFX);
@@ -36,8 +38,8 @@ void BallScript::Start() {
 void BallScript::Report(int sec, bool clean, bool pano) {
     const std::string_view layer = gameObject()->layerName();
     if (layer == "Ball" && gameScript) gameScript->ShootEnd(sec, clean, pano, throwNumber);
-    // Balls of the rival ("ObsBall") report to the rival once it is on the court; any other layer
-    // reports nothing.
+    else if (layer == "ObsBall" && obstacle) obstacle->ShootEnd(sec, clean, pano);
+    // The opponent's balls ("OppBall") report nothing: its outcomes come from its driver.
 }
 
 void BallScript::Update() {

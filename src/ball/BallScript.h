@@ -12,6 +12,7 @@ namespace hf {
 
 class AudioClip;
 class GameScript;
+class SecondShooter;
 class Rigidbody;
 class SoundManager;
 
@@ -21,6 +22,8 @@ public:
     Ref<GameScript> gameScript;
     Ref<GameObject> basketTarget, magneticObj;
     Ref<SoundManager> soundManager;
+    // The rival its balls report to (set by the rival on its template ball).
+    Ref<SecondShooter> obstacle;
     Ref<GameObject> basketBaseWaveFX, flawlessBasketFX, normalBasketFX, fireBasketFX;
     std::shared_ptr<AudioClip> potaSound, fenceSound;
     bool magnetic = false;
@@ -32,6 +35,8 @@ public:
     void ballRotate() { ballRotate_ = true; }
     bool basketState() const { return basketState_; }
     bool missed() const { return missed_; }
+    // The ball touched the backboard on its way (a bank shot when it then scores).
+    bool touchedBoard() const { return panoCollider_; }
 
     void Start() override;
     void Update() override;

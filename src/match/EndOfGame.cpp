@@ -74,6 +74,7 @@ void GameScript::CupControl() {
     if (Setting::gameEnded) {
         if (soundManager) soundManager->StopMusic();
         ShowGui(false);
+        if (Setting::multiMode && opponent) opponent->GameOver();
         NextControl();
     } else {
         GameOver();
@@ -104,6 +105,7 @@ void GameScript::GameEnd() {
     endScoreLabel->SetText("Your Score");
     endMode->SetText(Localization::Get(ModeName(Setting::currentMode)));
     endScore->SetText(std::to_string(Security::getScore()));
+    if (obstacle) obstacle->GameOver();
     endStatistic->SetText("Total Shots : [FFBB00]" + std::to_string(statTotalShoot) + "[-]\nBaskets : [FFBB00]" +
                           std::to_string(statTotalBasket) + "[-]\nTotal Bonus : [FFBB00]" + std::to_string(statTotalBonus) +
                           "[-]\nSuccess Rate : [FFBB00]%" + FormatRate(SuccessRate()) + "[-]");

@@ -42,8 +42,15 @@ void GameScript::FireMode(int mode, bool restart) {
     Setting::fireMode = mode;
 }
 
-int GameScript::OtherShooterFireMode() const { return otherShooterFireMode_; }
-bool GameScript::OtherShooterPresent() const { return false; }
+SecondShooter* GameScript::OtherShooter() const {
+    if (SecondShooter* o = opponent.Get()) return o;
+    return obstacle.Get();
+}
+int GameScript::OtherShooterFireMode() const {
+    const SecondShooter* other = OtherShooter();
+    return other ? other->fireMode : 0;
+}
+bool GameScript::OtherShooterPresent() const { return OtherShooter() != nullptr; }
 
 void GameScript::Fire2Mode(int mode, bool /*restart*/) {
     // The other shooter on the court shares the fire effect; without one there is nothing to switch.
@@ -55,7 +62,7 @@ void GameScript::Fire2Mode(int mode, bool /*restart*/) {
         if (fire) fire->Emission(false);
         if (soundManager) soundManager->StopFireSound();
     }
-    otherShooterFireMode_ = mode;
+    OtherShooter()->fireMode = mode;
 }
 
 GameObject* GameScript::BonusIcon(GameBonus kind) const {

@@ -21,7 +21,8 @@ const OperationTable& GameScript::Operations() const {
         .Add("SetScore", &GameScript::SetScore)
         .Add("ResetBall", &GameScript::ResetBall)
         .Add("CupControl", &GameScript::CupControl)
-        .Add("NextControl", &GameScript::NextControl);
+        .Add("NextControl", &GameScript::NextControl)
+        .Add("KillMessage", &GameScript::KillMessage);
     return table;
 }
 
@@ -51,6 +52,8 @@ void GameScript::VisitRefs(RefVisitor& v) {
     v(newBestScore);
     v(levelBarFire);
     v(_trailController);
+    v(opponent);
+    v(obstacle);
 }
 
 GameObject* GameScript::MainCamera() const {

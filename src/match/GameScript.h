@@ -11,7 +11,9 @@
 //   SetLevel, LevelTimer  LevelBar.cpp
 //   FireMode, ShowBonus . FireAndBonus.cpp
 //   Timer, GameOver ..... EndOfGame.cpp    (clock, game over, results, best score)
+//   ShootEnd2, AddScore2  VersusScoring.cpp (the second shooter's score, fire and level; messages)
 #include "platform/core/Behaviour.h"
+#include "match/SecondShooter.h"
 #include "state/GameBonus.h"
 #include "state/Setting.h"
 
@@ -31,8 +33,6 @@ class CamFollow;
 class FireScript;
 class GameButton;
 class Label;
-class Obstacle;
-class Opponent;
 class ParticleSystem;
 class Slider;
 class SoundManager;
@@ -60,8 +60,10 @@ public:
     Ref<GameButton> gameButton;
     Ref<FireScript> fire;
     Ref<GameObject> player, helpObject;
-    Ref<Opponent> opponent;
-    Ref<Obstacle> obstacle;
+    // The second shooter, when a match has one: the versus opponent (which takes precedence) or the
+    // rival. Whoever adds one sets the field; the match knows them only as shooters.
+    Ref<SecondShooter> opponent;
+    Ref<SecondShooter> obstacle;
     Ref<GameObject> containerTarget, ballTarget, ballStart, camTarget, camLocation;
     Ref<GameObject> yildirimAnim, yildirimLight, cameraAnim;
     Ref<GameObject> gamePowerObj, gameOverObj, gamePauseObj, gameMessageObj, tourMessageObj;
@@ -189,6 +191,16 @@ public:
 
     float SuccessRate() const;
 
+    // ---- Versus scoring: the second shooter's counterparts of the player's scoring ---------------
+    void StartMultiGame();
+    void ServerMessage(const std::string& message, bool toast);
+    void KillMessage();
+    void ShootEnd2(int fireMode, bool clean, GameBonus bonus, int point, int score, int level, float levelCounter);
+    void AddScore2(int point);
+    void SetLevel2(float levelCounter, int level);
+    // The second shooter the versus rules work on: the opponent when there is one, else the rival.
+    SecondShooter* OtherShooter() const;
+
     // ---- Pause, view and message ----------------------------------------------------------------
     void Pause(bool state);
     void ViewMode(const std::string& mode);
@@ -237,7 +249,6 @@ private:
     std::vector<ThrowRecord> throws_;
     int ballsInFlight_ = 0;         // launched and not yet reported
     bool gameOverPending_ = false;  // the game ends once the balls in flight have reported
-    int otherShooterFireMode_ = 0;
     // The main camera's follower as last found, with the camera it was found on: the first live one
     // stays the first while it lives, as components are only ever added after it.
     mutable Ref<CamFollow> camFollow_;

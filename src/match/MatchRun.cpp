@@ -13,6 +13,7 @@
 #include "platform/core/Scene.h"
 #include "platform/prefs/Prefs.h"
 #include "state/PrefKeys.h"
+#include "state/SecondParticipant.h"
 #include "state/Security.h"
 #include "state/Setting.h"
 #include "state/UserPrefs.h"
@@ -31,12 +32,16 @@ struct MatchFlags {
     bool autoplay = false;
     float skill = 0.8f;
     std::string until;
+    bool rival = false;
+    bool versus = false;
+    float versusSkill = 0.6f;
 };
 MatchFlags flags;
 std::unique_ptr<AutoPlayer> autoPlayer;
 bool gameOverShown = false;
 bool demo = false;
 int highScoreAtEnd = -1;
+std::string versusWinner;
 
 std::optional<GameModes> ModeFromFlag(const std::string& m) {
     if (m == "arcade") return GameModes::Arcade;
@@ -72,9 +77,20 @@ void WriteReport(nlohmann::json& r) {
     auto& throws = r["throws"] = nlohmann::json::array();
     for (const auto& t : g->throws())
         throws.push_back({{"power", t.power}, {"direction", t.direction}, {"outcome", t.outcome}});
-    if (gameOverShown) r["highScore"] = highScoreAtEnd;
+    if (gameOverShown && !Setting::multiMode) r["highScore"] = highScoreAtEnd;
+    if (const SecondShooter* other = g->OtherShooter()) {
+        r["score2"] = other->score;
+        r["fire2"] = other->fireMode;
+        r["level2"] = other->level;
+    }
+    if (!versusWinner.empty()) r["winner"] = versusWinner;
 }
 }  // namespace
+
+void OnVersusResultsShown(const std::string& winner) {
+    versusWinner = winner;
+    OnGameOverShown();
+}
 
 void OnGameOverShown() {
     gameOverShown = true;
@@ -100,6 +116,11 @@ void Register() {
                                     "An automatic player makes the taps and swipes a person would make");
                        app.add_option("--autoplay-skill", flags.skill, "The automatic player's skill, 0 (misses most) to 1 (scores most); default 0.8");
                        app.add_option("--until", flags.until, "End the run when this happens: gameover (the results are shown)");
+                       app.add_flag("--rival", flags.rival, "Add the rival shooter to an Arcade or Time Attack match (--mode)");
+                       app.add_flag("--versus", flags.versus,
+                                    "Play a versus match against the computer, timed like Time Attack (--mode timeattack or no --mode)");
+                       app.add_option("--versus-skill", flags.versusSkill,
+                                      "The computer opponent's skill, 0 (misses most) to 1 (scores most); default 0.6");
                    },
                    [] {
                        if (!flags.mode.empty()) {
@@ -107,6 +128,13 @@ void Register() {
                            if (!mode) return "--mode: \"" + flags.mode + "\" is not arcade, timeattack, allstars or tournament";
                            if (*mode == GameModes::Tournament) return std::string("--mode: the tournament is not built yet");
                        }
+                       if (flags.versus) return std::string("--versus: the versus driver is not built yet");
+                       if (flags.rival && flags.versus) return std::string("--rival and --versus: a match has one second participant");
+                       if (flags.rival && flags.mode != "arcade" && flags.mode != "timeattack")
+                           return std::string("--rival: needs --mode arcade or --mode timeattack");
+                       if (flags.versus && !flags.mode.empty() && flags.mode != "timeattack")
+                           return "--versus: a versus match is timed like Time Attack; --mode \"" + flags.mode + "\" cannot be one";
+                       if (!(flags.versusSkill >= 0 && flags.versusSkill <= 1)) return std::string("--versus-skill: must be from 0 to 1");
                        if (flags.skill < 0 || flags.skill > 1) return std::string("--autoplay-skill: must be from 0 to 1");
                        if (!flags.until.empty() && flags.until != "gameover") return "--until: \"" + flags.until + "\" is not gameover";
                        return std::string();
@@ -114,6 +142,7 @@ void Register() {
 
     Application::AddStartHook([] {
         gameOverShown = false;
+        versusWinner.clear();
         if (demo && flags.mode.empty()) {
             // The demonstration: an Arcade match played by the automatic player to its results.
             flags.mode = "arcade";
@@ -121,6 +150,10 @@ void Register() {
             if (flags.until.empty()) flags.until = "gameover";
         }
         if (flags.skipTutorial) UserPrefs::SetInt(PrefKey::Tutorial, 1);
+        if (flags.versus && flags.mode.empty()) flags.mode = "timeattack";
+        if (flags.rival) NextMatch::second = SecondParticipant::Rival;
+        if (flags.versus) NextMatch::second = SecondParticipant::ComputerVersus;
+        NextMatch::computerSkill = flags.versusSkill;
         if (!flags.mode.empty()) {
             Setting::Init();
             Setting::currentMode = *ModeFromFlag(flags.mode);

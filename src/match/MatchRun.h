@@ -3,6 +3,8 @@
 // the match's fields in the run's report.
 #include "platform/app/Options.h"
 
+#include <string>
+
 namespace hf::matchrun {
 void Register();
 // A run that found no display: one that names nothing to run (no scene, no frame count) becomes a
@@ -11,4 +13,7 @@ void Register();
 bool PlayDemoWithoutDisplay(Options& options);
 // The results panel (or the tutorial's finished screen) is up: ends a run asked to stop there.
 void OnGameOverShown();
+// The versus results are up, naming the winner ("player", "opponent" or "draw"): reported, and the
+// run ends there when asked to stop at the results.
+void OnVersusResultsShown(const std::string& winner);
 }  // namespace hf::matchrun

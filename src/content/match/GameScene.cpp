@@ -12,6 +12,8 @@
 #include "content/match/FollowCurrentBall.h"
 #include "content/match/HudSprites.h"
 #include "content/match/MatchClips.h"
+#include "content/match/SecondParticipants.h"
+#include "content/match/VersusTexts.h"
 #include "content/match/UiKit.h"
 #include "content/physics/HoopColliders.h"
 #include "content/physics/PhysicsLayers.h"
@@ -242,6 +244,12 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     intro.SetActive(false);
     game.introMessage = &intro;
 
+    // The versus driver's message line, under the boards.
+    Label& multiMessage = MakeLabel(hud, "MultiMessage", {0, 215}, "", 34, {1, 0.9f, 0.4f, 1}, true);
+    multiMessage.depth = 6;
+    multiMessage.gameObject()->SetActive(false);
+    game.multiMessage = &multiMessage;
+
     // The message panel.
     GameObject& message = Node(hud, "GameMessage", {0, 60});
     MakePanel(&message, "Back", {0, 0}, {640, 120}, {0.04f, 0.06f, 0.12f, 0.9f});
@@ -292,6 +300,7 @@ void BuildHud(GameScript& game, GameButton& buttons) {
 void BuildMatchScene() {
     // The sound service lives across scenes; a match started directly makes it here.
     sounds::CreateSoundManagerIfMissing();
+    GameObject* secondParticipant = BeginSecondParticipant();
 
     GameObject* controller = GameObject::Create("GameScript");
     auto* game = controller->AddComponent<GameScript>();
@@ -395,11 +404,13 @@ void BuildMatchScene() {
     game->shotSound = Resources::Load<AudioClip>(sounds::kShot);
     game->bonusSound = Resources::Load<AudioClip>(sounds::kBonus);
     BuildHud(*game, *buttons);
+    FinishSecondParticipant(secondParticipant, *game);
 }
 }  // namespace
 
 void RegisterMatchContent() {
     clips::RegisterRendererProperty();
+    RegisterVersusTexts();
 }
 
 void RegisterMatchScenes() {

@@ -67,10 +67,10 @@ Clip BallIdle() {
     return c;
 }
 
-Clip Throw() {
+Clip Throw(const char* name) {
     // A jump shot: dip, rise with the ball above the head, release at the top half a second in,
     // follow through and land.
-    auto c = Make("ball_allstars", WrapMode::Once);
+    auto c = Make(name, WrapMode::Once);
     Pose set, dip, rise, release, follow, land;
     dip.hips = 0.9f;
     dip.rUpper = {-70, 0, -15};
@@ -142,6 +142,23 @@ Clip PoseWin() {
     return c;
 }
 
+Clip VersusStance() {
+    // The second shooter waiting beside the hoop: the ball on the hip, weight shifting.
+    auto c = Make("multi_vs_2", WrapMode::Loop);
+    Pose a;
+    a.rUpper = {-25, 0, -30};
+    a.rFore = {-95, 0, 0};
+    a.lUpper = {2, 0, 10};
+    a.lFore = {-10, 0, 0};
+    Pose b = a;
+    b.hips = 1.0f;
+    b.spine = {0, -6, 2};
+    KeyPose(*c, 0, a);
+    KeyPose(*c, 1.2f, b);
+    KeyPose(*c, 2.4f, a);
+    return c;
+}
+
 Clip PoseDribble() {
     // The right hand pumps the ball down at the floor; the left arm guards.
     auto c = Make("pose_dribble", WrapMode::Loop);
@@ -170,8 +187,10 @@ void CameraKey(AnimationClip& c, float t, Vec3 position, Vec3 look) {
 }  // namespace
 
 void AddShooterClips(Animation& player) {
-    static const Clip idle = BallIdle(), shot = Throw(), poseIdle = PoseIdle(), win = PoseWin(), dribble = PoseDribble();
-    for (const Clip& c : {idle, shot, poseIdle, win, dribble}) player.AddClip(c);
+    // The second shooters copy the figure, so their throw ("ball_shoot") and stance come with it.
+    static const Clip idle = BallIdle(), shot = Throw("ball_allstars"), poseIdle = PoseIdle(), win = PoseWin(),
+                      dribble = PoseDribble(), otherShot = Throw("ball_shoot"), stance = VersusStance();
+    for (const Clip& c : {idle, shot, poseIdle, win, dribble, otherShot, stance}) player.AddClip(c);
     player.SetDefaultClip("ball_idle");
     player.playAutomatically = false;
 }

@@ -12,7 +12,8 @@ class Animation;
 
 namespace hf::content::clips {
 
-// "ball_idle", "ball_allstars", "pose_idle", "pose_win", "pose_dribble" on the figure "Player".
+// "ball_idle", "ball_allstars", "pose_idle", "pose_win", "pose_dribble" on the figure "Player", and
+// the second shooters' "ball_shoot" and "multi_vs_2".
 void AddShooterClips(Animation& player);
 // "intro" and "game_end" on the main camera (the camera is free of its rig while they play).
 void AddCameraClips(Animation& camera);

@@ -1,0 +1,65 @@
+#include "content/match/SecondParticipants.h"
+
+#include "content/match/UiKit.h"
+#include "match/GameScript.h"
+#include "match/SecondBoard.h"
+#include "players/Obstacle.h"
+#include "players/RivalStarter.h"
+#include "state/SecondParticipant.h"
+#include "state/Setting.h"
+
+namespace hf::content {
+namespace {
+using namespace ui;
+
+bool RivalPlays() {
+    return NextMatch::second == SecondParticipant::Rival &&
+           (Setting::currentMode == GameModes::Arcade || Setting::currentMode == GameModes::TimeAttack);
+}
+
+// The rival plays the next ball of the catalogue after the player's, so that the two are told apart.
+int RivalBall() { return (Setting::currentBall + 1) % Setting::kBallCount; }
+
+void BuildSecondBoard(GameObject& owner, GameScript& game, const char* titleKey) {
+    auto* display = owner.AddComponent<SecondBoard>();
+    display->game = &game;
+    GameObject& board = Node(game.guiBoard.Get(), "SecondBoard", {-175, 300});
+    MakePanel(&board, "Back", {0, 0}, {280, 86}, {0.12f, 0.04f, 0.06f, 0.72f});
+    Label& title = MakeLabel(&board, "Title", {-60, 24}, "", 20, {0.95f, 0.8f, 0.8f, 1}, true);
+    title.SetKey(titleKey);
+    Label& score = MakeLabel(&board, "Score", {0, -12}, "00000", 46, {1, 1, 1, 1}, true);
+    Label& level = MakeLabel(&board, "Level", {70, 24}, "", 18, {0.95f, 0.85f, 0.85f, 1}, true);
+    Label& fire = MakeLabel(&board, "Fire", {0, -62}, "", 18, {1, 1, 1, 1}, true);
+    Slider& bar = MakeBar(&board, "LevelBar", {0, -62}, {260, 16}, {1, 0.45f, 0.2f, 1});
+    for (Label* l : {&title, &score, &level, &fire}) l->depth = 1;
+    fire.depth = 3;
+    display->board = &board;
+    display->scoreLabel = &score;
+    display->levelLabel = &level;
+    display->fireLabel = &fire;
+    display->levelBar = &bar;
+    board.SetActive(false);
+}
+}  // namespace
+
+GameObject* BeginSecondParticipant() {
+    if (!RivalPlays()) return nullptr;
+    GameObject* rival = GameObject::Create("Rival");
+    rival->AddComponent<RivalStarter>();
+    return rival;
+}
+
+void FinishSecondParticipant(GameObject* participant, GameScript& game) {
+    if (!participant) return;
+    if (auto* starter = participant->GetComponent<RivalStarter>()) {
+        auto* rival = participant->AddComponent<Obstacle>();
+        rival->gameScript = &game;
+        rival->currentBall = RivalBall();
+        starter->rival = rival;
+        starter->game = &game;
+        game.obstacle = rival;
+        BuildSecondBoard(*participant, game, "Versus.Rival");
+    }
+}
+
+}  // namespace hf::content

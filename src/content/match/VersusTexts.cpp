@@ -1,0 +1,52 @@
+#include "content/match/VersusTexts.h"
+
+#include "platform/ui/Localization.h"
+
+#include <vector>
+
+namespace hf::content {
+namespace {
+struct Row {
+    const char* key;
+    const char* en;
+    const char* de;
+    const char* es;
+};
+
+// Keys are "Versus." names, except the driver's message lines, whose key is the English text.
+const Row kRows[] = {
+    {"Versus.Rival", "RIVAL", "RIVALE", "RIVAL"},
+    {"Versus.Opponent", "OPPONENT", "GEGNER", "RIVAL CPU"},
+    {"Versus.You", "YOU", "DU", "TÚ"},
+    {"Versus.Level", "LEVEL", "LEVEL", "NIVEL"},
+    {"Versus.Fire", "[FF9900]ON FIRE[-]", "[FF9900]IN FLAMMEN[-]", "[FF9900]EN LLAMAS[-]"},
+    {"Versus.SuperFire", "[FF3300]SUPER FIRE[-]", "[FF3300]SUPERFEUER[-]", "[FF3300]SÚPER FUEGO[-]"},
+    {"Versus.Title", "VERSUS", "DUELL", "DUELO"},
+    {"Versus.YouWin", "[33FF00]YOU WIN![-]", "[33FF00]DU GEWINNST![-]", "[33FF00]¡GANAS![-]"},
+    {"Versus.OpponentWins", "[FF5533]THE OPPONENT WINS[-]", "[FF5533]DER GEGNER GEWINNT[-]", "[FF5533]GANA EL RIVAL[-]"},
+    {"Versus.Draw", "[FFBB00]A DRAW[-]", "[FFBB00]UNENTSCHIEDEN[-]", "[FFBB00]EMPATE[-]"},
+    {"Versus.YourLevel", "Your level", "Dein Level", "Tu nivel"},
+    {"Versus.OpponentLevel", "Opponent's level", "Level des Gegners", "Nivel del rival"},
+    {"Your turn", "Your turn", "Du bist dran", "Tu turno"},
+    {"Opponent on fire!", "Opponent on fire!", "Der Gegner brennt!", "¡El rival está en llamas!"},
+    {"Menu.Rival", "RIVAL", "RIVALE", "RIVAL"},
+    {"Menu.RivalOn", "RIVAL: ON", "RIVALE: AN", "RIVAL: SÍ"},
+    {"Menu.RivalOff", "RIVAL: OFF", "RIVALE: AUS", "RIVAL: NO"},
+    {"Menu.Versus", "VERSUS", "DUELL", "DUELO"},
+};
+
+void Merge(const char* code, const char* displayName, const char* Row::*column) {
+    std::vector<TextEntry> entries;
+    if (const auto* existing = Localization::Catalogue(code)) entries = *existing;
+    for (const Row& r : kRows) entries.push_back({r.key, r.*column});
+    Localization::AddCatalogue(code, displayName, std::move(entries));
+}
+}  // namespace
+
+void RegisterVersusTexts() {
+    Merge("en", "English", &Row::en);
+    Merge("de", "Deutsch", &Row::de);
+    Merge("es", "Español", &Row::es);
+}
+
+}  // namespace hf::content
