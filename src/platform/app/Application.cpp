@@ -2,6 +2,7 @@
 
 #include "platform/app/CommandLine.h"
 #include "platform/app/Screen.h"
+#include "platform/app/StateHash.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -151,6 +152,7 @@ int Application::Main(int argc, const char* const* argv, const GameModule& game)
         for (auto& hook : StartHooks()) hook();
 
         bool timedOut = false;
+        StateHash stateHash;
         // When the first frame was on the screen, on the clock every process shares, so that whoever
         // launched the game can tell how long the start took.
         std::optional<std::chrono::steady_clock::time_point> firstFrameAt;
@@ -173,6 +175,7 @@ int Application::Main(int argc, const char* const* argv, const GameModule& game)
             }
             last = now;
             engine.Frame(lastFrameSeconds_);
+            if (o.stateHash) stateHash.FoldFrame(engine);
             if (window && !firstFrameAt) firstFrameAt = std::chrono::steady_clock::now();
             if (window) {
                 if (window->closeRequested()) quitRequested = true;
@@ -189,6 +192,7 @@ int Application::Main(int argc, const char* const* argv, const GameModule& game)
         report["scene"] = engine.scenes().activeSceneName();
         report["seed"] = seed;
         report["timedOut"] = timedOut;
+        if (o.stateHash) report["stateHash"] = stateHash.hex();
         if (endRequested) report["endReason"] = endReason;
         if (firstFrameAt) report["firstFrameAt"] = std::chrono::duration<double>(firstFrameAt->time_since_epoch()).count();
         for (auto& [owner, writer] : Writers()) writer(report);

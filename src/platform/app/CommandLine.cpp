@@ -61,6 +61,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--fixed-frames", o.fixedFrames,
                  "In a window, advance every frame by 1/60 s of game time however long it takes to draw, so that a run "
                  "repeats exactly (screenshots, demonstrations)");
+    app.add_flag("--state-hash", o.stateHash,
+                 "Add \"stateHash\" to the report: every object's name, active flag and local position, rotation and "
+                 "scale after every frame, folded into one hash (two runs with the same hash posed everything alike)");
     app.add_option("--seed", o.seed, "Seed of the game's random numbers (default 1 headless, the clock in a window)");
     ForEachFlagSet([&](const FlagSet& f) {
         if (f.declare) f.declare(app);
@@ -68,7 +71,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     app.footer(
         "Exit status: 0 done, 1 internal failure, 2 bad command line or input file, 3 watchdog (--max-frames).\n"
         "Report fields: frames, gameSeconds, realSeconds, wallSeconds, scene, seed, warnings, timedOut; in a window also\n"
-        "firstFrameAt, the monotonic clock's reading in seconds when the first frame was presented.");
+        "firstFrameAt, the monotonic clock's reading in seconds when the first frame was presented; with --state-hash\n"
+        "also stateHash.");
 
     ParseResult result;
     try {

@@ -15,6 +15,7 @@ struct Options {
     std::string dataDir;                // --data-dir DIR: where the preference store lives
     std::optional<std::uint64_t> seed;  // --seed N: default 1 headless, the clock in a window
     bool fixedFrames = false;           // --fixed-frames: a window's frames advance 1/60 s each, as headless
+    bool stateHash = false;             // --state-hash: the report's "stateHash", every frame's poses folded
     int width = 1280;                   // the screen in pixels (headless too)
     int height = 720;
 };
