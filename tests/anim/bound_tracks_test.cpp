@@ -1,6 +1,6 @@
 // A player keeps what its tracks found from one frame to the next (targets, properties, where the
-// keys were, the last transform value written): these check that what it keeps never makes it
-// write something other than what a fresh look-up would.
+// keys were): these check that what it keeps never makes it write something other than what a
+// fresh look-up would.
 #include "platform/anim/Animation.h"
 #include "platform/core/GameObject.h"
 #include "support/TestSupport.h"
@@ -37,43 +37,6 @@ TEST(Clip, EvaluatingFromTheLastKeyFoundGivesTheValueOfASearch) {
             const PropertyValue want = track.Evaluate(t), got = track.Evaluate(t, hint);
             for (int c = 0; c < 4; ++c) ASSERT_EQ(Bits(got[c]), Bits(want[c])) << track.property << " at " << t << " [" << c << "]";
         }
-    }
-}
-
-TEST(Clip, APlaceAmongLinedUpKeysGivesEachTrackItsOwnValue) {
-    // Tracks keyed at the same times, with a jump (two keys at one time), one of each interpolation:
-    // the place found on the first track's keys gives every track what it evaluates to from the
-    // keys it found last, to the bit, at any time, outside the keys and NaN included.
-    AnimationClip clip("c");
-    const float times[] = {0.1f, 0.4f, 0.4f, 0.9f, 1.5f};
-    const Interpolation kinds[] = {Interpolation::Smooth, Interpolation::Linear, Interpolation::Step};
-    const char* names[] = {"rotation", "position", "scale"};
-    for (int k = 0; k < 5; ++k)
-        for (int i = 0; i < 3; ++i) clip.Key("", names[i], times[k], {k == 0 ? -0.0f : k * 1.5f - i, -k * 0.25f, k % 2 ? 3.0f : -2.0f, 0}, kinds[i]);
-    ASSERT_TRUE(clip.keysLinedUp());
-    std::vector<float> at;
-    for (float t = -0.2f; t < 1.8f; t += 1 / 60.0f) at.push_back(t);
-    for (float t : {0.1f, std::nextafter(0.1f, 1.0f), 0.4f, std::nextafter(0.4f, 0.0f), 1.5f, 0.2f, 1.2f, 0.05f, std::nanf("")}) at.push_back(t);
-    std::size_t hint = 1, trackHints[3] = {1, 1, 1};
-    for (float t : at) {
-        const AnimationTrack::Place place = clip.tracks()[0].Locate(t, hint);
-        for (std::size_t i = 0; i < 3; ++i) {
-            const AnimationTrack& track = clip.tracks()[i];
-            const PropertyLanes got = track.At(place);
-            const PropertyValue want = track.Evaluate(t, trackHints[i]);
-            for (int c = 0; c < 4; ++c) ASSERT_EQ(Bits(got[c]), Bits(want[c])) << track.property << " at " << t << " [" << c << "]";
-        }
-    }
-
-    // Keys that do not line up, to the bit: a time of its own, a key fewer, a start at -0 for 0.
-    const std::vector<float> base = {0, 0.4f, 0.8f, 1.2f};
-    const std::vector<std::vector<float>> apart = {{0, 0.45f, 0.8f, 1.2f}, {0, 0.4f, 0.8f}, {-0.0f, 0.4f, 0.8f, 1.2f}};
-    for (const auto& keys : apart) {
-        AnimationClip other("o");
-        for (float t : base) other.Key("", "position", t, {t});
-        EXPECT_TRUE(other.keysLinedUp());
-        for (float t : keys) other.Key("", "scale", t, {t});
-        EXPECT_FALSE(other.keysLinedUp()) << keys.size() << " keys from " << keys[0] << ", the second at " << keys[1];
     }
 }
 

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 namespace hf {
 namespace {
 
@@ -54,6 +57,51 @@ TEST(Clip, TracksInterpolateBetweenKeys) {
     // A smooth key between two others has the slope of its neighbours: the peak at 1 is a turn, not
     // a corner, and values just either side are level with each other.
     EXPECT_NEAR(smooth.Evaluate(0.99f)[0], smooth.Evaluate(1.01f)[0], 1e-4);
+}
+
+std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+
+TEST(Clip, AStretchGivesTheCurveOfItsKeysToTheBit) {
+    // The curve written out one component at a time, against the clip's four at once; and at the
+    // first key (given twice here) the key's own value, -0 and all.
+    AnimationClip clip("c");
+    const float times[] = {0, 0, 0.3f, 0.7f, 1.6f};
+    for (int k = 0; k < 5; ++k) {
+        const PropertyValue v{k == 0 ? -0.0f : k * 1.25f - 2, -k * 0.5f, k % 2 ? 3.5f : -7.0f, 0.1f * k};
+        clip.Key("", "position", times[k], v, Interpolation::Linear);
+        clip.Key("", "rotation", times[k], v, Interpolation::Smooth);
+    }
+    const auto& keys = clip.tracks()[1].keys();
+    auto slope = [&](std::size_t k, int c) {
+        if (k == 0 || k + 1 >= keys.size()) return 0.0f;
+        const float dt = keys[k + 1].time - keys[k - 1].time;
+        return dt > 0 ? (keys[k + 1].value[c] - keys[k - 1].value[c]) / dt : 0.0f;
+    };
+    for (float t : {0.0f, 1e-6f, 0.1f, 0.3f, 0.45f, 0.7f, 1.2f, 1.59f, 1.6f, 2.0f}) {
+        std::size_t next = 1;
+        while (next < keys.size() && keys[next].time <= t) ++next;
+        for (std::size_t track = 0; track < 2; ++track) {
+            std::size_t hint = 1;
+            const PropertyValue got = clip.tracks()[track].Evaluate(t, hint);
+            for (int c = 0; c < 4; ++c) {
+                float want;
+                if (t <= keys.front().time) want = keys.front().value[c];
+                else if (t >= keys.back().time) want = keys.back().value[c];
+                else {
+                    const Keyframe &a = keys[next - 1], &b = keys[next];
+                    const float span = b.time - a.time, u = (t - a.time) / span;
+                    if (track == 0) {
+                        want = a.value[c] + (b.value[c] - a.value[c]) * u;
+                    } else {
+                        const float u2 = u * u, u3 = u2 * u;
+                        const float h00 = 2 * u3 - 3 * u2 + 1, h10 = u3 - 2 * u2 + u, h01 = -2 * u3 + 3 * u2, h11 = u3 - u2;
+                        want = h00 * a.value[c] + h10 * (slope(next - 1, c) * span) + h01 * b.value[c] + h11 * (slope(next, c) * span);
+                    }
+                }
+                EXPECT_EQ(Bits(got[c]), Bits(want)) << "track " << track << " at " << t << " [" << c << "]";
+            }
+        }
+    }
 }
 
 TEST(Clip, WrapModes) {

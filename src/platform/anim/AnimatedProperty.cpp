@@ -8,27 +8,25 @@
 namespace hf {
 namespace {
 
-struct Entry {
-    std::unique_ptr<AnimatedProperty> property;
-    TransformValue transformValue = TransformValue::None;
-};
+// Held by pointer: a player keeps the properties its tracks found.
+using Entry = std::unique_ptr<AnimatedProperty>;
 
 std::vector<Entry> BuiltIn() {
     std::vector<Entry> v;
-    auto vec3 = [&](std::string name, TransformValue value, auto getter, auto setter) {
-        v.push_back({std::make_unique<AnimatedProperty>(AnimatedProperty{
+    auto vec3 = [&](std::string name, auto getter, auto setter) {
+        v.push_back(std::make_unique<AnimatedProperty>(AnimatedProperty{
             std::move(name), 3, false,
             [setter](GameObject& o, const PropertyValue& p) { setter(o.transform(), Vec3{p[0], p[1], p[2]}); },
             [getter](GameObject& o, PropertyValue& p) {
                 const Vec3 x = getter(o.transform());
                 p = {x.x, x.y, x.z, 0};
                 return true;
-            }}), value});
+            }}));
     };
-    vec3("position", TransformValue::LocalPosition, [](Transform& t) { return t.localPosition(); }, [](Transform& t, Vec3 x) { t.SetLocalPosition(x); });
-    vec3("rotation", TransformValue::LocalEulerAngles, [](Transform& t) { return t.localEulerAngles(); }, [](Transform& t, Vec3 x) { t.SetLocalEulerAngles(x); });
-    vec3("scale", TransformValue::LocalScale, [](Transform& t) { return t.localScale(); }, [](Transform& t, Vec3 x) { t.SetLocalScale(x); });
-    v.push_back({std::make_unique<AnimatedProperty>(AnimatedProperty{
+    vec3("position", [](Transform& t) { return t.localPosition(); }, [](Transform& t, Vec3 x) { t.SetLocalPosition(x); });
+    vec3("rotation", [](Transform& t) { return t.localEulerAngles(); }, [](Transform& t, Vec3 x) { t.SetLocalEulerAngles(x); });
+    vec3("scale", [](Transform& t) { return t.localScale(); }, [](Transform& t, Vec3 x) { t.SetLocalScale(x); });
+    v.push_back(std::make_unique<AnimatedProperty>(AnimatedProperty{
         "active", 1, true,
         [](GameObject& o, const PropertyValue& p) {
             if (o.activeSelf() != (p[0] >= 0.5f)) o.SetActive(p[0] >= 0.5f);
@@ -36,7 +34,7 @@ std::vector<Entry> BuiltIn() {
         [](GameObject& o, PropertyValue& p) {
             p = {o.activeSelf() ? 1.0f : 0.0f, 0, 0, 0};
             return true;
-        }}), TransformValue::None});
+        }}));
     return v;
 }
 
@@ -51,25 +49,17 @@ std::vector<Entry>& Registry() {
 void AnimatedProperties::Register(AnimatedProperty property) {
     ++generation_;
     for (auto& e : Registry())
-        if (e.property->name == property.name) {
-            *e.property = std::move(property);  // in place: a pointer found before stays valid
-            e.transformValue = TransformValue::None;
+        if (e->name == property.name) {
+            *e = std::move(property);  // in place: a pointer found before stays valid
             return;
         }
-    Registry().push_back({std::make_unique<AnimatedProperty>(std::move(property)), TransformValue::None});
+    Registry().push_back(std::make_unique<AnimatedProperty>(std::move(property)));
 }
 
 const AnimatedProperty* AnimatedProperties::Find(std::string_view name) {
     for (auto& e : Registry())
-        if (e.property->name == name) return e.property.get();
+        if (e->name == name) return e.get();
     return nullptr;
 }
-
-TransformValue AnimatedProperties::TransformValueOf(const AnimatedProperty* property) {
-    for (auto& e : Registry())
-        if (e.property.get() == property) return e.transformValue;
-    return TransformValue::None;
-}
-
 
 }  // namespace hf

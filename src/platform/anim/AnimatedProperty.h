@@ -37,16 +37,10 @@ struct AnimatedProperty {
     std::function<bool(GameObject&, PropertyValue&)> get;
 };
 
-// The built-in properties that are a transform's local value: a player writes these itself, without
-// the call through the std::function, and skips a write that would leave the transform as it is.
-enum class TransformValue { None, LocalPosition, LocalEulerAngles, LocalScale };
-
 class AnimatedProperties {
 public:
     static void Register(AnimatedProperty property);  // replaces one of the same name
     static const AnimatedProperty* Find(std::string_view name);
-    // None for every property but the built-in transform ones (and for one registered over them).
-    static TransformValue TransformValueOf(const AnimatedProperty* property);
     // Changes on every Register: players that keep the properties their tracks found look again.
     static unsigned generation() { return generation_; }
 

@@ -76,8 +76,7 @@ public:
         return false;
     }
     bool IsPlaying(std::string_view name) const;
-    // A state handed out here may be changed by its holder (enabled, given a time) at any time:
-    // from then on the player looks at its states in every LateUpdate.
+    // A state handed out here may be changed by its holder (enabled, given a time) at any time.
     AnimationState* State(std::string_view name);
     // `anim["clip"].normalizedTime()`; a missing clip is an error and reads as an empty state.
     AnimationState& operator[](std::string_view name);
@@ -93,21 +92,11 @@ private:
         std::string name;
         float fade;
     };
-    AnimationState* StateNamed(std::string_view name);  // without handing it out
+    AnimationState* StateNamed(std::string_view name);
     void Advance(float dt);
+    // Writes the pose of the enabled states at their current times: each property a track drives,
+    // the blend of what every state playing gives it.
     void Apply();
-    // The same, told how many states play (enabled, with a weight) and which is the first.
-    void ApplyPlaying(std::size_t first, std::size_t playing);
-    // One state playing whose tracks each drive a transform value of their own: every track
-    // evaluated, then every value written. False, having written nothing, when the state needs the
-    // general way.
-    bool ApplyAlone(std::size_t state);
-    // Several states playing with the same tracks in the same order (a cross-fade between two clips
-    // of one figure), each a transform value of its own: blended track by track, with no search for
-    // what to blend with, then written. False, having written nothing, when they do not line up so.
-    bool ApplyLinedUp(std::size_t first, std::size_t playing);
-    template <std::size_t playing>
-    bool ApplyLinedUpOf(std::size_t first);  // the same for that many states
     // True when an event called an operation.
     bool FireEvents(const AnimationState& s, float from, float to);
     // `afterAdvance`: a looping state counts as done when it passed the end of a cycle in this
@@ -124,29 +113,18 @@ private:
     }
     StateBinding& Rebind(std::size_t state);
     // Looks a track's path up again (its target went away, or was never there).
-    GameObject* FindTarget(StateBinding& binding, BoundTrack& track, const AnimationTrack& clipTrack);
-    void CheckChannels(StateBinding& binding, const AnimationClip& clip);
-    // Adds a state's tracks at time `t` to the writes: `search` blends a track with an earlier write
-    // to the same property of the same object.
-    void Accumulate(StateBinding& binding, const AnimationClip& clip, float t, float weight, bool search,
-                    std::vector<PendingWrite>& writes);
+    GameObject* FindTarget(BoundTrack& track, const AnimationTrack& clipTrack);
+    // Adds a state's tracks at time `t` to the writes, blended with an earlier write to the same
+    // property of the same object.
+    void Accumulate(StateBinding& binding, const AnimationClip& clip, float t, float weight, std::vector<PendingWrite>& writes);
 
     std::vector<AnimationState> states_;
     std::string defaultClip_;
     std::deque<Queued> queue_;
-    // Per state, what its tracks found. Made again when clips are added; while a sampling writes,
-    // a setter may add clips or sample again, so `bindingEpoch_` tells a write whether its memo
-    // still exists.
+    // Per state, what its tracks found. Made again when clips are added.
     std::vector<StateBinding> bindings_;
     bool bindingsStale_ = true;
-    unsigned bindingEpoch_ = 0;
     std::vector<PendingWrite> writes_;  // kept between samplings so that a frame allocates nothing
-    std::vector<PropertyLanes> values_;  // a pose worked out before it is written, likewise
-    // Nothing enabled and nothing queued, as the last LateUpdate found: most players, most frames.
-    // Cleared by whatever of the player's own may enable a state. A player that handed a state out
-    // never rests, as the holder may enable it without a word.
-    bool resting_ = false;
-    bool statesHandedOut_ = false;
 };
 
 }  // namespace hf

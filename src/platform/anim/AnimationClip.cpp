@@ -90,14 +90,6 @@ AnimationClip& AnimationClip::Key(std::string_view path, std::string_view proper
                 Keyframe{time, value});
     it->KeysChanged();
     lastKeyOrEvent_ = std::max(lastKeyOrEvent_, time);
-    // The same times to the bit: then every search among them goes the same way.
-    const auto& first = tracks_.front().keys_;
-    keysLinedUp_ = std::all_of(tracks_.begin(), tracks_.end(), [&](const AnimationTrack& t) {
-        return t.keys_.size() == first.size() &&
-               std::equal(t.keys_.begin(), t.keys_.end(), first.begin(), [](const Keyframe& a, const Keyframe& b) {
-                   return std::bit_cast<std::uint32_t>(a.time) == std::bit_cast<std::uint32_t>(b.time);
-               });
-    });
     return *this;
 }
 

@@ -50,52 +50,27 @@ public:
         return At(Find(time, nextKey));
     }
 
+private:
+    friend class AnimationClip;
     // Where a time falls among the keys, with the weights a smooth curve gives each end's value and
-    // tangent there. Tracks whose keys have the same times fall in the same place at any time: a
-    // player finds it once for all the tracks of a clip keyed pose by pose.
+    // tangent there.
     struct Place {
         enum class Where : unsigned char { NoKeys, First, Last, Inside } where = Where::NoKeys;
         std::size_t stretch = 0;
         float u = 0, h00 = 0, h10 = 0, h01 = 0, h11 = 0;
     };
-    Place Locate(float time, std::size_t& nextKey) const {
-        if (nextKey - 1 < stretches_.size()) {
-            const Stretch& s = stretches_[nextKey - 1];
-            if (s.lowest <= time && time < s.end) [[likely]]
-                return Inside(nextKey - 1, time);
-        }
-        return Find(time, nextKey);
-    }
-    // The value at a place found on this track's keys (or on those of a track keyed at the same
-    // times): what Evaluate gives at that time, to the bit.
+    // The value at a place found on this track's keys.
     PropertyLanes At(const Place& p) const {
-        PropertyLanes v{};
-        AtEach(this, 1, p, [&](std::size_t, PropertyLanes x) { v = x; });
-        return v;
-    }
-    // The values at one place of tracks whose keys line up with the first's, each what At gives,
-    // handed over as `take(k, value)`: the curve's weights are made ready once for them all.
-    template <class Take>
-    [[gnu::always_inline]] static void AtEach(const AnimationTrack* tracks, std::size_t count, const Place& p, Take take) {
-        if (p.where != Place::Where::Inside) [[unlikely]] {
-            for (std::size_t k = 0; k < count; ++k) take(k, tracks[k].AtEnd(p.where));
-            return;
+        if (p.where != Place::Where::Inside) [[unlikely]]
+            return AtEnd(p.where);
+        const Stretch& s = stretches_[p.stretch];
+        switch (interpolation) {
+        case Interpolation::Step: return s.from;
+        case Interpolation::Linear: return s.from + s.change * p.u;
+        case Interpolation::Smooth: return OnCurve(s, p.h00, p.h10, p.h01, p.h11);
         }
-        const std::size_t stretch = p.stretch;
-        const float u = p.u, h00 = p.h00, h10 = p.h10, h01 = p.h01, h11 = p.h11;
-        for (std::size_t k = 0; k < count; ++k) {
-            const AnimationTrack& track = tracks[k];
-            const Stretch& s = track.stretches_[stretch];
-            switch (track.interpolation) {
-            case Interpolation::Step: take(k, s.from); break;
-            case Interpolation::Linear: take(k, s.from + s.change * u); break;
-            case Interpolation::Smooth: take(k, OnCurve(s, h00, h10, h01, h11)); break;
-            }
-        }
+        return s.from;
     }
-
-private:
-    friend class AnimationClip;
     // Each stretch between two keys as an evaluation needs it, made when keys are added rather than
     // on every evaluation: its times and length, the change over it, and the tangents of a smooth
     // track at both ends (the slope at the key times the stretch's length). `lowest` is the first
@@ -158,9 +133,6 @@ public:
 
     const std::vector<AnimationTrack>& tracks() const { return tracks_; }
     const std::vector<ClipEvent>& events() const { return events_; }
-    // Whether every track has its keys at the same times as the first (a figure keyed pose by pose):
-    // then one Place found on the first track's keys serves them all.
-    bool keysLinedUp() const { return keysLinedUp_; }
 
     // Where a state's running time falls in the clip under this wrap mode. Within the first pass
     // through the clip that is the time itself, whatever the mode.
@@ -176,7 +148,6 @@ private:
     WrapMode wrapMode_;
     float length_ = -1;
     float lastKeyOrEvent_ = 0;  // kept up to date by Key and Event: players ask for the length every frame
-    bool keysLinedUp_ = true;
     std::vector<AnimationTrack> tracks_;
     std::vector<ClipEvent> events_;
 };

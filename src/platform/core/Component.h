@@ -92,12 +92,9 @@ private:
     bool awoken_ = false;
     bool live_ = false;
     bool destroyPending_ = false;
-    bool runnable_ = false;  // a behaviour that is live, started and not being destroyed
 };
 
-// The component as a T, or nullptr: the exact type is checked first, as most lookups name it. The
-// game is one statically linked program, so each class has one type_info object, and comparing their
-// addresses tells types apart without the name compare that type_info's == makes on a mismatch.
+// The component as a T, or nullptr: the exact type is checked first, as most lookups name it.
 template <class T> T* ComponentCast(Component* c) {
     if constexpr (std::is_same_v<T, Component>) {
         return c;
@@ -106,9 +103,9 @@ template <class T> T* ComponentCast(Component* c) {
     } else if constexpr (std::is_same_v<T, Behaviour>) {
         return c->isBehaviour() ? static_cast<T*>(c) : nullptr;
     } else if constexpr (std::is_final_v<T>) {
-        return &typeid(*c) == &typeid(T) ? static_cast<T*>(c) : nullptr;
+        return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
     } else {
-        return &typeid(*c) == &typeid(T) ? static_cast<T*>(c) : dynamic_cast<T*>(c);
+        return typeid(*c) == typeid(T) ? static_cast<T*>(c) : dynamic_cast<T*>(c);
     }
 }
 

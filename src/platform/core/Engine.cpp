@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cassert>
 
 namespace hf {
@@ -67,32 +66,19 @@ Engine& Engine::Current() {
 
 bool Engine::Exists() { return current != nullptr; }
 
-void Engine::AddSystem(EngineSystem* system) {
-    systems_.push_back(system);
-    for (auto& list : phaseSystems_) list.push_back(system);
-}
+void Engine::AddSystem(EngineSystem* system) { systems_.push_back(system); }
 
-void Engine::RemoveSystem(EngineSystem* system) {
-    std::erase(systems_, system);
-    for (auto& list : phaseSystems_) std::erase(list, system);
-}
+void Engine::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
 
-template <class Call> void Engine::RunPhase(EngineSystem::Phase phase, Call call) {
-    // Systems with nothing to do in a phase say so the first time they are called there, and are
-    // then left out of it: most of them take part in one or two phases of five.
-    auto& list = phaseSystems_[std::countr_zero(static_cast<unsigned>(phase))];
-    for (EngineSystem* s : list) call(*s);
-    if (EngineSystem::anyNewlyUnused_) {
-        EngineSystem::anyNewlyUnused_ = false;
-        std::erase_if(list, [phase](EngineSystem* s) { return !s->usesPhase(phase); });
-    }
+template <class Call> void Engine::ForEachSystem(Call call) {
+    for (EngineSystem* s : systems_) call(*s);
 }
 
 // ---------------------------------------------------------------------------------------------
 // The frame, top to bottom.
 void Engine::Frame(double unscaledSeconds) {
     AdvanceClocks(unscaledSeconds);
-    RunPhase(EngineSystem::kPollInput, [](EngineSystem& s) { s.PollInput(); });   // 1. input
+    ForEachSystem([](EngineSystem& s) { s.PollInput(); });          // 1. input
     if (dormantWoke_ || !pendingStart_.empty()) StartPendingBehaviours();
     RunFixedSteps();                                                 // 2. fixed steps and physics
     ForEachLiveBehaviour(updaters_, [](Behaviour& b) { b.Update(); });        // 3. frame update,
@@ -100,9 +86,9 @@ void Engine::Frame(double unscaledSeconds) {
     routines_.Resume(RoutineRunner::Phase::Frame, Time::gameTime_, Time::realTime_, Time::frameCount_);
     ForEachLiveBehaviour(lateUpdaters_, [](Behaviour& b) { b.LateUpdate(); });    //    late update
     if (anyDestroyQueued()) FlushDestroyQueue();                     // 4. destruction
-    RunPhase(EngineSystem::kRender, [](EngineSystem& s) { s.Render(); });         // 5. render, UI, present
+    ForEachSystem([](EngineSystem& s) { s.Render(); });             // 5. render, UI, present
     routines_.Resume(RoutineRunner::Phase::EndOfFrame, Time::gameTime_, Time::realTime_, Time::frameCount_);
-    RunPhase(EngineSystem::kAfterFrame, [](EngineSystem& s) { s.AfterFrame(); });
+    ForEachSystem([](EngineSystem& s) { s.AfterFrame(); });
     scenes_->ApplyPendingLoad();                                     // 6. scene load
 }
 
@@ -123,8 +109,8 @@ void Engine::RunFixedSteps() {
     while (fixedAccumulator_ >= step - 1e-9 && steps < config_.maxFixedStepsPerFrame) {
         Time::inFixedStep_ = true;
         ForEachLiveBehaviour(fixedUpdaters_, [](Behaviour& b) { b.FixedUpdate(); });
-        RunPhase(EngineSystem::kFixedStep, [step](EngineSystem& s) { s.FixedStep(static_cast<float>(step)); });
-        RunPhase(EngineSystem::kDispatchEvents, [](EngineSystem& s) { s.DispatchEvents(); });
+        ForEachSystem([step](EngineSystem& s) { s.FixedStep(static_cast<float>(step)); });
+        ForEachSystem([](EngineSystem& s) { s.DispatchEvents(); });
         routines_.Resume(RoutineRunner::Phase::Fixed, Time::gameTime_, Time::realTime_, Time::frameCount_);
         Time::inFixedStep_ = false;
         fixedAccumulator_ -= step;
@@ -133,16 +119,12 @@ void Engine::RunFixedSteps() {
     if (steps == config_.maxFixedStepsPerFrame && fixedAccumulator_ > step) fixedAccumulator_ = 0;
 }
 
-void Engine::NoteRunnable(Component& c) {
-    c.runnable_ = c.live_ && !c.destroyPending_ && c.isBehaviour() && static_cast<Behaviour&>(c).started_;
-}
-
 template <class Hook> void Engine::ForEachLiveBehaviour(const std::vector<Behaviour*>& list, Hook hook) {
     // Behaviours added during the loop are appended and have not started: they wait for next frame.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = list[i];
-        if (b && b->runnable_) hook(*b);
+        if (b && b->live_ && b->started_ && !b->destroyPending_) hook(*b);
     }
 }
 
@@ -157,7 +139,6 @@ void Engine::StartPendingBehaviours() {
             return;
         }
         b->started_ = true;
-        NoteRunnable(*b);
         b->Start();
     };
     // Each list is swapped with a scratch one that keeps its capacity: those still waiting, and
@@ -213,7 +194,6 @@ void Engine::AttachComponent(GameObject& object, std::unique_ptr<Component> comp
         c->destroyPending_ = true;
         routines_.NoteOwnersChanged();
     }
-    NoteRunnable(*c);
     RefreshLiveness(object);
 }
 
@@ -226,12 +206,10 @@ void Engine::SetLive(Component& c, bool live) {
             if (!c.WantsLive()) return;  // Awake switched it off again
         }
         c.live_ = true;
-        NoteRunnable(c);
         if (!dormant_.empty()) dormantWoke_ = true;
         c.OnEnable();
     } else {
         c.live_ = false;
-        NoteRunnable(c);
         c.OnDisable();
         // Routines stop with their object's deactivation (not with a behaviour's own disabling).
         if (auto* b = ComponentCast<Behaviour>(&c); b && !(c.owner_ && c.owner_->activeInHierarchy()))
@@ -292,10 +270,7 @@ void Engine::QueueDestroy(GameObject& object, double delaySeconds) {
     struct Mark {
         static void Tree(GameObject& o) {
             o.destroyPending_ = true;
-            for (auto& c : o.components_) {
-                c->destroyPending_ = true;
-                NoteRunnable(*c);
-            }
+            for (auto& c : o.components_) c->destroyPending_ = true;
             for (Transform* t : o.transform_.children()) Tree(t->gameObject());
         }
     };
@@ -310,7 +285,6 @@ void Engine::QueueDestroy(Component& component) {
     component.destroyPending_ = true;
     ++livenessChanges_;
     routines_.NoteOwnersChanged();
-    NoteRunnable(component);
     componentDestroyQueue_.push_back(component.Id());
 }
 
@@ -338,7 +312,6 @@ void Engine::FlushDestroyQueue() {
             if (!c) continue;
             if (c->live_) {
                 c->live_ = false;
-                NoteRunnable(*c);
                 c->OnDisable();
             }
             if (c->awoken_) c->OnDestroy();
@@ -369,7 +342,6 @@ void Engine::DeleteObject(GameObject& object) {
     for (auto& c : object.components_)
         if (c->live_) {
             c->live_ = false;
-            NoteRunnable(*c);
             c->OnDisable();
         }
     for (auto& c : object.components_)

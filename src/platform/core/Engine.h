@@ -66,11 +66,8 @@ private:
     void AdvanceClocks(double unscaledSeconds);
     void StartPendingBehaviours();
     void RunFixedSteps();
-    // Keeps a component's one "hooks reach it" flag in step with the three it follows (live, started,
-    // not being destroyed): the hook loops test that one. Called after each change of those.
-    static void NoteRunnable(Component& c);
     template <class Hook> static void ForEachLiveBehaviour(const std::vector<Behaviour*>& list, Hook hook);
-    template <class Call> void RunPhase(EngineSystem::Phase phase, Call call);
+    template <class Call> void ForEachSystem(Call call);  // in the order they were added
     void Forget(Behaviour& b);
     // Most frames destroy nothing: asked inline before the flush is called.
     bool anyDestroyQueued() const {
@@ -84,7 +81,6 @@ private:
 
     EngineConfig config_;
     std::vector<EngineSystem*> systems_;
-    std::array<std::vector<EngineSystem*>, 5> phaseSystems_;  // per phase, those that may take part
     std::vector<std::unique_ptr<GameObject>> objects_;
     // The lowest slot emptied since the last compaction: the objects before it keep their places.
     // Most destroyed objects (balls, effects) are recent, near the end.

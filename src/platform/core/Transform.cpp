@@ -3,7 +3,6 @@
 #include "platform/core/GameObject.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace hf {
 
@@ -59,79 +58,6 @@ void Transform::SetLocalScale(Vec3 s) {
     MarkTurned();
 }
 
-namespace {
-// Four floats the compiler keeps in one SIMD register where the target has one. Each lane does
-// exactly the scalar operations, in the same order, so the results are the same to the bit.
-using Lanes = float __attribute__((vector_size(16)));
-
-Lanes Load(const Vec4& v) {
-    Lanes l;
-    std::memcpy(&l, &v, sizeof l);
-    return l;
-}
-void Store(Vec4& v, Lanes l) { std::memcpy(&v, &l, sizeof l); }
-Lanes Splat(float f) { return Lanes{f, f, f, f}; }
-
-// glm's quaternion product p * q, its four sums side by side (lanes x, y, z, w as stored). A
-// subtraction is the addition of a negated product, which rounds the same.
-static_assert(sizeof(Quat) == sizeof(Lanes), "a quaternion is stored as x, y, z, w");
-Quat Product(const Quat& p, const Quat& q) {
-    Lanes a, b;
-    std::memcpy(&a, &p, sizeof a);
-    std::memcpy(&b, &q, sizeof b);
-    const Lanes lastNegated{1, 1, 1, -1};
-    const Lanes t1 = a[3] * b;
-    const Lanes t2 = Lanes{a[0], a[1], a[2], a[0]} * Lanes{b[3], b[3], b[3], b[0]} * lastNegated;
-    const Lanes t3 = Lanes{a[1], a[2], a[0], a[1]} * Lanes{b[2], b[0], b[1], b[1]} * lastNegated;
-    const Lanes t4 = Lanes{a[2], a[0], a[1], a[2]} * Lanes{b[1], b[2], b[0], b[2]};
-    const Lanes r = t1 + t2 + t3 - t4;
-    Quat out;
-    std::memcpy(&out, &r, sizeof out);
-    return out;
-}
-
-// glm's mat3_cast with its nine products and nine sums side by side: the rotation matrix's columns,
-// each with a fourth lane of zero. Every lane does the scalar code's operations in its order.
-void RotationColumns(const Quat& q, Lanes columns[3]) {
-    Lanes v;
-    std::memcpy(&v, &q, sizeof v);
-    const float w = v[3];
-    v[3] = 0;  // the fourth lanes below come out as +0 from it
-    const Lanes squares = v * v;                                                                      // xx yy zz
-    const Lanes mixed = __builtin_shufflevector(v, v, 0, 0, 1, 3) * __builtin_shufflevector(v, v, 1, 2, 2, 3);  // xy xz yz
-    const Lanes turned = w * __builtin_shufflevector(v, v, 2, 1, 0, 3);                              // wz wy wx
-    const Lanes sums = 2 * (mixed + turned), differences = 2 * (mixed - turned);
-    const Lanes diagonal =
-        1 - 2 * (__builtin_shufflevector(squares, squares, 1, 0, 0, 3) + __builtin_shufflevector(squares, squares, 2, 2, 1, 3));
-    // The columns (1 - 2(yy + zz), 2(xy + wz), 2(xz - wy)), (2(xy - wz), 1 - 2(xx + zz), 2(yz + wx)) and
-    // (2(xz + wy), 2(yz - wx), 1 - 2(xx + yy)); the zeros are the sums' and differences' fourth lanes.
-    columns[0] = __builtin_shufflevector(__builtin_shufflevector(diagonal, sums, 0, 4, 1, 5), differences, 0, 1, 5, 7);
-    columns[1] = __builtin_shufflevector(__builtin_shufflevector(differences, diagonal, 0, 4, 1, 5), sums, 0, 3, 6, 7);
-    columns[2] = __builtin_shufflevector(__builtin_shufflevector(sums, differences, 1, 1, 6, 6),
-                                         __builtin_shufflevector(diagonal, sums, 2, 2, 7, 7), 0, 2, 4, 6);
-}
-
-// glm's inverse of a 3x3 matrix (here the upper left of m), its cofactors three at a time: each
-// column is a difference of two products, its sign flipped where glm negates it, over the
-// determinant that glm sums from the first column's cofactors.
-void InverseColumns(const Mat4& m, Vec4 inverse[3]) {
-    const Lanes c0 = Load(m[0]), c1 = Load(m[1]), c2 = Load(m[2]);
-    const Lanes p = __builtin_shufflevector(c1, c0, 1, 5, 5, 5);  // m11 m01 m01 (m[column][row])
-    const Lanes q = __builtin_shufflevector(c1, c0, 0, 4, 4, 4);  // m10 m00 m00
-    const Lanes r = __builtin_shufflevector(c2, c1, 2, 2, 6, 6);  // m22 m22 m12
-    const Lanes s = __builtin_shufflevector(c2, c1, 1, 1, 5, 5);  // m21 m21 m11
-    const Lanes t = __builtin_shufflevector(c2, c1, 0, 0, 4, 4);  // m20 m20 m10
-    const Lanes w = __builtin_shufflevector(c1, c0, 2, 6, 6, 6);  // m12 m02 m02
-    const Lanes d0 = p * r - s * w, d1 = q * r - t * w, d2 = q * s - t * p;
-    const float oneOverDeterminant = 1.0f / (c0[0] * d0[0] - c1[0] * d0[1] + c2[0] * d0[2]);
-    const Lanes alternate{1, -1, 1, 1};
-    Store(inverse[0], d0 * alternate * oneOverDeterminant);
-    Store(inverse[1], d1 * -alternate * oneOverDeterminant);
-    Store(inverse[2], d2 * alternate * oneOverDeterminant);
-}
-
-}  // namespace
-
 void Transform::Refresh() const {
     if (!dirty_) return;
     if (!parent_ || !parent_->dirty_) return RefreshFromParent();  // the usual case: one level
@@ -152,45 +78,31 @@ void Transform::Refresh() const {
 
 void Transform::RefreshFromParent() const {
     if (localLinearStale_) {
-        Lanes c[3];
-        RotationColumns(localRotation_, c);
-        // Scaling by one would give back the same bits: most transforms are not scaled.
-        if (localScale_ != Vec3(1)) {
-            c[0] *= localScale_.x;
-            c[1] *= localScale_.y;
-            c[2] *= localScale_.z;
-        }
-        for (int i = 0; i < 3; ++i) Store(localLinear_[i], c[i]);
+        localLinear_ = glm::mat3_cast(localRotation_);
+        localLinear_[0] *= localScale_.x;
+        localLinear_[1] *= localScale_.y;
+        localLinear_[2] *= localScale_.z;
         localLinearStale_ = false;
     }
     if (!parent_) {
         if (linearStale_) {
-            world_[0] = localLinear_[0];
-            world_[1] = localLinear_[1];
-            world_[2] = localLinear_[2];
+            world_ = Mat4(localLinear_);
             worldRotation_ = localRotation_;
             worldScale_ = localScale_;
         }
         world_[3] = Vec4(localPosition_, 1);
     } else {
-        // Both matrices are affine (last row 0 0 0 1): only the upper three rows are multiplied.
+        // Both matrices are affine (last row 0 0 0 1): only their 3x3 parts and the translation
+        // are multiplied.
         const Mat4& pm = parent_->world_;
-        const Lanes p0 = Load(pm[0]), p1 = Load(pm[1]), p2 = Load(pm[2]), p3 = Load(pm[3]);
+        const Mat3 parentLinear(pm);
         if (linearStale_) {
-            auto column = [&](const Vec4& l) {
-                Lanes out = p0 * Splat(l.x) + p1 * Splat(l.y) + p2 * Splat(l.z);
-                out[3] = l.w;
-                return out;
-            };
-            Store(world_[0], column(localLinear_[0]));
-            Store(world_[1], column(localLinear_[1]));
-            Store(world_[2], column(localLinear_[2]));
-            worldRotation_ = Product(parent_->worldRotation_, localRotation_);
+            const Mat3 linear = parentLinear * localLinear_;
+            for (int c = 0; c < 3; ++c) world_[c] = Vec4(linear[c], 0);
+            worldRotation_ = parent_->worldRotation_ * localRotation_;
             worldScale_ = parent_->worldScale_ * localScale_;
         }
-        Lanes t = p0 * Splat(localPosition_.x) + p1 * Splat(localPosition_.y) + p2 * Splat(localPosition_.z) + p3;
-        t[3] = 1;
-        Store(world_[3], t);
+        world_[3] = Vec4(parentLinear * localPosition_ + Vec3(pm[3]), 1);
     }
     if (linearStale_) inverseStale_ = true;
     dirty_ = false;
@@ -219,14 +131,14 @@ void Transform::SetPosition(Vec3 p) { SetLocalPosition(parent_ ? parent_->Invers
 
 void Transform::SetRotation(Quat q) {
     // World rotations are unit quaternions: the conjugate is the inverse.
-    SetLocalRotation(parent_ ? Product(glm::conjugate(parent_->rotation()), q) : q);
+    SetLocalRotation(parent_ ? glm::conjugate(parent_->rotation()) * q : q);
 }
 
 void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
     // The values SetPosition and SetRotation would store, marked in one walk below: a move and then
     // a turn would walk the children twice (a ball in flight carries a dozen effects).
     const Vec3 position = parent_ ? parent_->InverseTransformPoint(p) : p;
-    const Quat rotation = glm::normalize(parent_ ? Product(glm::conjugate(parent_->rotation()), q) : q);
+    const Quat rotation = glm::normalize(parent_ ? glm::conjugate(parent_->rotation()) * q : q);
     const bool moved = position != localPosition_, turned = rotation != localRotation_;
     if (moved) localPosition_ = position;
     if (turned) {
@@ -244,17 +156,14 @@ Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(localToWorld() * 
 
 // A world matrix is rotation, scale and translation: its inverse needs only the 3x3 part inverted,
 // made when first asked for after the 3x3 part changed. Children placed in world space (a camera on
-// its rig, a shadow under a ball, effects on a still parent) reuse it. The product is glm's.
+// its rig, a shadow under a ball, effects on a still parent) reuse it.
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     Refresh();
     if (inverseStale_) {
-        InverseColumns(world_, inverseLinear_);
+        inverseLinear_ = glm::inverse(Mat3(world_));
         inverseStale_ = false;
     }
-    const Vec3 d = world - Vec3(world_[3]);
-    const Lanes r =
-        Load(inverseLinear_[0]) * Splat(d.x) + Load(inverseLinear_[1]) * Splat(d.y) + Load(inverseLinear_[2]) * Splat(d.z);
-    return {r[0], r[1], r[2]};
+    return inverseLinear_ * (world - Vec3(world_[3]));
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

@@ -97,14 +97,14 @@ private:
     Vec3 localPosition_{0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1};
-    // The local rotation and scale as the columns of a 3x3 matrix (with a fourth lane of zero), kept
-    // between refreshes: most levels of a moving chain have only been carried along by their parents.
-    mutable Vec4 localLinear_[3];
+    // The local rotation and scale as a 3x3 matrix, kept between refreshes: most levels of a moving
+    // chain have only been carried along by their parents.
+    mutable Mat3 localLinear_{1};
     mutable bool localLinearStale_ = true;
     mutable Mat4 world_{1};
     mutable Quat worldRotation_{1, 0, 0, 0};
     mutable Vec3 worldScale_{1};
-    mutable Vec4 inverseLinear_[3];  // the inverse of the world matrix's 3x3 part, as its columns
+    mutable Mat3 inverseLinear_{1};  // the inverse of the world matrix's 3x3 part
     mutable bool inverseStale_ = true;
     mutable bool dirty_ = true;          // some world value is stale
     mutable bool positionStale_ = true;  // the world position (world_[3]) is

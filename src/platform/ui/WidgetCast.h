@@ -1,8 +1,6 @@
 #pragma once
-// A component as a widget. The UI asks this of an object's components every frame (a clip fading
-// a button and its image, a button finding the image it tints), so the UI's own widget classes are
-// told apart by their type's name, with no walk of the class tree, and a behaviour (never a
-// widget) is passed over at once. Any other class falls back to a cast.
+// A component as a widget, or nullptr. The UI asks this of an object's components every frame (a
+// clip fading a button and its image, a button finding the image it tints).
 namespace hf {
 
 class Component;
