@@ -90,8 +90,9 @@ void PrepareLaunch(const Options& options) {
 
 void InstallSystems(Engine& engine, const Options& options) {
     ApplyLanguageChoice();
-    // Input first in the frame, then the keyboard's throw made of it and the UI that reads it; then
-    // physics, sound and the renderer, which draws the UI over the scene.
+    // Input first in the frame, then the UI, whose focus takes the key presses a page uses, then the
+    // keyboard's throw made of the keys left; then physics, sound and the renderer, which draws the
+    // UI over the scene.
     InputSystem::Settings settings;
     settings.script = InputFlags().script;
     settings.recordPath = InputFlags().recordPath;
@@ -100,8 +101,8 @@ void InstallSystems(Engine& engine, const Options& options) {
     auto shot = std::make_unique<KeyboardShot>();
     auto ui = std::make_unique<UiSystem>();
     engine.AddSystem(input.get());
-    engine.AddSystem(shot.get());
     engine.AddSystem(ui.get());
+    engine.AddSystem(shot.get());
     Input() = std::move(input);
     Shot() = std::move(shot);
     Ui() = std::move(ui);

@@ -116,5 +116,21 @@ TEST(GameButtons, LeavingAMatchAsksForAnInterstitialFirst) {
     EXPECT_EQ(network->shown(), 1);
 }
 
+TEST(GameButtons, BackClosesTheAdvertCardAndIsNotKeptForThePageUnderIt) {
+    InMatch m;
+    m.f.Seconds(2);
+    m.f.Press("PauseBtn/Button");
+    m.f.Press("GamePause/Menu");
+    m.f.Frames(3);
+    ASSERT_NE(GameObject::Find("AdCard"), nullptr);
+    ASSERT_EQ(m.f.scene(), "MainMenu");
+    m.f.BackKey();
+    EXPECT_EQ(GameObject::Find("AdCard"), nullptr) << "Back closed the card";
+    m.f.Seconds(1);
+    EXPECT_FALSE(m.f.Active("QuitScreen/Window")) << "and the menu under it never saw the press";
+    m.f.BackKey();
+    EXPECT_TRUE(m.f.Active("QuitScreen/Window")) << "the next Back is the menu's again";
+}
+
 }  // namespace
 }  // namespace hf::test

@@ -35,6 +35,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/ui/FocusScope.h"
 #include "services/SoundManager.h"
 
 namespace hf::content {
@@ -266,7 +267,10 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     game.pauseMode = &MakeLabel(&pause, "PauseMode", {0, 155}, "", 30, {1, 0.73f, 0, 1}, true);
     game.pauseMessage = &MakeLabel(&pause, "PauseMessage", {0, 70}, "", 28);
     game.pauseMode->depth = game.pauseMessage->depth = 2;
-    MakeButton(&pause, "Resume", {0, -40}, {300, 60}, "RESUME", &buttons, "BtnResume").depth = 3;
+    Button& resume = MakeButton(&pause, "Resume", {0, -40}, {300, 60}, "RESUME", &buttons, "BtnResume");
+    resume.depth = 3;
+    // Keys and the gamepad reach the panel; the Back key resumes through the match's own handler.
+    pause.AddComponent<FocusScope>()->firstFocus = &resume;
     MakeButton(&pause, "Restart", {-80, -115}, {150, 56}, "RESTART", &buttons, "BtnRestart", {0.2f, 0.55f, 0.3f, 0.95f}).depth = 3;
     MakeButton(&pause, "Menu", {80, -115}, {150, 56}, "MENU", &buttons, "BtnMenu", {0.6f, 0.25f, 0.2f, 0.95f}).depth = 3;
     pause.SetActive(false);
@@ -290,7 +294,9 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     bestText.gameObject()->SetActive(false);
     clips::AddPulseClip(*best.AddComponent<Animation>(), "Text");
     game.newBestScore = best.GetComponent<Animation>();
-    MakeButton(&over, "Restart", {-120, -225}, {200, 64}, "RESTART", &buttons, "BtnRestart", {0.2f, 0.55f, 0.3f, 0.95f}).depth = 2;
+    Button& again = MakeButton(&over, "Restart", {-120, -225}, {200, 64}, "RESTART", &buttons, "BtnRestart", {0.2f, 0.55f, 0.3f, 0.95f});
+    again.depth = 2;
+    over.AddComponent<FocusScope>()->firstFocus = &again;
     MakeButton(&over, "Menu", {120, -225}, {200, 64}, "MENU", &buttons, "BtnMenu", {0.6f, 0.25f, 0.2f, 0.95f}).depth = 2;
     over.SetActive(false);
     game.gameOverObj = &over;

@@ -6,6 +6,7 @@
 #include "menus/QuitScreen.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
+#include "platform/ui/FocusScope.h"
 #include "services/AdManager.h"
 
 namespace hf::content::menus {
@@ -93,6 +94,8 @@ void BuildMessageBox() {
     watchText.SetKey("Menu.Video");
     watchText.depth = kMessageDepth + 6;
     DialogButton(&kutu, "ButtonCancel", {100, -90}, "Menu.Cancel", box, "BtnCancel", {0.6f, 0.25f, 0.2f, 1}, kMessageDepth + 3);
+    // The Back key's meaning in the box is the box's own (it cancels where it may).
+    kutu.AddComponent<FocusScope>()->firstFocus = &ok;
     camera.SetActive(false);
 }
 
@@ -107,6 +110,7 @@ void BuildAlertBox() {
     Label& message = MakeLabel(&panel, "Message", {0, 20}, "", 28, {1, 1, 1, 1});
     title.depth = message.depth = kAlertDepth + 3;
     Button& ok = DialogButton(&panel, "OkButton", {0, -105}, "Menu.Ok", alert, "ButtonOk_OnClick", {0.2f, 0.45f, 0.85f, 1}, kAlertDepth + 3);
+    panel.AddComponent<FocusScope>()->firstFocus = &ok;
     alert->PanelParent = &panel;
     alert->OkButton = &ok;
     alert->titleLabelText = &title;
@@ -128,7 +132,9 @@ QuitScreen& BuildQuitWindow(GameObject* parent) {
     title.SetKey("Menu.QuitTitle");
     title.depth = kQuitDepth + 3;
     DialogButton(&window, "QuitYes", {-100, -55}, "Menu.Yes", quit, "QuitYes", {0.6f, 0.25f, 0.2f, 1}, kQuitDepth + 3);
-    DialogButton(&window, "QuitNo", {100, -55}, "Menu.No", quit, "QuitNo", {0.2f, 0.55f, 0.3f, 1}, kQuitDepth + 3);
+    Button& no = DialogButton(&window, "QuitNo", {100, -55}, "Menu.No", quit, "QuitNo", {0.2f, 0.55f, 0.3f, 1}, kQuitDepth + 3);
+    // Staying is the safe default of a keyboard's Return.
+    window.AddComponent<FocusScope>()->firstFocus = &no;
     window.SetActive(false);
     return *quit;
 }

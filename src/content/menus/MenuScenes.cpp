@@ -11,6 +11,7 @@
 #include "menus/SceneLoaders.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/FocusScope.h"
 #include "state/GameModes.h"
 
 namespace hf::content::menus {
@@ -63,8 +64,11 @@ void BuildMainMenu() {
     tagline.SetKey("Menu.Tagline");
     tagline.depth = kMenuDepth + 2;
 
+    // The keys reach the menu's page (the main buttons and the sound switch) and, on their own, the
+    // modes page and the dialogs, each of which declares its own scope.
+    auto* page = ui.AddComponent<FocusScope>();
     GameObject& main = Node(&ui, "MainButtonPanel", {0, -160});
-    MenuButton(&main, "BtnPlay", {0, 60}, {360, 84}, "Menu.Play", menu, "OnModesButtonClicked", kPlay);
+    page->firstFocus = &MenuButton(&main, "BtnPlay", {0, 60}, {360, 84}, "Menu.Play", menu, "OnModesButtonClicked", kPlay);
     MenuButton(&main, "BtnBalls", {-95, -40}, {170, 64}, "Menu.Balls", soon, "ShowMessage", kStore,
                std::string("The store is coming soon!"));
     MenuButton(&main, "BtnArenas", {95, -40}, {170, 64}, "Menu.Arenas", soon, "ShowMessage", kStore,
@@ -93,6 +97,7 @@ void BuildMainMenu() {
     MenuButton(&modes, "BtnTournament", {0, y}, {360, 60}, "Tournament", soon, "ShowMessage", {0.45f, 0.3f, 0.12f, 0.95f},
                std::string("The tournament is coming soon!"));
     MenuButton(&modes, "BtnBack", {0, -180}, {200, 50}, "Menu.Back", menu, "OnBackButtonClicked", kQuiet);
+    modes.AddComponent<FocusScope>();
     modes.SetActive(false);
     menu->modesButtonPanel = &modes;
 

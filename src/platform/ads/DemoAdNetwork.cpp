@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
@@ -131,6 +132,12 @@ void DemoAdNetwork::OpenCard(CardKind kind) {
     button->tintTarget = &back;
     button->depth = kCardDepth + 4;
     AddLabel(*close, "Text", {0, 0, 0}, "X", 30, {1, 1, 1, 1}, kCardDepth + 5);
+    // The keys reach only the card while it is up: Back (or Return on the close button) closes it,
+    // and a Back press never waits underneath to act on the page once the card is gone.
+    auto* keys = card->AddComponent<FocusScope>();
+    keys->firstFocus = button;
+    keys->backButton = button;
+    keys->takesBack = true;
     card_ = card;
 }
 

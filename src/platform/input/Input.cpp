@@ -155,6 +155,13 @@ bool Input::GetKeyUp(KeyCode key) { return Key(key).up; }
 bool Input::anyKeyChanged() { return S().keyEdges; }
 float Input::stickX() { return S().stickX; }
 
+void Input::ConsumeKey(KeyCode key) {
+    const int i = static_cast<int>(key);
+    if (i <= 0 || i >= static_cast<int>(KeyCode::Count)) return;
+    // Held reads false from now on, so the coming release finds the key up and is dropped.
+    S().keys[i] = KeyState{};
+}
+
 void Input::Inject(const InputEvent& event) { S().queue.push_back(event); }
 void Input::SetPointerPosition(Vec2 position) { S().pointer = position; }
 

@@ -68,6 +68,9 @@ public:
     // Some key went down or up this frame (one question instead of one per key).
     static bool anyKeyChanged();
     static float stickX();
+    // Takes this press away from everyone who reads keys after the caller in the frame (the UI's
+    // focus has used it): the key reads as up, and its release, when it comes, is dropped.
+    static void ConsumeKey(KeyCode key);
 
     // The one way in. Queued; applied at the start of the next frame.
     static void Inject(const InputEvent& event);

@@ -24,6 +24,7 @@ public:
     std::string operation;
     OperationArg argument;
     bool interactable = true;
+    bool focusable = true;  // under a FocusScope, the keys may focus and press it
 
     Ref<Widget> tintTarget;  // default: the first other widget on the object
     Color normalColor{1, 1, 1, 1};

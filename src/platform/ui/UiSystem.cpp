@@ -80,6 +80,7 @@ std::optional<Vec2> UiSystem::WidgetCentre(std::string_view nameOrPath) {
 
 void UiSystem::PollInput() {
     ApplyAllAnchors();
+    clicks_ += focus_.PollInput();
     // The primary button's state, read once: most frames no finger is down, and then there is
     // nothing more to ask.
     const bool touching = Input::touchCount() > 0;
@@ -87,6 +88,8 @@ void UiSystem::PollInput() {
     const bool released = touching && Input::GetMouseButtonUp(0);
     const bool down = held || released;
     const Vec2 p = Input::mousePosition();
+    if (touching || p != lastPointer_) focus_.PointerUsed();
+    lastPointer_ = p;
     if (touching && Input::GetMouseButtonDown(0)) pressed_ = HitTest(p);
     // Most frames nothing is pressed: an empty reference needs no look-up.
     Widget* pressed = pressed_.Id() ? pressed_.Get() : nullptr;
@@ -100,27 +103,14 @@ void UiSystem::PollInput() {
         }
         pressed = pressed_.Id() ? pressed_.Get() : nullptr;  // after the slider's and the button's handlers
     }
-    // The widget under a resting pointer changes only when the pointer, the button or the set of
-    // widgets does: the hit test (a look at every live widget) is not redone every frame.
-    const std::size_t liveCount = Widget::Live().size();
-    const bool moved = p != lastPointer_ || down != lastDown_ || liveCount != lastLiveCount_;
-    const Widget* hovered = nullptr;
-    if (down) {
-        hovered_.Reset();
-    } else if (moved) {
-        Widget* top = HitTest(p);
-        hovered_ = top;
-        hovered = top;
-    } else if (hovered_.Id()) {
-        hovered = hovered_.Get();
-    }
-    lastPointer_ = p;
-    lastDown_ = down;
-    lastLiveCount_ = liveCount;
-    // Button looks: pressed while the finger is on it, hover under a resting pointer.
+    // What lies under a resting pointer is looked up every frame: widgets move under a still
+    // pointer (a tween, a clip) and pages swap, so no remembered answer stays right for long.
+    const Widget* hovered = down ? nullptr : HitTest(p);
+    const Widget* focused = focus_.ShownFocus();
+    // Button looks: pressed while the finger is on it, hover under a resting pointer or the focus.
     for (Button* b : Button::Live()) {
         const bool isPressed = pressed == b && b->ScreenRect().Contains(p);
-        b->SetState(isPressed ? Button::State::Pressed : hovered == b ? Button::State::Hover : Button::State::Normal);
+        b->SetState(isPressed ? Button::State::Pressed : hovered == b || focused == b ? Button::State::Hover : Button::State::Normal);
     }
 }
 
@@ -128,6 +118,7 @@ void UiSystem::BuildOverlay(OverlayList& out, int, int) {
     ApplyAllAnchors();
     OverlayBuilder builder(out);
     for (Widget* w : DrawOrder()) w->Draw(builder);
+    focus_.Draw(builder);
 }
 
 void RegisterUi() {

@@ -1,10 +1,12 @@
 #pragma once
 // The UI's part of the frame. Right after input: anchors are laid out, then the primary touch goes to
 // the topmost widget that takes taps (buttons click on release over them, sliders follow a drag) and
-// the buttons show their hover and pressed states. When the renderer draws the overlay, the live
+// the buttons show their hover and pressed states. Before any of that the keyboard and the gamepad
+// move and press the focus of the page that declares a FocusScope (FocusNavigator). When the renderer draws the overlay, the live
 // widgets fill it in depth order. Headless runs do the same except that nobody asks for the overlay.
 #include "platform/core/EngineSystem.h"
 #include "platform/render/Overlay.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Widget.h"
 
 #include <optional>
@@ -28,14 +30,13 @@ public:
     // Live widgets in drawing order.
     static std::vector<Widget*> DrawOrder();
     std::int64_t buttonClicks() const { return clicks_; }
+    FocusNavigator& focus() { return focus_; }
 
 private:
     Ref<Widget> pressed_;
-    Ref<Widget> hovered_;
-    std::int64_t clicks_ = 0;
+    std::int64_t clicks_ = 0;  // taps and key presses that reached a bound operation (in the report)
     Vec2 lastPointer_{-1, -1};
-    bool lastDown_ = false;
-    std::size_t lastLiveCount_ = 0;  // taps that reached a bound operation (in the report)
+    FocusNavigator focus_;
 };
 
 // The UI's animated properties ("color", "alpha", "value", "fill") and its flags (--lang).
