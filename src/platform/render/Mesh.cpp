@@ -1,9 +1,18 @@
 #include "platform/render/Mesh.h"
 
+#include "platform/render/GpuRelease.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace hf {
+
+Mesh::~Mesh() {
+    gpu_release::Queue(gpu_release::Kind::VertexArray, gpuVao, gpuContext);
+    gpu_release::Queue(gpu_release::Kind::Buffer, gpuVbo, gpuContext);
+    gpu_release::Queue(gpu_release::Kind::Buffer, gpuIbo, gpuContext);
+}
+
 namespace {
 constexpr float kPi = 3.14159265358979f;
 

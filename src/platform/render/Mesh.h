@@ -12,6 +12,12 @@
 namespace hf {
 
 struct Mesh {
+    Mesh() = default;
+    // A mesh's GL objects are its own: a copy would delete them under the original.
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+    ~Mesh();  // hands its GL objects to the renderer to delete (GpuRelease.h)
+
     std::string name;
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;

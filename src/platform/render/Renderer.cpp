@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GpuRelease.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PngWriter.h"
@@ -391,8 +392,27 @@ void SetMatrix(GLint location, const Mat4& m) { glUniformMatrix4fv(location, 1, 
 
 }  // namespace
 
+namespace {
+// Deletes the GL objects of the meshes and pictures that went since the last frame, and forgets
+// them, so that neither the GPU nor the renderer's own lists grow with every scene left.
+void FreeReleased(std::vector<GLuint>& textures, std::vector<GLuint>& buffers, std::vector<GLuint>& vertexArrays) {
+    const gpu_release::Names gone = gpu_release::Take(generation);
+    if (gone.empty()) return;
+    auto forget = [](std::vector<GLuint>& owned, const std::vector<unsigned>& names) {
+        std::erase_if(owned, [&](GLuint n) { return std::find(names.begin(), names.end(), n) != names.end(); });
+    };
+    if (!gone.textures.empty()) glDeleteTextures(static_cast<GLsizei>(gone.textures.size()), gone.textures.data());
+    if (!gone.buffers.empty()) glDeleteBuffers(static_cast<GLsizei>(gone.buffers.size()), gone.buffers.data());
+    if (!gone.vertexArrays.empty()) glDeleteVertexArrays(static_cast<GLsizei>(gone.vertexArrays.size()), gone.vertexArrays.data());
+    forget(textures, gone.textures);
+    forget(buffers, gone.buffers);
+    forget(vertexArrays, gone.vertexArrays);
+}
+}  // namespace
+
 void Renderer::DrawFrame() {
     Gpu& g = *gpu_;
+    FreeReleased(g.textureHandles, g.meshHandles, g.vaoHandles);
     stats_ = {};
     const int width = std::max(1, window_.drawableWidth()), height = std::max(1, window_.drawableHeight());
     const int quality = Application::qualityLevel();

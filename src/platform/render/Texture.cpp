@@ -1,10 +1,14 @@
 #include "platform/render/Texture.h"
 
+#include "platform/render/GpuRelease.h"
+
 #include <algorithm>
 #include <atomic>
 #include <mutex>
 
 namespace hf {
+
+Texture::~Texture() { gpu_release::Queue(gpu_release::Kind::Texture, gpuHandle, gpuContext); }
 
 struct Texture::PaintJob {
     std::once_flag once;

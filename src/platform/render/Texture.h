@@ -10,6 +10,12 @@
 namespace hf {
 
 struct Texture {
+    Texture() = default;
+    // A picture's GL texture is its own: a copy would delete it under the original.
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();  // hands its GL texture to the renderer to delete (GpuRelease.h)
+
     std::string name;
     int width = 0;
     int height = 0;
