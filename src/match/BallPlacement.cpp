@@ -6,6 +6,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Log.h"
 #include "match/GameScript.h"
+#include "match/MatchRules.h"
 
 #include "ball/CamFollow.h"
 #include "match/MatchScene.h"
@@ -18,13 +19,13 @@ namespace hf {
 namespace {
 // The rack angle of All-Stars by throws already made (0-4, 5-9, ...).
 float RackAngle(int throwsMade) {
-    constexpr float kAngles[5] = {270, 225, 180, 135, 90};
-    return kAngles[std::clamp(throwsMade / 5, 0, 4)];
+    const auto& angles = kMatchRules.allStarsAngles;
+    return angles[static_cast<std::size_t>(std::clamp(throwsMade / kMatchRules.allStarsRack, 0, static_cast<int>(angles.size()) - 1))];
 }
 }  // namespace
 
 void GameScript::WriteAllStarsCounter() {
-    multiLabel->SetText(FormatCount(25 - statTotalShoot) + " / [33FF00]" + FormatCount(statTotalBasket) + "[-]");
+    multiLabel->SetText(FormatCount(kMatchRules.allStarsThrows - statTotalShoot) + " / [33FF00]" + FormatCount(statTotalBasket) + "[-]");
 }
 
 void GameScript::ResetBall() {
@@ -44,7 +45,7 @@ void GameScript::ResetBall() {
         PlaceAt(ballAngle, ballDistance);
     } else if (Setting::currentMode == GameModes::AllStars) {
         WriteAllStarsCounter();
-        if (statTotalShoot >= 25) {
+        if (statTotalShoot >= kMatchRules.allStarsThrows) {
             // The last ball of the last rack may still be on its way: the game ends when it has
             // reported, so that its points count in the results and the best score.
             if (ballsInFlight_ > 0) gameOverPending_ = true;
@@ -52,11 +53,11 @@ void GameScript::ResetBall() {
             return;
         }
         const int t = statTotalShoot;
-        const bool moneyBall = t % 5 == 4;
+        const bool moneyBall = t % kMatchRules.allStarsRack == kMatchRules.allStarsRack - 1;
         std::shared_ptr<const Texture> texture = ballTexture;
-        if (moneyBall && Setting::currentBall != 16 && Setting::currentBall != 17) texture = allstarTexture;
+        if (moneyBall && !IsMoneyBall(Setting::currentBall)) texture = allstarTexture;
         if (auto* r = copy->GetComponentInChildren<MeshRenderer>(true)) r->material().SetMainTexture(texture);
-        ballDistance = 5;
+        ballDistance = kMatchRules.allStarsDistance;
         PlaceAt(RackAngle(t), ballDistance);
     } else if (Setting::currentMode == GameModes::Tournament) {
         if (statTotalShoot % 3 != 0 && tourDistance > 0) {

@@ -5,6 +5,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Log.h"
 #include "match/GameScript.h"
+#include "match/MatchRules.h"
 
 #include "ball/Effects.h"
 #include "match/MatchScene.h"
@@ -23,19 +24,19 @@ void GameScript::FireMode(int mode, bool restart) {
         case 2:
             if (fire) fire->startLife = 1, fire->Emission(true);
             if (soundManager) soundManager->PlayFireSound(), soundManager->PlayMusic(1);
-            shootTime = 1.5f;
+            shootTime = kMatchRules.nextBallOnSuperFire;
             ShowIcon("FireX3");
             break;
         case 1:
             if (fire) fire->startLife = 0.6f, fire->Emission(true);
             if (soundManager) soundManager->PlayFireSound(), soundManager->PlayMusic(0.7f);
-            shootTime = 2;
+            shootTime = kMatchRules.nextBallOnFire;
             if (!restart) ShowIcon("FireX2");
             break;
         case 0:
             if (fire) fire->Emission(false);
             if (soundManager) soundManager->StopFireSound(), soundManager->PlayMusic(0.4f);
-            shootTime = 2.5f;
+            shootTime = kMatchRules.nextBallAfter;
             break;
         default: break;
     }
@@ -96,7 +97,7 @@ void GameScript::ShowBonus() {
     }
     if (!tutorialMode) {
         CancelInvoke("LostBonus");
-        Invoke("LostBonus", 5);
+        Invoke("LostBonus", kMatchRules.bonusLitSeconds);
     }
 }
 
@@ -106,7 +107,7 @@ void GameScript::LostBonus() {
     Setting::currentBonus = GameBonus::None;
     if (!Setting::multiMode && !tutorialMode) {
         CancelInvoke("ShowBonus");
-        Invoke("ShowBonus", Random::Game().Range(5.0f, 25.0f));
+        Invoke("ShowBonus", Random::Game().Range(kMatchRules.missedBonusMin, kMatchRules.missedBonusMax));
     }
 }
 

@@ -80,7 +80,18 @@ void GameScript::PlayClip(const Ref<GameObject>& object, const std::string& clip
     }
 }
 
-void GameScript::RecordOutcome(int throwNumber, const char* outcome) {
+const char* OutcomeName(ThrowOutcome outcome) {
+    switch (outcome) {
+    case ThrowOutcome::Pending: return "pending";
+    case ThrowOutcome::Clean: return "clean";
+    case ThrowOutcome::Bank: return "bank";
+    case ThrowOutcome::Basket: return "basket";
+    case ThrowOutcome::Miss: return "miss";
+    }
+    return "pending";
+}
+
+void GameScript::RecordOutcome(int throwNumber, ThrowOutcome outcome) {
     for (auto it = throws_.rbegin(); it != throws_.rend(); ++it)
         if (it->number == throwNumber) {
             it->outcome = outcome;

@@ -13,6 +13,7 @@
 //   Timer, GameOver ..... EndOfGame.cpp    (clock, game over, results, best score)
 //   ShootEnd2, AddScore2  VersusScoring.cpp (the second shooter's score, fire and level; messages)
 #include "platform/core/Behaviour.h"
+#include "match/MatchRules.h"
 #include "match/SecondShooter.h"
 #include "state/GameBonus.h"
 #include "state/Setting.h"
@@ -45,11 +46,16 @@ class TrailController;
 // The current UTC time in whole milliseconds since 1970-01-01.
 std::int64_t UnixTimeNow();
 
+// How a throw ended, as the ball reported it: Pending while it is still on its way.
+enum class ThrowOutcome { Pending, Clean, Bank, Basket, Miss };
+// Its name in the report: "pending", "clean", "bank", "basket" or "miss".
+const char* OutcomeName(ThrowOutcome outcome);
+
 struct ThrowRecord {
     int number = 0;   // the throw's number in its game
     float power = 0;
     float direction = 0;
-    std::string outcome = "pending";  // "clean", "bank", "basket" or "miss" once the ball has reported
+    ThrowOutcome outcome = ThrowOutcome::Pending;
 };
 
 class GameScript : public BehaviourOf<GameScript> {
@@ -105,7 +111,7 @@ public:
     float tmpScore1 = 0, tmpScore2 = 0, tmpScoreFactor = 0;
     bool isFlicked = false, newFlick = false, ballReady = false;
     Vec2 screenSize{0, 0};
-    float shootTime = 2.5f;   // from a throw's start to the next ball (Arcade, Time Attack)
+    float shootTime = kMatchRules.nextBallAfter;  // from a throw's start to the next ball (Arcade, Time Attack)
     float shootTimer = 0;     // game time at which the pending throw began; 0: none
     float mouseTime = 0;
     Vec2 mousePos{0}, mousePosTmp{0};
@@ -116,7 +122,7 @@ public:
     int ballUnit = 5;
     float timeUnit = 60;
     bool gameIntro = true;
-    float maxLevelBasket = 14;
+    float maxLevelBasket = kMatchRules.energyPerLevel;
     bool tutorialMode = false;
     int tutorialNo = 0, tutorialState = 0;
     float oldDistance = 0;
@@ -162,6 +168,8 @@ public:
     void ShootEnd(int sec, bool clean, bool pano);
     void ShootEnd(int sec, bool clean, bool pano, int throwNumber);
     static bool IsMoneyBallThrow(int throwNumber);
+    // A store ball whose every All-Stars throw is a money ball.
+    static bool IsMoneyBall(int storeBall);
     void AddScore(int point);
     void SetScore();
     void ShowIcon(const std::string& name);
@@ -218,7 +226,7 @@ public:
 private:
     void ScoreOutcome(int sec, bool clean, bool pano, int throwNumber);
     void CloseShootEnd();
-    void RecordOutcome(int throwNumber, const char* outcome);
+    void RecordOutcome(int throwNumber, ThrowOutcome outcome);
     void WriteAllStarsCounter();
     void ShowCloseButton();
     void PlaceAtRandomSpot();

@@ -5,6 +5,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Log.h"
 #include "match/GameScript.h"
+#include "match/MatchRules.h"
 
 #include "match/MatchScene.h"
 #include "state/Security.h"
@@ -28,7 +29,7 @@ float GameScript::maxLevelCounter() const { return maxLevelBasket * static_cast<
 
 void GameScript::SetLevel(bool addBasket) {
     if (addBasket) {
-        if (Security::getLevel() <= 3) {
+        if (Security::getLevel() < kMatchRules.topEnergyLevel) {
             if (Setting::levelCounter >= maxLevelCounter()) {
                 Setting::levelCounter -= maxLevelCounter();
                 Security::addLevel(1);
@@ -61,7 +62,7 @@ void GameScript::SetLevel(bool addBasket) {
 
 void GameScript::LevelTimer() {
     if (Setting::levelCounter > 0) {
-        Setting::levelCounter -= Setting::currentMode == GameModes::Tournament ? 0.4f : 0.2f;
+        Setting::levelCounter -= Setting::currentMode == GameModes::Tournament ? kMatchRules.tournamentEnergyDrain : kMatchRules.energyDrain;
     } else if (Security::getLevel() < 2) {
         Security::setLevel(1);
         Setting::levelCounter = 0;

@@ -76,7 +76,7 @@ void WriteReport(nlohmann::json& r) {
     r["tutorial"] = g->tutorialMode;
     auto& throws = r["throws"] = nlohmann::json::array();
     for (const auto& t : g->throws())
-        throws.push_back({{"power", t.power}, {"direction", t.direction}, {"outcome", t.outcome}});
+        throws.push_back({{"power", t.power}, {"direction", t.direction}, {"outcome", OutcomeName(t.outcome)}});
     if (gameOverShown && !Setting::multiMode) r["highScore"] = highScoreAtEnd;
     if (const SecondShooter* other = g->OtherShooter()) {
         r["score2"] = other->score;

@@ -5,6 +5,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Log.h"
 #include "match/GameScript.h"
+#include "match/MatchRules.h"
 
 #include "ball/CamFollow.h"
 #include "ball/Effects.h"
@@ -190,7 +191,7 @@ void GameScript::SetBall() { singleLabel->SetText(FormatCount(Security::getBall(
 
 void GameScript::SetInvokes() {
     CancelInvoke();
-    if (bonusMode && !Setting::multiMode && !tutorialMode) Invoke("ShowBonus", Random::Game().Range(1.0f, 5.0f));
+    if (bonusMode && !Setting::multiMode && !tutorialMode) Invoke("ShowBonus", Random::Game().Range(kMatchRules.firstBonusMin, kMatchRules.firstBonusMax));
     if (Setting::currentMode != GameModes::AllStars) InvokeRepeating("LevelTimer", 0, 1);
     if (Setting::currentMode == GameModes::Tournament || Setting::currentMode == GameModes::TimeAttack ||
         Setting::currentMode == GameModes::AllStars)

@@ -5,6 +5,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Log.h"
 #include "match/GameScript.h"
+#include "match/MatchRules.h"
 
 #include "match/MatchScene.h"
 #include "services/SoundManager.h"
@@ -16,8 +17,27 @@
 
 namespace hf {
 namespace {
-// Fire needs a run of three baskets; ball 18 makes it two.
-int StreakLength() { return Setting::currentBall == 18 ? 2 : 3; }
+int StreakLength() {
+    return Setting::currentBall == kMatchRules.quickFireBall ? kMatchRules.quickFireStreak : kMatchRules.fireStreak;
+}
+
+// What a basket adds to the energy bar with the ball in play.
+float Energy(float perBasket) {
+    return Setting::currentBall >= kMatchRules.doubleEnergyFromBall ? perBasket * kMatchRules.doubleEnergyScale : perBasket;
+}
+
+// The icon a collected bonus shows. In versus only the points factors count, and show.
+const char* CollectedIcon(GameBonus kind, bool versus) {
+    switch (kind) {
+        case GameBonus::ExtraTime: return versus ? nullptr : "BonusTime";
+        case GameBonus::ExtraBall: return versus ? nullptr : "BonusBall";
+        case GameBonus::FactoryX2: return "BonusX2";
+        case GameBonus::FactoryX4: return "BonusX4";
+        case GameBonus::FactoryX6: return "BonusX6";
+        case GameBonus::None: break;
+    }
+    return nullptr;
+}
 
 bool IsArcadeRules() {
     return Setting::currentMode != GameModes::TimeAttack && Setting::currentMode != GameModes::Tournament &&
@@ -29,7 +49,7 @@ void GameScript::ShootEnd(int sec, bool clean, bool pano) { ShootEnd(sec, clean,
 
 void GameScript::ShootEnd(int sec, bool clean, bool pano, int throwNumber) {
     if (ballsInFlight_ > 0) --ballsInFlight_;
-    RecordOutcome(throwNumber, sec < 0 ? "miss" : pano ? "bank" : clean ? "clean" : "basket");
+    RecordOutcome(throwNumber, sec < 0 ? ThrowOutcome::Miss : pano ? ThrowOutcome::Bank : clean ? ThrowOutcome::Clean : ThrowOutcome::Basket);
     ScoreOutcome(sec, clean, pano, throwNumber);
     // The game that waited for its last ball ends once that ball has counted.
     if (gameOverPending_ && ballsInFlight_ == 0) GameOver();
@@ -63,31 +83,32 @@ void GameScript::ScoreOutcome(int sec, bool clean, bool pano, int throwNumber) {
         int multiplier = 1;
         if (clean) {
             ++Setting::fireCounter;
-            if (Setting::levelCounter < maxLevelCounter()) Setting::levelCounter += Setting::currentBall >= 19 ? 4.0f : 2.0f;
+            if (Setting::levelCounter < maxLevelCounter()) Setting::levelCounter += Energy(kMatchRules.cleanEnergy);
             ++statTotalClean;
             if (Setting::fireCounter >= StreakLength()) {
                 if (versus) Fire2Mode(0, true);
                 FireMode(2, false);
             }
             if (Setting::fireMode == 2) {
-                if (Security::getLevel() == 4 && Setting::levelCounter > maxLevelCounter() / 10 * 9) {
-                    multiplier = 10;
+                if (Security::getLevel() == kMatchRules.topEnergyLevel &&
+                    Setting::levelCounter > maxLevelCounter() / 10 * kMatchRules.blazingBarTenths) {
+                    multiplier = kMatchRules.blazingMultiplier;
                     Quake(3);
                     ShowIcon("FireX10");
                 } else {
-                    multiplier = 6;
+                    multiplier = kMatchRules.cleanSuperFireMultiplier;
                     Quake(2);
                 }
             } else if (Setting::fireMode == 1) {
-                multiplier = 3;
+                multiplier = kMatchRules.cleanOnFireMultiplier;
                 Quake(1);
             } else {
-                multiplier = 2;
+                multiplier = kMatchRules.cleanMultiplier;
                 Quake(1);
             }
             UserPrefs::SetInt(PrefKey::CleanBasket, UserPrefs::GetInt(PrefKey::CleanBasket, 0) + 1);
         } else {
-            if (Setting::levelCounter < maxLevelCounter()) Setting::levelCounter += Setting::currentBall >= 19 ? 2.0f : 1.0f;
+            if (Setting::levelCounter < maxLevelCounter()) Setting::levelCounter += Energy(kMatchRules.basketEnergy);
             Setting::fireCounter = 0;
             if (Setting::basketCounter >= StreakLength()) {
                 if (!versus) {
@@ -98,7 +119,7 @@ void GameScript::ScoreOutcome(int sec, bool clean, bool pano, int throwNumber) {
                     FireMode(1, false);
                 }
             }
-            multiplier = Setting::fireMode > 0 ? 2 : 1;
+            multiplier = Setting::fireMode > 0 ? kMatchRules.basketOnFireMultiplier : 1;
         }
         points = sec * multiplier;
     }
@@ -110,31 +131,24 @@ void GameScript::ScoreOutcome(int sec, bool clean, bool pano, int throwNumber) {
         if (soundManager) soundManager->PlayOneShot(bonusSound, 1);
         ++statTotalBonus;
         collected = true;
-        if (versus) {
-            if (kind == GameBonus::FactoryX2) points *= 2, ShowIcon("BonusX2");
-            if (kind == GameBonus::FactoryX4) points *= 4, ShowIcon("BonusX4");
-            if (kind == GameBonus::FactoryX6) points *= 6, ShowIcon("BonusX6");
+        // The tutorial's bonus stays lit; in versus the clock and the balls are not the player's own.
+        if (versus || !tutorialMode) {
+            points *= BonusFactor(kind);
+            if (!versus && kind == GameBonus::ExtraTime) Security::addTimer(kMatchRules.extraTimeSeconds);
+            if (!versus && kind == GameBonus::ExtraBall) Security::addBall(kMatchRules.extraBalls), SetBall();
+            if (const char* icon = CollectedIcon(kind, versus)) ShowIcon(icon);
             Setting::currentBonus = GameBonus::None;
-        } else if (!tutorialMode) {
-            switch (kind) {
-                case GameBonus::ExtraTime: Security::addTimer(5); ShowIcon("BonusTime"); break;
-                case GameBonus::ExtraBall: Security::addBall(1); SetBall(); ShowIcon("BonusBall"); break;
-                case GameBonus::FactoryX2: points *= 2; ShowIcon("BonusX2"); break;
-                case GameBonus::FactoryX4: points *= 4; ShowIcon("BonusX4"); break;
-                case GameBonus::FactoryX6: points *= 6; ShowIcon("BonusX6"); break;
-                case GameBonus::None: break;
-            }
-            Setting::currentBonus = GameBonus::None;
+        }
+        if (!versus && !tutorialMode) {
             CancelInvoke("ShowBonus");
-            Invoke("ShowBonus", Random::Game().Range(6.0f, 10.0f));
+            Invoke("ShowBonus", Random::Game().Range(kMatchRules.nextBonusMin, kMatchRules.nextBonusMax));
         }
     }
 
     if (!tutorialMode) {
         points *= Security::getLevel();
-        if (Setting::currentMode == GameModes::AllStars &&
-            (Setting::currentBall == 16 || Setting::currentBall == 17 || IsMoneyBallThrow(throwNumber)))
-            points *= 2;
+        if (Setting::currentMode == GameModes::AllStars && (IsMoneyBall(Setting::currentBall) || IsMoneyBallThrow(throwNumber)))
+            points *= kMatchRules.moneyBallMultiplier;
         AddScore(points);
         SetLevel(true);
     } else if (tutorialState == 1) {
@@ -146,7 +160,11 @@ void GameScript::ScoreOutcome(int sec, bool clean, bool pano, int throwNumber) {
     CloseShootEnd();
 }
 
-bool GameScript::IsMoneyBallThrow(int throwNumber) { return throwNumber > 0 && throwNumber <= 25 && throwNumber % 5 == 0; }
+bool GameScript::IsMoneyBallThrow(int throwNumber) {
+    return throwNumber > 0 && throwNumber <= kMatchRules.allStarsThrows && throwNumber % kMatchRules.allStarsRack == 0;
+}
+
+bool GameScript::IsMoneyBall(int storeBall) { return storeBall == kMatchRules.moneyBall1 || storeBall == kMatchRules.moneyBall2; }
 
 void GameScript::CloseShootEnd() {
     if (Setting::currentMode == GameModes::AllStars) WriteAllStarsCounter();
@@ -161,7 +179,7 @@ void GameScript::AddScore(int point) {
     tmpScore1 = tmpScore2;
     Security::addScore(point);
     tmpScore2 = static_cast<float>(Security::getScore());
-    tmpScoreFactor = (tmpScore2 - tmpScore1) / 10;
+    tmpScoreFactor = (tmpScore2 - tmpScore1) / kMatchRules.scoreCountSteps;
     CancelInvoke("SetScore");
     SetScore();
 }
@@ -170,7 +188,7 @@ void GameScript::SetScore() {
     if (tmpScore1 < tmpScore2) {
         tmpScore1 = std::min(tmpScore1 + tmpScoreFactor, tmpScore2);
         scoreLabel->SetText(FormatScore(static_cast<int>(std::nearbyint(tmpScore1))));
-        Invoke("SetScore", 0.1f);
+        Invoke("SetScore", kMatchRules.scoreCountStepSeconds);
     } else {
         scoreLabel->SetText(FormatScore(static_cast<int>(std::nearbyint(tmpScore2))));
     }

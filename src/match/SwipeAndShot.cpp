@@ -6,6 +6,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Log.h"
 #include "match/GameScript.h"
+#include "match/MatchRules.h"
 
 #include "ball/BallScript.h"
 #include "ball/CamFollow.h"
@@ -146,7 +147,7 @@ Routine GameScript::ShootAnim(float size, float direction, float /*blockSecond*/
         }
     }
     if (CamFollow* cam = MainCamFollow()) cam->FollowPlayer();
-    co_await WaitForSeconds{0.5f};
+    co_await WaitForSeconds{kMatchRules.launchAfter};
     Shoot(size, direction);
 }
 
@@ -187,7 +188,7 @@ void GameScript::Shoot(float size, float direction) {
     if (Setting::currentMode == GameModes::AllStars || Setting::currentMode == GameModes::Tournament) {
         if (!Setting::multiMode) {
             CancelInvoke("ResetBall");
-            Invoke("ResetBall", 0.4f);
+            Invoke("ResetBall", kMatchRules.rackedNextBallAfter);
         }
     } else if (CamFollow* cam = MainCamFollow()) {
         cam->FollowBall(true, false);

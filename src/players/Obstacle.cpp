@@ -2,6 +2,7 @@
 
 #include "ball/BallScript.h"
 #include "match/GameScript.h"
+#include "match/MatchRules.h"
 #include "match/MatchScene.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
@@ -142,9 +143,7 @@ void Obstacle::ShootEnd(int sec, bool clean, bool pano) {
             if (GameObject* icon = game->panoIcons->FindChild(BonusName(kind)))
                 if (auto* a = icon->GetComponent<Animation>()) a->Play("bonus_end");
         if (game->soundManager) game->soundManager->PlayOneShot(game->bonusSound, 1);
-        if (kind == GameBonus::FactoryX2) sec *= 2;
-        if (kind == GameBonus::FactoryX4) sec *= 4;
-        if (kind == GameBonus::FactoryX6) sec *= 6;
+        sec *= BonusFactor(kind);
         Setting::currentBonus = GameBonus::None;
         // The board lights again after a taken bonus, as after the player's: left alone, the pending
         // loss would find nothing lit and schedule nothing, and no bonus would light for the rest of

@@ -125,8 +125,7 @@ TEST(Flow, TheLastAllStarsBallCountsBeforeTheResults) {
     m.Seconds(4.0f);
     ASSERT_TRUE(Setting::gameEnded);
     ASSERT_EQ(g.throws().size(), 1u);
-    EXPECT_NE(g.throws().back().outcome, "pending");
-    EXPECT_EQ(g.throws().back().outcome, "clean") << "a true swipe from five metres";
+    EXPECT_EQ(g.throws().back().outcome, ThrowOutcome::Clean) << "a true swipe from five metres";
     EXPECT_EQ(Security::getScore(), before + 8) << "a clean money basket: 2 x 2, doubled";
     m.Seconds(1.0f);
     EXPECT_TRUE(g.isGameOver);
