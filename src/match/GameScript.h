@@ -222,6 +222,10 @@ public:
     const std::vector<ThrowRecord>& throws() const { return throws_; }
     // A thrown ball is in play: thrown and not yet placed again, or launched and not yet reported.
     bool BallInPlay() const;
+    // The catalogue indexes this match plays with: the arena it switched on and the ball it throws
+    // (-1 before the set-up has chosen them).
+    int arenaUsed() const { return arenaUsed_; }
+    int ballUsed() const { return ballUsed_; }
 
 private:
     void ScoreOutcome(int sec, bool clean, bool pano, int throwNumber);
@@ -254,6 +258,7 @@ private:
     bool isTrailEnabled_ = false;
     bool landscapeOrientation_ = false;  // the stored "Orientation" is 1
     std::int64_t singlePlayGameId_ = 0;
+    int arenaUsed_ = -1, ballUsed_ = -1;
     std::vector<ThrowRecord> throws_;
     int ballsInFlight_ = 0;         // launched and not yet reported
     bool gameOverPending_ = false;  // the game ends once the balls in flight have reported

@@ -74,6 +74,8 @@ void WriteReport(nlohmann::json& r) {
     r["energyLevel"] = Security::getLevel();
     r["gameEnded"] = Setting::gameEnded;
     r["tutorial"] = g->tutorialMode;
+    r["ballUsed"] = g->ballUsed();
+    r["arenaUsed"] = g->arenaUsed();
     auto& throws = r["throws"] = nlohmann::json::array();
     for (const auto& t : g->throws())
         throws.push_back({{"power", t.power}, {"direction", t.direction}, {"outcome", OutcomeName(t.outcome)}});

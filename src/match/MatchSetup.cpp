@@ -10,6 +10,7 @@
 #include "match/MatchScene.h"
 #include "platform/app/Screen.h"
 #include "platform/core/Resources.h"
+#include "platform/render/MeshRenderer.h"
 #include "services/SoundManager.h"
 #include "state/Security.h"
 #include "state/PrefKeys.h"
@@ -61,6 +62,7 @@ void GameScript::LoadArena() {
         arena = 0;
     }
     if (stadiums[arena]) stadiums[arena]->SetActive(true);
+    arenaUsed_ = arena;
     if (GameObject* icons = Resources::LoadTemplate("Assets/BonusIcons")) {
         GameObject* copy = Instantiate(*icons);
         panoIcons = copy;
@@ -81,6 +83,10 @@ void GameScript::Init() {
     }
     if (Setting::currentMode == GameModes::AllStars) allstarTexture = Resources::Load<Texture>("Assets/Balls/ball_15");
     ballTexture = Resources::Load<Texture>((*Setting::storeBall)[static_cast<std::size_t>(Setting::currentBall)].texture());
+    ballUsed_ = Setting::currentBall;
+    // Every ball in play is a copy of the template: it shows the chosen ball from here on (All-Stars
+    // still gives the money balls their own texture as it places them).
+    if (auto* look = tmpBall->GetComponent<MeshRenderer>()) look->material().SetMainTexture(ballTexture);
     tmpBall->transform().SetParent(nullptr, true);
     tmpBall->transform().SetPosition({0, 0, -20});
     if (auto* effects = tmpBall->GetComponent<Effects>()) effects->ChangeEffect(BallEffects::None);

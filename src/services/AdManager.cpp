@@ -40,6 +40,7 @@ void AdManager::OnEnable() {
     sdk.onInitializationCompleted = [this] { SdkInitializationCompletedEvent(); };
     sdk.onRewarded = [this](const std::string& p) { RewardedVideoAdRewardedEvent(p); };
     sdk.onRewardedShowFailed = [this](const std::string& e) { RewardedVideoAdShowFailedEvent(e); };
+    sdk.onRewardedClosedEarly = [this] { RewardedVideoAdClosedEarlyEvent(); };
 }
 
 void AdManager::OnDisable() {
@@ -48,6 +49,7 @@ void AdManager::OnDisable() {
     sdk.onInitializationCompleted = nullptr;
     sdk.onRewarded = nullptr;
     sdk.onRewardedShowFailed = nullptr;
+    sdk.onRewardedClosedEarly = nullptr;
 }
 
 void AdManager::Start() {
@@ -99,19 +101,18 @@ void AdManager::SdkInitializationCompletedEvent() {
     sdk.LoadRewardedVideo();
 }
 
-// The callback is taken out before it runs: a callback that asks for another video starts afresh.
-void AdManager::RewardedVideoAdRewardedEvent(const std::string&) {
-    if (!_success) return;
-    auto callback = std::move(_success);
-    _success = nullptr;
-    callback(true);
-}
+void AdManager::RewardedVideoAdRewardedEvent(const std::string&) { FinishRewarded(true); }
+void AdManager::RewardedVideoAdShowFailedEvent(const std::string&) { FinishRewarded(false); }
+void AdManager::RewardedVideoAdClosedEarlyEvent() { FinishRewarded(false); }
 
-void AdManager::RewardedVideoAdShowFailedEvent(const std::string&) {
+// The callback is taken out before it runs: a callback that asks for another video starts afresh.
+// The next video is asked for first, so that it is on its way whatever the callback does.
+void AdManager::FinishRewarded(bool completed) {
     if (!_success) return;
     auto callback = std::move(_success);
     _success = nullptr;
-    callback(false);
+    ads::AdsSdk::Current().LoadRewardedVideo();
+    callback(completed);
 }
 
 }  // namespace hf

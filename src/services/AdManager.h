@@ -2,7 +2,9 @@
 // The game's one advert service, on its own object that survives scene loads, reached through
 // `AdManager::Instance()`. Interstitials are paced on the game clock: at most one every 30 s, and
 // otherwise a load is asked for at most every 20 s. A rewarded video calls back with true once its
-// reward is granted and with false when it fails to show; the caller never waits for either.
+// reward is granted, and with false when it fails to show or the player closes it before its end
+// (so that the caller can say why nothing was granted); the caller never waits for either. Once a
+// video has ended, the next one is asked for, so that a second request finds one ready.
 #include "platform/core/Behaviour.h"
 
 #include <functional>
@@ -26,6 +28,7 @@ public:
     void SdkInitializationCompletedEvent();
     void RewardedVideoAdRewardedEvent(const std::string& placement);
     void RewardedVideoAdShowFailedEvent(const std::string& error);
+    void RewardedVideoAdClosedEarlyEvent();
 
     void Awake() override;
     void OnEnable() override;
@@ -35,6 +38,7 @@ public:
     void OnApplicationPause(bool paused) override;
 
 private:
+    void FinishRewarded(bool completed);
     std::function<void(bool)> _success;
 };
 

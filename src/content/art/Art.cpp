@@ -6,6 +6,7 @@
 #include "content/art/BonusIcons.h"
 #include "content/art/Hoop.h"
 #include "content/art/Shooter.h"
+#include "content/art/StoreArt.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/core/Behaviour.h"
@@ -38,6 +39,7 @@ void RegisterArt() {
     RegisterBallTextures();
     RegisterCourtPictures();
     RegisterBonusIcons();
+    RegisterStoreArt();
 }
 
 void BuildPreviewStage(int arenaIndex, int ballIndex) {

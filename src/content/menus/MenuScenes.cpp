@@ -5,6 +5,7 @@
 #include "content/menus/Dialogs.h"
 #include "content/menus/MenuHelpers.h"
 #include "content/menus/MenuTexts.h"
+#include "content/menus/StorePages.h"
 #include "content/sounds/SoundManagerTemplate.h"
 #include "menus/MainMenuScript.h"
 #include "menus/QuitScreen.h"
@@ -69,10 +70,8 @@ void BuildMainMenu() {
     auto* page = ui.AddComponent<FocusScope>();
     GameObject& main = Node(&ui, "MainButtonPanel", {0, -160});
     page->firstFocus = &MenuButton(&main, "BtnPlay", {0, 60}, {360, 84}, "Menu.Play", menu, "OnModesButtonClicked", kPlay);
-    MenuButton(&main, "BtnBalls", {-95, -40}, {170, 64}, "Menu.Balls", soon, "ShowMessage", kStore,
-               std::string("The store is coming soon!"));
-    MenuButton(&main, "BtnArenas", {95, -40}, {170, 64}, "Menu.Arenas", soon, "ShowMessage", kStore,
-               std::string("The store is coming soon!"));
+    MenuButton(&main, "BtnBalls", {-95, -40}, {170, 64}, "Menu.Balls", menu, "OnBallsButtonClicked", kStore);
+    MenuButton(&main, "BtnArenas", {95, -40}, {170, 64}, "Menu.Arenas", menu, "OnStediumButtonClicked", kStore);
     menu->mainButtonPanel = &main;
 
     GameObject& modes = Node(&ui, "ModesButtonPanel", {0, -90});
@@ -101,11 +100,12 @@ void BuildMainMenu() {
     modes.SetActive(false);
     menu->modesButtonPanel = &modes;
 
-    // The store pages come with the stores; their panels are in place for them.
     GameObject& balls = Node(&ui, "BallsPanel");
+    BuildBallsPage(balls, *menu);
     balls.SetActive(false);
     menu->ballsPanel = &balls;
     GameObject& arenas = Node(&ui, "StediumPanel");
+    BuildStadiumPage(arenas, *menu);
     arenas.SetActive(false);
     menu->stediumPanel = &arenas;
 

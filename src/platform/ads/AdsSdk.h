@@ -1,7 +1,7 @@
 #pragma once
 // The advertising SDK the game drives: integration check, initialisation with the application key,
 // pause and resume, interstitials and rewarded videos (ready / load / show), internet reachability,
-// and three events. Events are delivered on the main thread, from the frame loop.
+// and four events. Events are delivered on the main thread, from the frame loop.
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +31,8 @@ public:
     std::function<void()> onInitializationCompleted;
     std::function<void(const std::string& placement)> onRewarded;
     std::function<void(const std::string& error)> onRewardedShowFailed;
+    // The player closed a rewarded video before its end: no reward comes for it.
+    std::function<void()> onRewardedClosedEarly;
 
     // The SDK of this run (there is always one; by default the local demonstration network).
     static AdsSdk& Current();

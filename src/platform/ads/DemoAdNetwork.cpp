@@ -148,7 +148,9 @@ void DemoAdNetwork::FinishCard(bool completed) {
     Destroy(card_.Get());
     card_ = nullptr;
     countdownLabel_ = nullptr;
-    if (cardKind_ == CardKind::Rewarded && completed) Post([this] { if (onRewarded) onRewarded("DefaultRewardedVideo"); });
+    if (cardKind_ != CardKind::Rewarded) return;
+    if (completed) Post([this] { if (onRewarded) onRewarded("DefaultRewardedVideo"); });
+    else Post([this] { if (onRewardedClosedEarly) onRewardedClosedEarly(); });
 }
 
 void DemoAdNetwork::AfterFrame() {
