@@ -69,13 +69,8 @@ TEST(MainMenu, PlayButtonsStartTheirMode) {
     }
 }
 
-TEST(MainMenu, StoreAndTournamentButtonsSayTheyAreComing) {
+TEST(MainMenu, TheTournamentButtonSaysItIsComing) {
     MenuFixture f("MainMenu");
-    f.Press("BtnBalls");
-    EXPECT_TRUE(MessageBox::isVisible());
-    EXPECT_EQ(MessageBox::messageType(), MessageBoxType::OnlyOk);
-    f.Press("ButtonOk");
-    EXPECT_FALSE(MessageBox::isVisible());
     f.Press("BtnPlay");
     f.Press("BtnTournament");
     EXPECT_TRUE(MessageBox::isVisible());

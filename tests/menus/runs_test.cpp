@@ -1,5 +1,6 @@
 // The game as a player starts it: the example menu-flow script taps the real buttons from the boot
-// scene to the end of an Arcade match; the quit window's "Yes" ends the run; a bad --ads is refused.
+// scene to the end of an Arcade match, the store example unlocks and selects a ball and an arena;
+// the quit window's "Yes" ends the run; a bad --ads is refused.
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,36 @@ TEST(MenuRuns, TheMenuFlowExamplePlaysFromBootToTheEndOfAnArcadeMatch) {
     EXPECT_EQ(r["ads"]["card"], "none") << "and the player closed it";
     // The pauses stood the game clock still while real time ran on.
     EXPECT_GT(r["realSeconds"].get<double>() - r["gameSeconds"].get<double>(), 1.5);
+}
+
+// The store example unlocks ball 3 and arena 2 by two rewarded videos and selects both; the match
+// it plays and a match of a second process on the same folder use them.
+TEST(MenuRuns, TheStoreExampleUnlocksAndSelectsAndTheNextRunKeepsIt) {
+    TempDir data;
+    const GameRun run = RunGame({"--headless", "--data-dir", data.str(), "--skip-tutorial", "--ads", "fill", "--input",
+                                 Example("store-unlock.jsonl"), "--until", "gameover", "--report", "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("no widget"), std::string::npos) << "every tap found its button: " << run.err;
+    const auto r = run.Report();
+    EXPECT_EQ(r["ads"]["shown"], 2) << "two rewarded videos";
+    EXPECT_EQ(r["gameEnded"], true);
+    EXPECT_EQ(r["warnings"], 0);
+    EXPECT_EQ(r["ballUsed"], 3);
+    EXPECT_EQ(r["arenaUsed"], 2);
+
+    const GameRun dump = RunGame({"--data-dir", data.str(), "--dump-prefs", "--decoded"});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    const auto prefs = nlohmann::json::parse(dump.out);
+    EXPECT_EQ(prefs["Ball"], 3);
+    EXPECT_EQ(prefs["Ball3_Lock"], 0);
+    EXPECT_EQ(prefs["Arena"], 2);
+    EXPECT_EQ(prefs["Arena2_Lock"], 0);
+
+    const GameRun next = RunGame({"--headless", "--data-dir", data.str(), "--mode", "timeattack", "--autoplay", "--until",
+                                  "gameover", "--report", "-"});
+    ASSERT_EQ(next.exitCode, 0) << next.err;
+    EXPECT_EQ(next.Report()["ballUsed"], 3);
+    EXPECT_EQ(next.Report()["arenaUsed"], 2);
 }
 
 TEST(MenuRuns, WithAdvertsOffTheFlowMeetsNoAdvert) {
