@@ -98,7 +98,7 @@ TEST(MenuRuns, TheKeyboardOnlyExamplePlaysAWholeMatch) {
     EXPECT_EQ(r["warnings"], 0);
     ASSERT_EQ(r["throws"].size(), 5u) << "five thrown with the keys";
     for (const auto& t : r["throws"]) EXPECT_EQ(t["outcome"], "miss");
-    // The quit window's No, the store's OK, PLAY, Arcade and the pause panel's Resume.
+    // The quit window's No, BALLS and the ball page's BACK, PLAY, Arcade and the pause panel's Resume.
     EXPECT_EQ(r["buttonClicks"], 6);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ads/DemoAdNetwork.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
@@ -214,6 +215,38 @@ TEST(StorePages, TheDisplayBallShowsTheBallBrowsedAndOnlyWhileThePageIsOpen) {
     EXPECT_TRUE(s.f.Active("MainButtonPanel"));
     EXPECT_FALSE(s.f.Active("BallsPanel"));
     EXPECT_FALSE(ball->activeInHierarchy());
+}
+
+// Without a pointer: the page opens with the focus on its action button; up reaches an arrow,
+// Return steps, and the Back key goes back to the main buttons.
+TEST(StorePages, TheKeysBrowseAPageAndBackLeavesIt) {
+    for (const Page& page : kPages) {
+        SCOPED_TRACE(page.name);
+        Store s(page);
+        const auto key = [&](KeyCode k) {
+            InputEvent e;
+            e.type = InputEvent::Type::KeyDown;
+            e.key = k;
+            Input::Inject(e);
+            s.f.Frames(1);
+            e.type = InputEvent::Type::KeyUp;
+            Input::Inject(e);
+            s.f.Frames(1);
+        };
+        key(KeyCode::Return);  // selects the item in use again: nothing changes
+        EXPECT_EQ(page.shown(), 0);
+        EXPECT_EQ(s.Face(), "Store.Selected");
+        key(KeyCode::Up);
+        key(KeyCode::Right);
+        key(KeyCode::Return);
+        EXPECT_EQ(page.shown(), 1) << "the next arrow";
+        key(KeyCode::Left);
+        key(KeyCode::Return);
+        EXPECT_EQ(page.shown(), 0) << "the previous arrow";
+        key(KeyCode::Back);
+        EXPECT_TRUE(s.f.Active("MainButtonPanel"));
+        EXPECT_FALSE(s.f.Active(page.panel));
+    }
 }
 
 TEST(StorePages, BallBuyGrantsABallOutrightAndStoresTheChoiceUnlessFromStart) {

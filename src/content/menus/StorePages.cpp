@@ -12,6 +12,7 @@
 #include "platform/core/Resources.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/Image.h"
 
 #include <cmath>
@@ -82,6 +83,20 @@ GameObject& ActionButton(GameObject* panel, const std::string& name, Behaviour* 
     return o;
 }
 
+Button& BackButton(GameObject& panel, MainMenuScript& menu) {
+    Button& back = PageButton(&panel, "BtnBack", {0, kBackY}, {200, 50}, "", &menu, "OnBackButtonClicked", kQuiet);
+    back.gameObject()->FindChild("Text")->GetComponent<Label>()->SetKey("Menu.Back");
+    return back;
+}
+
+// Without a pointer: the focus starts on the action button, the arrows reach the item's arrows and
+// the back button, and the Back key presses BACK.
+void Keys(GameObject& panel, GameObject& action, Button& back) {
+    auto* keys = panel.AddComponent<FocusScope>();
+    keys->firstFocus = action.GetComponent<Button>();
+    keys->backButton = &back;
+}
+
 void Faces(StoreButtonFace& get, StoreButtonFace& select, StoreButtonFace& selected) {
     get = {kFaceGet, "Store.Get"};
     select = {kFaceSelect, "Store.Select"};
@@ -132,8 +147,7 @@ void BuildBallsPage(GameObject& panel, MainMenuScript& menu) {
     auto* captions = panel.AddComponent<BallPageCaptions>();
     captions->counter = &PageLabel(&panel, "Counter", {0, kItemY + 140}, 26, {1, 1, 1, 1});
     captions->perk = &PageLabel(&panel, "Perk", {0, kItemY - 148}, 24, kCaption, false);
-    PageButton(&panel, "BtnBack", {0, kBackY}, {200, 50}, "", &menu, "OnBackButtonClicked", kQuiet)
-        .gameObject()->FindChild("Text")->GetComponent<Label>()->SetKey("Menu.Back");
+    Keys(panel, *page->buttonObject, BackButton(panel, menu));
 }
 
 void BuildStadiumPage(GameObject& panel, MainMenuScript& menu) {
@@ -152,8 +166,7 @@ void BuildStadiumPage(GameObject& panel, MainMenuScript& menu) {
     Faces(page->getButtonSprite, page->selectButtonSprite, page->selectedButtonSprite);
     auto* captions = panel.AddComponent<ArenaPageCaptions>();
     captions->name = &PageLabel(&panel, "Name", {0, kItemY - kPictureSize.y / 2 - 34}, 28, kCaption);
-    PageButton(&panel, "BtnBack", {0, kBackY}, {200, 50}, "", &menu, "OnBackButtonClicked", kQuiet)
-        .gameObject()->FindChild("Text")->GetComponent<Label>()->SetKey("Menu.Back");
+    Keys(panel, *page->buttonObject, BackButton(panel, menu));
 }
 
 }  // namespace hf::content::menus
