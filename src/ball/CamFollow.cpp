@@ -76,9 +76,10 @@ void CamFollow::FixedUpdate() {
 }
 
 void CrowdScript::Start() {
+    random_.Seed(seed);
     if (auto* r = gameObject()->GetComponent<MeshRenderer>()) {
         Material& m = r->material();
-        m.mainTextureOffset = {Random::Game().Range(0.0f, 10.0f), 0};
+        m.mainTextureOffset = {random_.Range(0.0f, 10.0f), 0};
         m.mainTextureScale = {3 * transform().localScale().x, 0.99f};
     }
 }
@@ -93,7 +94,7 @@ void CrowdScript::Update() {
 }
 
 void CrowdScript::Jump() {
-    if (auto* r = gameObject()->GetComponent<MeshRenderer>()) r->material().mainTextureOffset = {Random::Game().Range(0.0f, 10.0f), 0};
+    if (auto* r = gameObject()->GetComponent<MeshRenderer>()) r->material().mainTextureOffset = {random_.Range(0.0f, 10.0f), 0};
 }
 
 }  // namespace hf

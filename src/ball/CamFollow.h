@@ -3,6 +3,9 @@
 // routine runs, following the ball in flight, gliding back when the next ball is placed. It always
 // turns toward its look-at point. Moves in the physics step.
 #include "platform/core/Behaviour.h"
+#include "platform/core/Random.h"
+
+#include <cstdint>
 
 namespace hf {
 
@@ -29,15 +32,19 @@ private:
 };
 
 // Makes the spectators of a crowd strip twitch: the strip's texture jumps to a random offset every
-// eleventh frame. Each strip works on its own copy of its material.
+// eleventh frame. Each strip works on its own copy of its material. The offsets come from the
+// strip's own generator (seeded by the scene), never the game's: a crowd in the stands must not
+// change how a match plays.
 class CrowdScript : public BehaviourOf<CrowdScript> {
 public:
     int fps = 10;
+    std::uint64_t seed = 1;
     void Start() override;
     void Update() override;
 
 private:
     void Jump();
+    Random random_;
 };
 
 }  // namespace hf

@@ -23,6 +23,8 @@ void GameScript::Timer() {
     Security::addTimer(-1);
     const float t = Security::getTimer();
     std::string colour;
+    // The horn sounds on the second the clock runs out (again if an extra time ran out too).
+    if (t <= 0 && t > -1 && soundManager) soundManager->PlayOneShot(hornSound, 1);
     if (t <= 0) {
         if (Setting::currentMode == GameModes::Tournament) {
             if (BallInPlay()) tourEnded = true;
@@ -62,6 +64,8 @@ void GameScript::GameOver() {
     shootTimer = 0;
     gameOverPending_ = false;
     if (tutorialMode) extraUsed = true;
+    // Arcade has no clock: its horn is the last ball lost.
+    if (Setting::currentMode == GameModes::Arcade && !tutorialMode && soundManager) soundManager->PlayOneShot(hornSound, 1);
     CancelInvoke();
     if (Setting::multiMode) return;
     if (Security::getScore() > 0) UserPrefs::SetInt(PrefKey::Played(Setting::currentMode), 1);
@@ -114,6 +118,7 @@ void GameScript::GameEnd() {
     if (UserPrefs::GetInt(key, 0) < Security::getScore()) {
         UserPrefs::SetInt(key, Security::getScore());
         if (newBestScore) newBestScore->Play();
+        if (soundManager) soundManager->PlayOneShot(cheerSound, 1);
     }
     endHscore->SetText(std::to_string(UserPrefs::GetInt(key, 0)));
     matchrun::OnGameOverShown();

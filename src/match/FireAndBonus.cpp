@@ -19,6 +19,9 @@ constexpr GameBonus kAllBonuses[] = {GameBonus::ExtraTime, GameBonus::ExtraBall,
 
 void GameScript::FireMode(int mode, bool restart) {
     if (mode == Setting::fireMode) return;
+    // The ball catching fire (not a fire handed back after the other shooter's) brings the crowd up.
+    if (mode > 0 && Setting::fireMode == 0 && !restart && soundManager)
+        soundManager->PlayOneShot(fireStartSound, 1), soundManager->PlayOneShot(cheerSound, 0.8f);
     if (fire) fire->FireColor({0.5f, 0.5f, 0.5f, 0.5f});
     switch (mode) {
         case 2:

@@ -92,6 +92,10 @@ public:
     Ref<Animation> newBestScore;
     Ref<Label> multiMessage;
     std::shared_ptr<AudioClip> shotSound, bonusSound;
+    // The crowd's reply to a basket (through PlayBasketCount, louder for a clean one), the horn when
+    // the clock runs out or an Arcade game ends, and the cheer of a new best score or a ball
+    // catching fire, with the flare of the fire itself.
+    std::shared_ptr<AudioClip> basketCountSound, hornSound, cheerSound, fireStartSound;
     Ref<GameObject> extraObj;
     Ref<GameObject> _trailControllerTemplate;
 
@@ -184,6 +188,11 @@ public:
     // ---- Fire and bonus -------------------------------------------------------------------------
     void FireMode(int mode, bool restart);
     void Fire2Mode(int mode, bool restart);
+    // The runs of baskets in the statistics: the player's (`statMaxCombo1`, with `statMaxCombo1Tmp`
+    // the current run) and the second participant's, the rival's or the opponent's
+    // (`statMaxCombo2`, `statMaxCombo2Tmp`). A miss ends a run.
+    void CountRun(bool basket);
+    void CountSecondRun(bool basket);
     void ShowBonus();
     void LostBonus();
     void ReadyBonus();
@@ -243,6 +252,7 @@ private:
     // Swipe and shot.
     void HandleTouch();
     void ReleaseSwipe();
+    void ShowKeyboardCharge();
     void Shoot(float size, float direction);
     // Placement.
     void PlaceAt(float angle, float distance);

@@ -65,10 +65,8 @@ void KeyboardShot::Release(int screenWidth, int screenHeight) {
     charging_ = false;
     if (power_ <= 0) return;
     const float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);
-    // A full meter is a swipe over 80% of the screen's height, as a firm flick of the thumb; full
-    // steering drifts it a third of the screen's width.
     from_ = {w * 0.5f, h * 0.1f};
-    to_ = from_ + Vec2{direction_ * w / 3.0f, power_ * h * 0.8f};
+    to_ = from_ + Vec2{direction_ * w * kFullSteerWidth, power_ * h * kFullSwipeHeight};
     swipeFrames_ = std::max(2, static_cast<int>(std::lround(kSwipeSeconds * 60)));
     swipeFrame_ = 0;
     Inject(InputEvent::Type::TouchDown, from_);

@@ -13,6 +13,10 @@ public:
     // Seconds for the meter to fill from empty; steering crosses from centre to one side in the same.
     static constexpr float kChargeSeconds = 1.0f;
     static constexpr float kSwipeSeconds = 0.1f;
+    // A full meter is a swipe over this share of the screen's height, as a firm flick of the thumb;
+    // full steering drifts it a third of the screen's width.
+    static constexpr float kFullSwipeHeight = 0.8f;
+    static constexpr float kFullSteerWidth = 1.0f / 3.0f;
 
     KeyboardShot();
     ~KeyboardShot() override;

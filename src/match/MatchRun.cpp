@@ -84,6 +84,7 @@ void WriteReport(nlohmann::json& r) {
         r["score2"] = other->score;
         r["fire2"] = other->fireMode;
         r["level2"] = other->level;
+        r["statMaxCombo2"] = g->statMaxCombo2;
     }
     if (!versusWinner.empty()) r["winner"] = versusWinner;
 }

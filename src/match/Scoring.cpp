@@ -13,6 +13,7 @@
 #include "state/PrefKeys.h"
 #include "state/UserPrefs.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace hf {
@@ -57,6 +58,8 @@ void GameScript::ShootEnd(int sec, bool clean, bool pano, int throwNumber) {
 
 void GameScript::ScoreOutcome(int sec, bool clean, bool pano, int throwNumber) {
     const bool versus = Setting::multiMode;
+    CountRun(sec >= 0);
+    if (sec >= 0 && soundManager) soundManager->PlayBasketCount(basketCountSound, clean);
     if (sec < 0) {
         if (tutorialMode) Tutorial(tutorialNo, 2);
         Setting::basketCounter = 0;
@@ -193,6 +196,16 @@ void GameScript::SetScore() {
         scoreLabel->SetText(FormatScore(static_cast<int>(std::nearbyint(tmpScore2))));
     }
 }
+
+namespace {
+void Count(bool basket, int& best, int& current) {
+    current = basket ? current + 1 : 0;
+    best = std::max(best, current);
+}
+}  // namespace
+
+void GameScript::CountRun(bool basket) { Count(basket, statMaxCombo1, statMaxCombo1Tmp); }
+void GameScript::CountSecondRun(bool basket) { Count(basket, statMaxCombo2, statMaxCombo2Tmp); }
 
 void GameScript::ShowIcon(const std::string& name) {
     if (Setting::gameEnded || Setting::gamePaused || tutorialMode || tourEnded) return;

@@ -11,6 +11,7 @@
 #include "ball/BallScript.h"
 #include "ball/CamFollow.h"
 #include "ball/Effects.h"
+#include "match/KeyboardShot.h"
 #include "match/MatchScene.h"
 #include "platform/app/Screen.h"
 #include "platform/input/Input.h"
@@ -54,6 +55,17 @@ void GameScript::Update() {
         Intro(false, false, false);
     }
     if (screenSize.x != static_cast<float>(Screen::width())) ScreenChanged();
+    ShowKeyboardCharge();
+}
+
+void GameScript::ShowKeyboardCharge() {
+    // While a key is held the meter shows what the throw would be if it were let go now: the power
+    // of the swipe the release will make, read through the same curve as a finger's.
+    const KeyboardShot* keys = KeyboardShot::Current();
+    if (!keys || !keys->charging() || isFlicked || Setting::currentDifficulty != 0 || !userMeterSlider) return;
+    if (Setting::gameEnded || Setting::gamePaused || gameIntro) return;
+    const float dy = keys->power() * KeyboardShot::kFullSwipeHeight * kSwipeScale;
+    userMeterSlider->SetValue(std::max(Curve(dy, difficultySpeed) * 0.5f, kMeterFloor));
 }
 
 void GameScript::HandleTouch() {

@@ -39,6 +39,7 @@ void GameScript::ShootEnd2(int fireMode, bool clean, GameBonus bonus, int point,
     SecondShooter* other = opponent.Get();
     if (Setting::gameEnded || !other) return;
     other->score = score;
+    CountSecondRun(point > 0);
 
     // One side burns at a time: a report that matches or beats the player's fire takes it from the
     // player; a weaker one puts the opponent's out.

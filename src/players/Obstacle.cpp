@@ -101,6 +101,7 @@ void Obstacle::Shoot(float size, float direction) {
 void Obstacle::ShootEnd(int sec, bool clean, bool pano) {
     GameScript* game = gameScript.Get();
     if (!game) return;
+    game->CountSecondRun(sec >= 0);
     if (sec < 0) {
         basketCounter = 0;
         fireCounter = 0;

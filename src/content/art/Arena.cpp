@@ -4,6 +4,7 @@
 #include "content/art/Paint.h"
 #include "content/art/PaintAhead.h"
 #include "content/art/PaintCache.h"
+#include "ball/CamFollow.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Light.h"
@@ -263,6 +264,7 @@ void Stand(GameObject& parent, const std::string& name, Vec3 origin, float yaw, 
         m->mainTextureScale = {3 * c.transform().localScale().x, 0.99f};
         m->mainTextureOffset = {Hash01(static_cast<std::uint32_t>(r), static_cast<std::uint32_t>(length * 10), 77) * 10, 0};
         c.GetComponent<MeshRenderer>()->sharedMaterial = m;
+        c.AddComponent<CrowdScript>()->seed = 0x9E3779B97F4A7C15ull ^ (static_cast<std::uint64_t>(std::hash<std::string>{}(name)) + static_cast<std::uint64_t>(r));
     }
 }
 

@@ -409,6 +409,10 @@ void BuildMatchScene() {
 
     game->shotSound = Resources::Load<AudioClip>(sounds::kShot);
     game->bonusSound = Resources::Load<AudioClip>(sounds::kBonus);
+    game->basketCountSound = Resources::Load<AudioClip>(sounds::kCheer);
+    game->hornSound = Resources::Load<AudioClip>(sounds::kHorn);
+    game->cheerSound = Resources::Load<AudioClip>(sounds::kCheer);
+    game->fireStartSound = Resources::Load<AudioClip>(sounds::kFireStart);
     BuildHud(*game, *buttons);
     FinishSecondParticipant(secondParticipant, *game);
 }

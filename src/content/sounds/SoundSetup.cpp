@@ -8,7 +8,10 @@
 
 #include "content/sounds/SoundNames.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
+#include "platform/ui/Button.h"
+#include "services/SoundManager.h"
 
 #include <pthread.h>
 #include <sched.h>
@@ -50,15 +53,26 @@ void Register() {
     RegisterSoundExport();
 }
 
+namespace {
+// Every button that is pressed clicks, at the effect volume, through the run's sound service.
+void PlayClick(Button&) {
+    static const std::shared_ptr<AudioClip> click = Resources::Load<AudioClip>(kClick);
+    if (GameObject* o = GameObject::Find("SoundManager"))
+        if (auto* sm = o->GetComponent<SoundManager>()) sm->PlayOneShot(click, 1);
+}
+}  // namespace
+
 void Install(Engine& engine, const Options& options) {
     Uninstall(engine);
     Installed() = AudioSystem::ForRun(options.headless);
     engine.AddSystem(Installed().get());
+    Button::SetClickSound(&PlayClick);
     if (!options.headless) WarmUp();
 }
 
 void Uninstall(Engine& engine) {
     if (Warmer().joinable()) Warmer().join();
+    Button::SetClickSound({});
     if (!Installed()) return;
     engine.RemoveSystem(Installed().get());
     Installed().reset();
