@@ -102,14 +102,18 @@ TEST(SceneScale, SoftwareGpusDrawTheSceneAtHalfSize) {
         {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", 1.0f},
         {"", 1.0f},
     };
-    for (const auto& c : cases) EXPECT_FLOAT_EQ(Renderer::SceneScaleFor(c.gpu), c.scale) << c.gpu;
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(DeviceProfile::For(c.gpu).sceneScale, c.scale) << c.gpu;
     Renderer::SetSceneScale(0.75f);
-    EXPECT_FLOAT_EQ(Renderer::SceneScaleFor("AMD Radeon RX 6600"), 0.75f) << "a chosen scale wins";
+    EXPECT_FLOAT_EQ(DeviceProfile::For("AMD Radeon RX 6600").sceneScale, 0.75f) << "a chosen scale wins";
     Renderer::SetSceneScale(0);
-    EXPECT_FLOAT_EQ(Renderer::SceneScaleFor("llvmpipe"), 0.5f);
+    EXPECT_FLOAT_EQ(DeviceProfile::For("llvmpipe").sceneScale, 0.5f);
     // The half-size scene never shows a big picture's top level: a software GPU is not given it.
-    EXPECT_EQ(Renderer::SceneTextureLimitFor("llvmpipe (LLVM 15.0.6, 256 bits)"), 512);
-    EXPECT_EQ(Renderer::SceneTextureLimitFor("AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)"), 0);
+    EXPECT_EQ(DeviceProfile::For("llvmpipe (LLVM 15.0.6, 256 bits)").sceneTextureLimit, 512);
+    EXPECT_EQ(DeviceProfile::For("AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)").sceneTextureLimit, 0);
+    // Drawn at full size after all, it gets its pictures whole.
+    Renderer::SetSceneScale(1);
+    EXPECT_EQ(DeviceProfile::For("llvmpipe (LLVM 15.0.6, 256 bits)").sceneTextureLimit, 0);
+    Renderer::SetSceneScale(0);
 }
 
 // What each quality level buys: on hardware the full set, on a software GPU what it can afford.
@@ -130,9 +134,11 @@ TEST(QualityLevels, MultisamplingAndShadowsFollowTheQualityAndTheGpu) {
         {2, "softpipe", 0, 1},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Renderer::SamplesFor(c.quality, c.gpu), c.samples) << c.gpu << " at quality " << c.quality;
-        EXPECT_EQ(Renderer::ShadowsFor(c.quality, c.gpu), c.shadows) << c.gpu << " at quality " << c.quality;
+        const DeviceProfile profile = DeviceProfile::For(c.gpu);
+        EXPECT_EQ(profile.Samples(c.quality), c.samples) << c.gpu << " at quality " << c.quality;
+        EXPECT_EQ(profile.Shadows(c.quality), c.shadows) << c.gpu << " at quality " << c.quality;
     }
+    EXPECT_EQ(DeviceProfile::For("AMD Radeon RX 6600", 2).Samples(2), 2) << "never more samples than the driver allows";
 }
 
 INSTANTIATE_TEST_SUITE_P(SceneScales, Overlay, ::testing::Values(1.0f, 0.5f),

@@ -36,7 +36,8 @@ TEST(Shaders, OnlyTheVersionLineDiffers) {
     const std::string phone = shaders::Source(lit.fragment, shaders::Dialect::Essl300);
     EXPECT_EQ(desktop.rfind("#version 330 core\n", 0), 0u);
     EXPECT_EQ(phone.rfind("#version 300 es\n", 0), 0u);
-    EXPECT_EQ(desktop.substr(desktop.find('\n') + 1), std::string(lit.fragment));
+    EXPECT_EQ(desktop.substr(desktop.find('\n') + 1), phone.substr(phone.find('\n') + 1));
+    EXPECT_NE(desktop.find(lit.fragment), std::string::npos);
 }
 
 }  // namespace

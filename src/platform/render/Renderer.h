@@ -1,9 +1,12 @@
 #pragma once
-// Draws the loaded scenes through the main camera: a shadow map from the sun, the opaque meshes lit
-// by the directional and point lights, the sky, the transparent meshes back to front, particles and
-// trails, then the overlay sources (the UI) on top, all into a multisampled frame that the window
-// presents. It exists only when there is a window: a headless run never creates one.
+// Draws the loaded scenes through the main camera, one pass after another (see DrawFrame): the sun's
+// shadow map, the opaque surfaces front to back, the cutout ones (nets, fences), the sky, the
+// transparent surfaces back to front, particles and trails, and the overlay (the UI) on top. The
+// scene is drawn into a frame of its own, which the window presents: stretched to the window's
+// size when the device profile draws it smaller. It exists only when there is a window: a headless
+// run never creates one.
 #include "platform/core/EngineSystem.h"
+#include "platform/render/DeviceProfile.h"
 #include "platform/render/Overlay.h"
 
 #include <memory>
@@ -13,6 +16,9 @@
 
 namespace hf {
 
+class GlProgram;
+class Material;
+class MeshRenderer;
 class Window;
 
 class Renderer final : public EngineSystem {
@@ -29,24 +35,10 @@ public:
     static void AddOverlay(OverlaySource* source);
     static void RemoveOverlay(OverlaySource* source);
 
-    // The share of the window's width and height that the 3D scene is drawn at for a GPU of this
-    // name: a software rasteriser pays for every pixel, so it draws the scene at half size (scaled
-    // up with a linear filter; the overlay stays at full size). Hardware draws at full size.
-    static float SceneScaleFor(std::string_view gpuName);
-    // Multisampling for a quality level on a GPU of this name: none at 0, 2x at 1, 4x above, and
-    // none on a software rasteriser, which pays for every sample as for a pixel.
-    static int SamplesFor(int quality, std::string_view gpuName);
-    // The sun's shadows for a quality level on a GPU of this name: 0 none (quality 0), 1 hard (one
-    // filtered read), 2 soft (four); a software rasteriser stops at hard.
-    static int ShadowsFor(int quality, std::string_view gpuName);
-    // The largest side a mipmapped scene texture is uploaded at (0: as painted). A software GPU
-    // draws the scene at half size, where a bigger picture only ever shows its smaller levels: it
-    // gets them from 512 texels down, a quarter of the memory of a 1024 floor.
-    static int SceneTextureLimitFor(std::string_view gpuName);
-    static bool IsSoftwareGpu(std::string_view gpuName);
-    // Overrides the choice for renderers made afterwards (0 goes back to choosing by the GPU).
-    static void SetSceneScale(float scale);
+    // Overrides the scene scale of renderers made afterwards (0 goes back to the device profile's).
+    static void SetSceneScale(float scale) { DeviceProfile::OverrideSceneScale(scale); }
     float sceneScale() const;
+    const DeviceProfile& profile() const;
 
     // Draws one frame into the frame buffer (called by the window between its clear and present).
     void DrawFrame();
@@ -63,12 +55,34 @@ public:
     const Stats& lastFrame() const { return stats_; }
 
 private:
+    struct Gpu;
+    struct FrameView;  // one frame's camera, what it sees, its lights and the program in use
+
+    // The frame's targets follow the window's size and the quality level's samples.
+    void ResizeTargets(int width, int height, int samples);
+    void AdvanceEffects(int quality);
+    void CollectVisible(FrameView& view);
+    void GatherLights(FrameView& view);
+    void ShadowPass(FrameView& view, int quality);
+    void OpaquePass(FrameView& view);
+    void CutoutPass(FrameView& view);
+    void SkyPass(FrameView& view);
+    void BlendedPass(FrameView& view);
+    void ParticleAndTrailPass(FrameView& view);
+    void BuildOverlays();
+    // The last overlay lists, in pixels with the origin at the bottom-left corner.
+    void UiPass();
     // Stretches the last (smaller) scene over `target`, a frame buffer at the window's size, and
     // draws the last overlay lists on it.
-    void ComposeScaled(unsigned target);
-    void DrawOverlays();
+    void StretchPass(unsigned target);
+    void Present();
 
-    struct Gpu;
+    void UseSurfaceProgram(GlProgram& program, FrameView& view);
+    // `shadows` picks the lit program: 0 none, 1 hard, 2 soft.
+    void UseMaterial(const Material& m, FrameView& view, int shadows);
+    void DrawSurface(MeshRenderer& r, FrameView& view);
+    void DrawDynamic(const Material& m, FrameView& view);
+
     std::unique_ptr<Gpu> gpu_;
     Window& window_;
     Stats stats_;

@@ -5,6 +5,10 @@
 namespace hf::shaders {
 namespace {
 
+// After the version line, in front of every stage: GLSL ES has no default precision for floats in a
+// fragment stage nor for shadow samplers anywhere; desktop GLSL accepts and ignores both lines.
+constexpr std::string_view kPreamble = "precision highp float;\nprecision highp sampler2DShadow;\n";
+
 // Attribute slots shared by every mesh: position, normal, uv, colour.
 constexpr std::string_view kLitVertex = R"(
 layout(location = 0) in vec3 a_position;
@@ -55,8 +59,6 @@ void main() {
 )";
 
 constexpr std::string_view kLitFragment = R"(
-precision highp float;
-precision highp sampler2DShadow;
 in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
@@ -170,7 +172,6 @@ void main() {
 )";
 
 constexpr std::string_view kFlatFragment = R"(
-precision highp float;
 in vec2 v_uv;
 in vec4 v_color;
 in vec3 v_light;
@@ -205,7 +206,6 @@ void main() {
 )";
 
 constexpr std::string_view kUnlitFragment = R"(
-precision highp float;
 in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D u_mainTex;
@@ -229,7 +229,6 @@ void main() {
 )";
 
 constexpr std::string_view kDepthFragment = R"(
-precision highp float;
 out vec4 o_color;
 void main() {
     o_color = vec4(1.0);
@@ -250,7 +249,6 @@ void main() {
 )";
 
 constexpr std::string_view kSkyFragment = R"(
-precision highp float;
 in vec3 v_direction;
 uniform vec3 u_top;
 uniform vec3 u_horizon;
@@ -275,7 +273,6 @@ void main() {
 )";
 
 constexpr std::string_view kStretchFragment = R"(
-precision highp float;
 in vec2 v_uv;
 uniform sampler2D u_mainTex;
 out vec4 o_color;
@@ -300,7 +297,6 @@ void main() {
 )";
 
 constexpr std::string_view kOverlayFragment = R"(
-precision highp float;
 in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D u_mainTex;
@@ -344,7 +340,8 @@ const Program& Get(std::string_view name) {
 }
 
 std::string Source(std::string_view body, Dialect dialect) {
-    std::string s = dialect == Dialect::Glsl330 ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
+    std::string s = dialect == Dialect::Glsl330 ? "#version 330 core\n" : "#version 300 es\n";
+    s += kPreamble;
     s += body;
     return s;
 }

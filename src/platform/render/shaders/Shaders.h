@@ -1,6 +1,7 @@
 #pragma once
 // The renderer's shaders. Each body is written in the common part of GLSL 330 core and GLSL ES 300,
-// so that only the first line differs between the desktop and a phone: Source() puts it in front.
+// so that only the first line differs between the desktop and a phone: Source() puts it and the
+// shared precision lines in front.
 #include <string>
 #include <string_view>
 #include <vector>
