@@ -54,7 +54,8 @@ void GameButton::BtnPause() {
 }
 
 void GameButton::BtnResume() {
-    if (!Setting::multiMode && gameScript) gameScript->Pause(false);
+    // A versus game against the computer stops with the game clock, so it resumes like any match.
+    if (gameScript) gameScript->Pause(false);
 }
 
 void GameButton::BtnView() {

@@ -131,7 +131,6 @@ void Register() {
                            if (!mode) return "--mode: \"" + flags.mode + "\" is not arcade, timeattack, allstars or tournament";
                            if (*mode == GameModes::Tournament) return std::string("--mode: the tournament is not built yet");
                        }
-                       if (flags.versus) return std::string("--versus: the versus driver is not built yet");
                        if (flags.rival && flags.versus) return std::string("--rival and --versus: a match has one second participant");
                        if (flags.rival && flags.mode != "arcade" && flags.mode != "timeattack")
                            return std::string("--rival: needs --mode arcade or --mode timeattack");

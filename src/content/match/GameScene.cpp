@@ -13,7 +13,7 @@
 #include "content/match/HudSprites.h"
 #include "content/match/MatchClips.h"
 #include "content/match/SecondParticipants.h"
-#include "content/match/VersusTexts.h"
+#include "content/match/VersusScene.h"
 #include "content/match/UiKit.h"
 #include "content/physics/HoopColliders.h"
 #include "content/physics/PhysicsLayers.h"
@@ -420,7 +420,7 @@ void BuildMatchScene() {
 
 void RegisterMatchContent() {
     clips::RegisterRendererProperty();
-    RegisterVersusTexts();
+    RegisterVersusContent();
 }
 
 void RegisterMatchScenes() {

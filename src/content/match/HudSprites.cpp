@@ -20,6 +20,8 @@ constexpr Badge kBadges[] = {
     {"BoostX2", "ENERGY 2", 0xD8B000}, {"BoostX3", "ENERGY 3", 0x21A34A}, {"BoostX4", "ENERGY 4", 0x1E5BD8},
     {"BonusTime", "+5 SEC", 0x1E9E5A}, {"BonusBall", "+1 BALL", 0x2A62D0}, {"BonusX2", "BONUS x2", 0xE0A020},
     {"BonusX4", "BONUS x4", 0xE05A20}, {"BonusX6", "BONUS x6", 0xC01848},
+    // The rank badges of the level-up banner, by energy level: numbers, so that every language reads them.
+    {"level_1", "1", 0xC83020}, {"level_2", "2", 0xD8B000}, {"level_3", "3", 0x21A34A}, {"level_4", "4", 0x1E5BD8},
 };
 
 void Blend(Texture& t, int x, int y, float r, float g, float b, float a) {

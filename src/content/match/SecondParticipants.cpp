@@ -1,9 +1,16 @@
 #include "content/match/SecondParticipants.h"
 
+#include "content/art/Balls.h"
 #include "content/match/UiKit.h"
+#include "content/match/VersusScene.h"
 #include "match/GameScript.h"
 #include "match/SecondBoard.h"
+#include "players/BombScript.h"
+#include "players/ComputerOpponent.h"
 #include "players/Obstacle.h"
+#include "players/Opponent.h"
+#include "players/VersusDriver.h"
+#include "menus/LevelUp.h"
 #include "players/RivalStarter.h"
 #include "state/SecondParticipant.h"
 #include "state/Setting.h"
@@ -40,9 +47,16 @@ void BuildSecondBoard(GameObject& owner, GameScript& game, const char* titleKey)
     display->levelBar = &bar;
     board.SetActive(false);
 }
+
+bool VersusPlays() { return NextMatch::second == SecondParticipant::ComputerVersus && Setting::currentMode == GameModes::TimeAttack; }
 }  // namespace
 
 GameObject* BeginSecondParticipant() {
+    if (VersusPlays()) {
+        GameObject* versus = GameObject::Create("Versus");
+        versus->AddComponent<VersusDriver>();
+        return versus;
+    }
     if (!RivalPlays()) return nullptr;
     GameObject* rival = GameObject::Create("Rival");
     rival->AddComponent<RivalStarter>();
@@ -59,6 +73,18 @@ void FinishSecondParticipant(GameObject* participant, GameScript& game) {
         starter->game = &game;
         game.obstacle = rival;
         BuildSecondBoard(*participant, game, "Versus.Rival");
+    }
+    if (auto* driver = participant->GetComponent<VersusDriver>()) {
+        GameObject* figure = GameObject::Create("Opponent");
+        auto* opponent = figure->AddComponent<Opponent>();
+        opponent->_standardBallMaterial = BallMaterial(0);
+        driver->game = &game;
+        driver->opponent = opponent;
+        driver->peer = std::make_shared<ComputerOpponent>(NextMatch::computerSkill, *opponent);
+        driver->bombScript = &BuildBomb(game);
+        driver->rankUp = &BuildLevelUpBanner(game.guiBoard->transform().parent()->gameObject());
+        game.opponent = opponent;
+        BuildSecondBoard(*participant, game, "Versus.Opponent");
     }
 }
 
