@@ -6,6 +6,7 @@
 #include "services/SoundManager.h"
 #include "state/GameModes.h"
 #include "state/PrefKeys.h"
+#include "state/SecondParticipant.h"
 #include "state/Setting.h"
 #include "state/UserPrefs.h"
 
@@ -26,6 +27,8 @@ const OperationTable& MainMenuScript::Operations() const {
             .Add("OnBallsButtonClicked", &MainMenuScript::OnBallsButtonClicked)
             .Add("OnBackButtonClicked", &MainMenuScript::OnBackButtonClicked)
             .Add("OnPlayButtonClicked", &MainMenuScript::OnPlayButtonClicked)
+            .Add("OnRivalButtonClicked", &MainMenuScript::OnRivalButtonClicked)
+            .Add("OnVersusButtonClicked", &MainMenuScript::OnVersusButtonClicked)
             // A scene passes the switch's face as 1 (on) or 0 (off).
             .Add("OnSoundButtonClicked", &MainMenuScript::OnSoundButtonFace);
     return table;
@@ -33,7 +36,7 @@ const OperationTable& MainMenuScript::Operations() const {
 
 void MainMenuScript::VisitRefs(RefVisitor& v) {
     v(soundManager), v(soundManagerTemplate), v(mainButtonPanel), v(modesButtonPanel), v(stediumPanel), v(ballsPanel);
-    v(soundOn), v(soundOff);
+    v(soundOn), v(soundOff), v(rivalLabel);
 }
 
 void MainMenuScript::Awake() {
@@ -42,6 +45,24 @@ void MainMenuScript::Awake() {
     const bool on = UserPrefs::GetFloat(PrefKey::SoundEffect, kSoundOnVolume) == kSoundOnVolume;
     SetActive(soundOn, on);
     SetActive(soundOff, !on);
+    // The switch remembers the rival of the last match played from this menu.
+    rivalOn_ = NextMatch::second == SecondParticipant::Rival;
+    ShowRivalSwitch();
+}
+
+void MainMenuScript::ShowRivalSwitch() {
+    if (rivalLabel) rivalLabel->SetKey(rivalOn_ ? "Menu.RivalOn" : "Menu.RivalOff");
+}
+
+void MainMenuScript::OnRivalButtonClicked() {
+    rivalOn_ = !rivalOn_;
+    ShowRivalSwitch();
+}
+
+void MainMenuScript::OnVersusButtonClicked() {
+    NextMatch::second = SecondParticipant::ComputerVersus;
+    Setting::currentMode = GameModes::TimeAttack;
+    Engine::Current().scenes().LoadSceneAsync("GameScene");
 }
 
 void MainMenuScript::Show(Ref<GameObject>& panel) {
@@ -62,6 +83,8 @@ void MainMenuScript::OnBackButtonClicked() {
 
 void MainMenuScript::OnPlayButtonClicked(int buttonIndex) {
     Setting::currentMode = static_cast<GameModes>(buttonIndex);
+    const bool rivalMode = Setting::currentMode == GameModes::Arcade || Setting::currentMode == GameModes::TimeAttack;
+    NextMatch::second = rivalOn_ && rivalMode ? SecondParticipant::Rival : SecondParticipant::None;
     Engine::Current().scenes().LoadSceneAsync("GameScene");
 }
 

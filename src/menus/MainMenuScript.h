@@ -4,6 +4,7 @@
 // the chosen mode.
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Label.h"
 #include "services/SoundManager.h"
 
 namespace hf {
@@ -14,13 +15,20 @@ public:
     Ref<GameObject> soundManagerTemplate;
     Ref<GameObject> mainButtonPanel, modesButtonPanel, stediumPanel, ballsPanel;
     Ref<GameObject> soundOn, soundOff;
+    Ref<Label> rivalLabel;  // the rival switch's face: on or off
 
     void Awake() override;
     void OnModesButtonClicked();
     void OnStediumButtonClicked();
     void OnBallsButtonClicked();
     void OnBackButtonClicked();
+    // Arcade, Time Attack and All-Stars: the rival joins an Arcade or Time Attack match while its
+    // switch is on; All-Stars is played alone.
     void OnPlayButtonClicked(int buttonIndex);
+    // The rival switch of the modes page.
+    void OnRivalButtonClicked();
+    // A versus match against the computer, timed like Time Attack.
+    void OnVersusButtonClicked();
     void OnSoundButtonClicked(bool flag);
     // The binding of the switch's buttons, which pass their face as 1 (on) or 0 (off).
     void OnSoundButtonFace(int face);
@@ -30,6 +38,8 @@ public:
 
 private:
     void Show(Ref<GameObject>& panel);
+    void ShowRivalSwitch();
+    bool rivalOn_ = false;
 };
 
 }  // namespace hf

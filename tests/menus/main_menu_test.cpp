@@ -9,6 +9,9 @@
 #include "platform/core/Scene.h"
 #include "services/SoundManager.h"
 #include "state/PrefKeys.h"
+#include "match/GameScript.h"
+#include "platform/ui/Label.h"
+#include "state/SecondParticipant.h"
 #include "state/Setting.h"
 #include "state/UserPrefs.h"
 
@@ -67,6 +70,67 @@ TEST(MainMenu, PlayButtonsStartTheirMode) {
         f.Frames(3);
         EXPECT_EQ(f.scene(), "GameScene");
     }
+}
+
+GameScript* Match(Engine& engine) {
+    for (const auto& o : engine.objects())
+        if (auto* g = o && !o->isDestroyed() ? o->GetComponent<GameScript>() : nullptr) return g;
+    return nullptr;
+}
+
+TEST(MainMenu, TheRivalSwitchAddsTheRivalToArcadeAndTimeAttackOnly) {
+    struct Case {
+        const char* button;
+        bool rival;
+    };
+    for (const Case c : {Case{"BtnArcade", true}, Case{"BtnTimeAttack", true}, Case{"BtnAllStars", false}}) {
+        SCOPED_TRACE(c.button);
+        NextMatch::second = SecondParticipant::None;
+        MenuFixture f("MainMenu");
+        f.Press("BtnPlay");
+        const auto* face = f.Find("BtnRival/Text")->GetComponent<Label>();
+        EXPECT_EQ(face->key(), "Menu.RivalOff");
+        f.Press("BtnRival");
+        EXPECT_EQ(face->key(), "Menu.RivalOn");
+        f.Press(c.button);
+        f.Frames(3);
+        ASSERT_EQ(f.scene(), "GameScene");
+        GameScript* g = Match(f.engine());
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->obstacle.Get() != nullptr, c.rival);
+        EXPECT_FALSE(g->opponent);
+    }
+    // Back from a rival match the switch is still on; switched off, the next match is played alone.
+    NextMatch::second = SecondParticipant::Rival;
+    MenuFixture f("MainMenu");
+    f.Press("BtnPlay");
+    EXPECT_EQ(f.Find("BtnRival/Text")->GetComponent<Label>()->key(), "Menu.RivalOn");
+    f.Press("BtnRival");
+    f.Press("BtnArcade");
+    f.Frames(3);
+    EXPECT_FALSE(Match(f.engine())->obstacle);
+    NextMatch::second = SecondParticipant::None;
+}
+
+TEST(MainMenu, VersusStartsATimedMatchAgainstTheComputer) {
+    MenuFixture f("MainMenu");
+    f.Press("BtnPlay");
+    f.Press("BtnVersus");
+    f.Frames(3);
+    ASSERT_EQ(f.scene(), "GameScene");
+    EXPECT_EQ(Setting::currentMode, GameModes::TimeAttack);
+    EXPECT_TRUE(Setting::multiMode);
+    GameScript* g = Match(f.engine());
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->opponent);
+    // Back at the menu, a single match is no versus game.
+    f.engine().scenes().LoadNow("MainMenu");
+    f.Frames(2);
+    EXPECT_FALSE(Setting::multiMode);
+    f.Press("BtnPlay");
+    f.Press("BtnArcade");
+    f.Frames(3);
+    EXPECT_FALSE(Match(f.engine())->opponent);
 }
 
 TEST(MainMenu, TheTournamentButtonSaysItIsComing) {

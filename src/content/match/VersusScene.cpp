@@ -31,7 +31,7 @@ Clip BannerClip() {
     auto c = std::make_shared<AnimationClip>("levelup_banner", WrapMode::Once);
     c->Key("", "scale", 0, V(0.2f, 0.2f, 1)).Key("", "scale", 0.18f, V(1.15f, 1.15f, 1)).Key("", "scale", 0.32f, V(1, 1, 1));
     c->Key("Flare", "rotation", 0, V(0, 0, 0)).Key("Flare", "rotation", kBannerSeconds, V(0, 0, 90));
-    c->Key("Sweep", "sweepValue", 0.2f, V(0)).Key("Sweep", "sweepValue", 0.9f, V(1));
+    c->Key("Bg/SweepBar/Sweep", "sweepValue", 0.2f, V(0)).Key("Bg/SweepBar/Sweep", "sweepValue", 0.9f, V(1));
     c->Event(kBannerSeconds, "AnimEnd");
     return c;
 }
@@ -108,9 +108,12 @@ LevelUp& BuildLevelUpBanner(GameObject& hud) {
     auto* badge = rank.AddComponent<Sprite>();
     badge->atlas = HudSprites();
     badge->size = {150, 60};
-    GameObject& sweepObject = Node(&banner, "SweepBar", {0, -55});
+    // The sweep belongs to the background, and shows and hides with it.
+    GameObject& sweepObject = Node(bg.gameObject(), "SweepBar", {0, -55});
     Slider& sweep = MakeBar(&sweepObject, "Sweep", {0, 0}, {480, 10}, {1, 0.85f, 0.25f, 1});
     sweep.gameObject()->AddComponent<SliderAnimationHelper>();
+    sweep.gameObject()->GetComponent<Image>()->depth = 9;
+    sweep.foreground->depth = 10;
     flare.depth = 7;
     bg.depth = 8;
     title.depth = caption.depth = badge->depth = 9;

@@ -74,9 +74,9 @@ void BuildMainMenu() {
     MenuButton(&main, "BtnArenas", {95, -40}, {170, 64}, "Menu.Arenas", menu, "OnStediumButtonClicked", kStore);
     menu->mainButtonPanel = &main;
 
-    GameObject& modes = Node(&ui, "ModesButtonPanel", {0, -90});
-    MakePanel(&modes, "Back", {0, -5}, {460, 450}, {0.03f, 0.05f, 0.11f, 0.8f}).depth = kMenuDepth;
-    Label& choose = MakeLabel(&modes, "Title", {0, 182}, "", 30, kTitle, true);
+    GameObject& modes = Node(&ui, "ModesButtonPanel", {0, -85});
+    MakePanel(&modes, "Back", {0, -25}, {460, 500}, {0.03f, 0.05f, 0.11f, 0.8f}).depth = kMenuDepth;
+    Label& choose = MakeLabel(&modes, "Title", {0, 190}, "", 30, kTitle, true);
     choose.SetKey("Menu.ChooseMode");
     choose.depth = kMenuDepth + 2;
     struct ModeRow {
@@ -87,15 +87,21 @@ void BuildMainMenu() {
     const ModeRow rows[] = {{"BtnArcade", "Arcade", GameModes::Arcade},
                             {"BtnTimeAttack", "TimeAttack", GameModes::TimeAttack},
                             {"BtnAllStars", "AllStars", GameModes::AllStars}};
-    float y = 125;
+    float y = 135;
     for (const ModeRow& r : rows) {
-        MenuButton(&modes, r.name, {0, y}, {360, 60}, r.key, menu, "OnPlayButtonClicked", kPlay, static_cast<int>(r.mode));
-        y -= 72;
+        MenuButton(&modes, r.name, {0, y}, {360, 56}, r.key, menu, "OnPlayButtonClicked", kPlay, static_cast<int>(r.mode));
+        y -= 66;
     }
     // The tournament's levels are not built yet: its button says so instead of starting a match.
-    MenuButton(&modes, "BtnTournament", {0, y}, {360, 60}, "Tournament", soon, "ShowMessage", {0.45f, 0.3f, 0.12f, 0.95f},
+    MenuButton(&modes, "BtnTournament", {0, y}, {360, 56}, "Tournament", soon, "ShowMessage", {0.45f, 0.3f, 0.12f, 0.95f},
                std::string("The tournament is coming soon!"));
-    MenuButton(&modes, "BtnBack", {0, -180}, {200, 50}, "Menu.Back", menu, "OnBackButtonClicked", kQuiet);
+    y -= 66;
+    // The second participant: the rival's switch (for Arcade and Time Attack) and a versus match.
+    Button& rival = MenuButton(&modes, "BtnRival", {-93, y}, {174, 56}, "Menu.RivalOff", menu, "OnRivalButtonClicked",
+                               {0.35f, 0.2f, 0.45f, 0.95f});
+    menu->rivalLabel = rival.gameObject()->FindChild("Text")->GetComponent<Label>();
+    MenuButton(&modes, "BtnVersus", {93, y}, {174, 56}, "Menu.Versus", menu, "OnVersusButtonClicked", {0.7f, 0.2f, 0.25f, 0.95f});
+    MenuButton(&modes, "BtnBack", {0, -235}, {200, 50}, "Menu.Back", menu, "OnBackButtonClicked", kQuiet);
     modes.AddComponent<FocusScope>();
     modes.SetActive(false);
     menu->modesButtonPanel = &modes;

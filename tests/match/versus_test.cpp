@@ -1,0 +1,206 @@
+// A versus match in the real scene: the opponent's reported outcomes and the fire settled between
+// the two sides, the opponent's throw, the bomb, the level-up banner, and the computer driver.
+#include "match/MatchFixture.h"
+#include "menus/LevelUp.h"
+#include "menus/SliderAnimationHelper.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Image.h"
+#include "players/BombScript.h"
+#include "players/Opponent.h"
+#include "players/VersusDriver.h"
+#include "state/SecondParticipant.h"
+#include "state/Security.h"
+#include "state/Setting.h"
+
+#include <gtest/gtest.h>
+
+namespace hf::test {
+namespace {
+
+template <class T> T* FindComponent(Engine& engine) {
+    for (const auto& o : engine.objects())
+        if (T* t = o && !o->isDestroyed() ? o->GetComponent<T>() : nullptr) return t;
+    return nullptr;
+}
+
+struct VersusMatch {
+    explicit VersusMatch(std::uint64_t seed = 1)
+        : chosen((NextMatch::second = SecondParticipant::ComputerVersus, true)), match(GameModes::TimeAttack, seed) {}
+    ~VersusMatch() { NextMatch::second = SecondParticipant::None; }
+    Opponent& opponent() { return static_cast<Opponent&>(*match.game().opponent.Get()); }
+    VersusDriver& driver() { return *FindComponent<VersusDriver>(match.engine()); }
+    bool chosen;
+    MatchFixture match;
+};
+
+// Each case: the player's fire, the reported fire, and the fire of both sides after the report.
+struct FireCase {
+    const char* name;
+    int playerFire;
+    int reported;
+    int playerAfter;
+    int opponentAfter;
+};
+
+class VersusFire : public ::testing::TestWithParam<FireCase> {};
+
+TEST_P(VersusFire, IsSettledByTheReport) {
+    const FireCase c = GetParam();
+    VersusMatch m;  // the intro is up: the driver has not begun, so only this test reports
+    GameScript& g = m.match.game();
+    ASSERT_TRUE(Setting::multiMode);
+    Setting::gameEnded = false;
+    g.FireMode(c.playerFire, false);
+    g.ShootEnd2(c.reported, false, GameBonus::None, 6, 40, 2, 3.5f);
+    EXPECT_EQ(Setting::fireMode, c.playerAfter);
+    EXPECT_EQ(m.opponent().fireMode, c.opponentAfter);
+    EXPECT_EQ(m.opponent().score, 40) << "the reported total, not a sum";
+    EXPECT_EQ(m.opponent().level, 2);
+    EXPECT_FLOAT_EQ(m.opponent().levelCounter, 3.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, VersusFire,
+                         ::testing::Values(FireCase{"SuperOnSuperTakesIt", 2, 2, 0, 2}, FireCase{"FireOnSuperIsPutOut", 2, 1, 2, 0},
+                                           FireCase{"NoneOnSuperStaysOut", 2, 0, 2, 0}, FireCase{"FireOnFireTakesIt", 1, 1, 0, 1},
+                                           FireCase{"SuperOnFireTakesIt", 1, 2, 0, 2}, FireCase{"NoneOnFire", 1, 0, 1, 0},
+                                           FireCase{"FireOnNone", 0, 1, 0, 1}, FireCase{"SuperOnNone", 0, 2, 0, 2}),
+                         [](const ::testing::TestParamInfo<FireCase>& p) { return std::string(p.param.name); });
+
+TEST(Versus, AReportTakesTheLitBonusAndIsIgnoredOnceTheGameHasEnded) {
+    VersusMatch m;
+    GameScript& g = m.match.game();
+    Setting::gameEnded = false;
+    Setting::currentBonus = GameBonus::FactoryX2;
+    g.ShootEnd2(0, false, GameBonus::FactoryX2, 4, 4, 1, 1);
+    EXPECT_EQ(Setting::currentBonus, GameBonus::None);
+    g.AddScore2(100);
+    EXPECT_EQ(m.opponent().score, 4) << "the opponent's score is only ever the reported one";
+    Setting::gameEnded = true;
+    g.ShootEnd2(0, true, GameBonus::None, 10, 99, 3, 2);
+    EXPECT_EQ(m.opponent().score, 4);
+    EXPECT_EQ(m.opponent().level, 1);
+    Setting::gameEnded = false;
+}
+
+TEST(Opponent, StandsWhereItIsPlacedAndASecondThrowOnlyMovesTheAim) {
+    VersusMatch m;
+    m.match.StartPlay();
+    Opponent& o = m.opponent();
+    GameScript& g = m.match.game();
+    g.CancelInvoke();
+    m.driver().SetEnabled(false);  // only this test moves the opponent
+    o.ballAngle = 180;
+    o.ballDistance = 4;
+    o.ResetBall();
+    const Transform& hoop = o.rig().containerTarget->transform();
+    const Vec3 spot = o.rig().mainContainer->transform().position();
+    const Vec3 expected = hoop.position() - hoop.forward() * 4.0f;
+    EXPECT_NEAR(spot.x, expected.x, 1e-4f);
+    EXPECT_NEAR(spot.z, expected.z, 1e-4f);
+
+    GameObject* ball = o.rig().ball.Get();
+    ASSERT_NE(ball, nullptr);
+    const float aimX = o.rig().ballTarget->transform().localPosition().x;
+    // Thrown well wide of the hoop, so that nothing but gravity acts on it while we watch.
+    o.StartCoroutine(o.ShootAnim(1, 1.5f));
+    m.match.Seconds(0.55f);
+    auto* body = ball->GetComponent<Rigidbody>();
+    ASSERT_FALSE(body->isKinematic()) << "released half a second in";
+    const Vec3 launched = body->velocity();
+    o.StartCoroutine(o.ShootAnim(1, 1.5f));
+    m.match.Seconds(0.55f);
+    const Vec3 later = body->velocity();
+    EXPECT_NEAR(later.x, launched.x, 1e-3f) << "the ball in flight is not pushed again";
+    EXPECT_NEAR(later.z, launched.z, 1e-3f);
+    EXPECT_NEAR(o.rig().ballTarget->transform().localPosition().x, aimX + 2 * 1.5f / 1.5f, 1e-4f) << "the aim moved twice";
+    o.ResetBall();
+    EXPECT_NEAR(o.rig().ballTarget->transform().localPosition().x, aimX, 1e-4f) << "a new ball clears the aim";
+}
+
+TEST(Bomb, OnlyTheOtherPlayersBombEmptiesTheBarAndOnlyWhenItExplodes) {
+    VersusMatch m;
+    m.match.StartPlay();
+    auto* bomb = FindComponent<BombScript>(m.match.engine());
+    ASSERT_NE(bomb, nullptr);
+    m.match.game().CancelInvoke();  // no draining of the bar while we watch
+    Setting::levelCounter = 9;
+    bomb->ThrowBomb(1);
+    m.match.Seconds(0.8f);
+    EXPECT_FLOAT_EQ(Setting::levelCounter, 9) << "the player's own bomb lands at the opponent";
+    bomb->ThrowBomb(2);
+    EXPECT_TRUE(bomb->flying());
+    m.match.Seconds(0.5f);
+    EXPECT_FLOAT_EQ(Setting::levelCounter, 9) << "still in flight";
+    m.match.Seconds(0.15f);
+    EXPECT_FLOAT_EQ(Setting::levelCounter, 0);
+    EXPECT_FALSE(bomb->flying());
+    EXPECT_TRUE(bomb->explosion->activeSelf());
+    EXPECT_FLOAT_EQ(m.match.game().levelBar->value(), 0);
+}
+
+TEST(LevelUpBanner, ShowsTheRankAndCaptionThenEndsWithItsClip) {
+    VersusMatch m;
+    m.match.StartPlay();
+    auto* banner = FindComponent<LevelUp>(m.match.engine());
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->nlTitle->activeSelf());
+    banner->AnimStart(3, "Opponent's level");
+    for (auto* part : {&banner->nlFlare, &banner->nlTitle, &banner->nlBg, &banner->nlLabel, &banner->nlRank})
+        EXPECT_TRUE((*part)->activeSelf());
+    EXPECT_EQ(banner->levelRank->spriteName(), "level_3");
+    EXPECT_EQ(banner->levelLabel->text(), "Opponent's level");
+    auto* sweep = FindComponent<SliderAnimationHelper>(m.match.engine());
+    ASSERT_NE(sweep, nullptr);
+    m.match.Seconds(1);
+    EXPECT_FLOAT_EQ(sweep->slider->value(), 1) << "the clip drove the sweep through its helper";
+    m.match.Seconds(1.5f);
+    EXPECT_FALSE(banner->nlTitle->activeSelf()) << "the clip's end hides the banner";
+    EXPECT_FALSE(banner->nlRank->activeSelf());
+}
+
+TEST(SliderAnimationHelper, PassesOnlyChangedValuesAndNeedsASlider) {
+    MatchFixture m(GameModes::Arcade);
+    m.StartPlay();  // the level bar shows
+    m.game().CancelInvoke();
+    GameObject* withSlider = m.game().levelBar->gameObject();
+    auto* helper = withSlider->AddComponent<SliderAnimationHelper>();
+    m.game().levelBar->SetValue(0.4f);
+    m.Frames(1);
+    EXPECT_FLOAT_EQ(m.game().levelBar->value(), 0.4f) << "a first value of 0 is not passed on";
+    helper->value = 0.7f;
+    m.Frames(1);
+    EXPECT_FLOAT_EQ(m.game().levelBar->value(), 0.7f);
+    GameObject* bare = GameObject::Create("NoSlider");
+    auto* lonely = bare->AddComponent<SliderAnimationHelper>();
+    lonely->value = 0.5f;
+    m.Frames(1);
+    EXPECT_FLOAT_EQ(lonely->oldValue, 0) << "without a slider it does nothing";
+}
+
+TEST(VersusDriver, PlaysAWholeMatchWithBothSidesScoringAndNamesTheWinner) {
+    VersusMatch m(3);
+    GameScript& g = m.match.game();
+    m.match.StartPlay();
+    ASSERT_TRUE(g.multiMessage->gameObject()->activeSelf()) << "\"Your turn\" as play begins";
+    // The player throws straight at the hoop whenever a ball is in the hands.
+    for (int i = 0; i < 60 * 75 && !m.driver().finished(); ++i) {
+        if (!g.BallInPlay() && g.ball && Security::getTimer() > 0) m.match.SwipeUp(1.0f / 3);
+        m.match.Frames(1);
+    }
+    ASSERT_TRUE(m.driver().finished());
+    EXPECT_LE(Security::getTimer(), 0);
+    EXPECT_GT(Security::getScore(), 0);
+    EXPECT_GT(m.opponent().score, 0);
+    const std::string expected = Security::getScore() > m.opponent().score   ? "player"
+                                 : Security::getScore() < m.opponent().score ? "opponent"
+                                                                             : "draw";
+    EXPECT_EQ(m.driver().winner(), expected);
+    EXPECT_TRUE(g.gameOverObj->activeSelf());
+    EXPECT_EQ(g.endScore->text(), std::to_string(Security::getScore()) + " : " + std::to_string(m.opponent().score));
+    EXPECT_FALSE(g.endHscore->gameObject()->activeSelf()) << "no best score in a versus match";
+    EXPECT_EQ(m.driver().info()->score2(), m.opponent().score);
+    for (const auto& t : g.throws()) EXPECT_NE(t.outcome, "pending") << "every ball counted before the end";
+}
+
+}  // namespace
+}  // namespace hf::test
