@@ -136,11 +136,10 @@ void VersusDriver::TellThePlayersSide() {
         peer->Tell(shot);
     }
     // Results in the order of the throws, each once it is known.
-    while (resultsTold_ < throws.size() && throws[resultsTold_].outcome != "pending") {
-        const std::string& outcome = throws[resultsTold_].outcome;
+    while (resultsTold_ < throws.size() && throws[resultsTold_].outcome != ThrowOutcome::Pending) {
         VersusEvent result;
         result.kind = VersusEvent::Kind::Result;
-        result.clean = outcome == "clean";
+        result.clean = throws[resultsTold_].outcome == ThrowOutcome::Clean;
         result.fireMode = Setting::fireMode;
         result.score = Security::getScore();
         result.level = Security::getLevel();

@@ -199,7 +199,7 @@ TEST(VersusDriver, PlaysAWholeMatchWithBothSidesScoringAndNamesTheWinner) {
     EXPECT_EQ(g.endScore->text(), std::to_string(Security::getScore()) + " : " + std::to_string(m.opponent().score));
     EXPECT_FALSE(g.endHscore->gameObject()->activeSelf()) << "no best score in a versus match";
     EXPECT_EQ(m.driver().info()->score2(), m.opponent().score);
-    for (const auto& t : g.throws()) EXPECT_NE(t.outcome, "pending") << "every ball counted before the end";
+    for (const auto& t : g.throws()) EXPECT_NE(t.outcome, ThrowOutcome::Pending) << "every ball counted before the end";
 }
 
 }  // namespace
