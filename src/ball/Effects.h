@@ -72,6 +72,7 @@ class BallShadow : public BehaviourOf<BallShadow> {
 public:
     void Start() override;
     void LateUpdate() override;
+    void VisitRefs(RefVisitor& v) override { v(renderer_); }
 
 private:
     Ref<MeshRenderer> renderer_;  // found once, at the start

@@ -54,6 +54,7 @@ void GameScript::VisitRefs(RefVisitor& v) {
     v(_trailController);
     v(opponent);
     v(obstacle);
+    v(camFollow_);
 }
 
 GameObject* GameScript::MainCamera() const {

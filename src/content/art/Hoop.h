@@ -22,6 +22,7 @@ class NetMotion final : public BehaviourOf<NetMotion> {
 public:
     void Kick(Vec3 velocity);  // a push at the rim, as a ball going through gives
     void LateUpdate() override;
+    void VisitRefs(RefVisitor& v) override { v(ball_); }
 
     std::shared_ptr<Mesh> mesh;          // this net's own copy (its vertices move)
     std::vector<Vec3> rest;              // the vertex positions at rest

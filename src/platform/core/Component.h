@@ -43,11 +43,7 @@ class RefVisitor {
 public:
     virtual ~RefVisitor() = default;
     virtual void Visit(ObjectId& id) = 0;
-    template <class T> void operator()(Ref<T>& ref) {
-        ObjectId id = ref.Id();
-        Visit(id);
-        ref.SetId(id);
-    }
+    template <class T> void operator()(Ref<T>& ref) { Visit(ref.id_); }
     template <class T> void operator()(std::vector<Ref<T>>& refs) {
         for (auto& r : refs) (*this)(r);
     }

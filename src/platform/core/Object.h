@@ -4,6 +4,7 @@
 // pointer. A copy of an object gets an id of its own.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace hf {
 
@@ -52,14 +53,46 @@ private:
     std::string name_;
 };
 
+class RefVisitor;
+
+// The references alive that were made while a census was open, so that a check can ask whether a
+// component's VisitRefs lists every reference it holds: clone the component inside a census, and
+// what is left are the references of the copy (its fields, and the elements of its containers).
+// Closed, it costs each reference's making and unmaking one test of a thread-local pointer.
+class RefCensus {
+public:
+    explicit RefCensus(std::vector<const ObjectId*>& alive) : previous_(open_) { open_ = &alive; }
+    ~RefCensus() { open_ = previous_; }
+    RefCensus(const RefCensus&) = delete;
+    RefCensus& operator=(const RefCensus&) = delete;
+
+    static void Made(const ObjectId* id) {
+        if (open_) [[unlikely]]
+            open_->push_back(id);
+    }
+    static void Unmade(const ObjectId* id) {
+        if (open_) [[unlikely]]
+            std::erase(*open_, id);
+    }
+
+private:
+    std::vector<const ObjectId*>* previous_;
+    static inline thread_local std::vector<const ObjectId*>* open_ = nullptr;
+};
+
 template <class T>
 class Ref {
 public:
-    Ref() = default;
-    Ref(std::nullptr_t) {}
-    Ref(const T* object) : id_(object ? object->Id() : ObjectId{}) {}
+    Ref() { RefCensus::Made(&id_); }
+    Ref(std::nullptr_t) : Ref() {}
+    Ref(const T* object) : id_(object ? object->Id() : ObjectId{}) { RefCensus::Made(&id_); }
     template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
-    Ref(const Ref<U>& other) : id_(other.Id()) {}
+    Ref(const Ref<U>& other) : id_(other.Id()) {
+        RefCensus::Made(&id_);
+    }
+    Ref(const Ref& other) : id_(other.id_) { RefCensus::Made(&id_); }
+    Ref& operator=(const Ref& other) = default;
+    ~Ref() { RefCensus::Unmade(&id_); }
 
     T* Get() const { return static_cast<T*>(Object::Find(id_)); }
     T* operator->() const { return Get(); }
@@ -74,6 +107,7 @@ public:
     void SetId(ObjectId id) { id_ = id; }
 
 private:
+    friend class RefVisitor;
     ObjectId id_;
 };
 
