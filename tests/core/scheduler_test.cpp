@@ -147,6 +147,48 @@ TEST(Routines, GameTimeWaitsFreezeAndRealTimeWaitsGoOn) {
     EXPECT_EQ(t->realSteps, 20) << "real time goes on";
 }
 
+class Counter : public BehaviourOf<Counter> {
+public:
+    int started = 0, updates = 0;
+    void Start() override { ++started; }
+    void Update() override { ++updates; }
+};
+
+TEST(HeldWorld, NothingUnderTheHoldRunsAndGameTimeStandsStill) {
+    test::EngineFixture fx;
+    auto* t = GameObject::Create("t")->AddComponent<Ticker>();
+    auto* counter = GameObject::Create("c")->AddComponent<Counter>();
+    t->InvokeRepeating("Tick", 0.1f, 0.1f);
+    t->StartCoroutine(t->OnGameTime());
+    t->StartCoroutine(t->OnRealTime());
+    fx.Frames(30);
+    const float gameTime = Time::time();
+    const auto calls = t->calls.size();
+    const int gameSteps = t->gameSteps, realSteps = t->realSteps, updates = counter->updates;
+    const double realTime = Time::realtimePrecise();
+
+    fx.engine().HoldWorld();
+    fx.Frames(1);
+    auto* late = GameObject::Create("late")->AddComponent<Counter>();
+    fx.Frames(119);
+    EXPECT_EQ(Time::time(), gameTime) << "no game time passes";
+    EXPECT_EQ(Time::timeScale(), 1) << "and it is not a pause";
+    EXPECT_NEAR(Time::realtimePrecise() - realTime, 2.0, 1e-9) << "real time goes on";
+    EXPECT_EQ(t->calls.size(), calls) << "delayed calls wait";
+    EXPECT_EQ(t->gameSteps, gameSteps) << "routines on game time wait";
+    EXPECT_EQ(t->realSteps, realSteps) << "routines on real time wait too";
+    EXPECT_EQ(counter->updates, updates);
+    EXPECT_EQ(late->started, 0) << "a behaviour made under the hold starts once it is let go";
+
+    fx.engine().ReleaseWorld();
+    fx.Frames(12);
+    EXPECT_NEAR(Time::time(), gameTime + 0.2f, 1e-4) << "game time runs on from where it stood";
+    EXPECT_EQ(late->started, 1);
+    EXPECT_EQ(counter->updates, updates + 12);
+    EXPECT_EQ(t->calls.size(), calls + 2);
+    EXPECT_GT(t->realSteps, realSteps) << "a real-time wait that ran out under the hold ends now";
+}
+
 TEST(Routines, AwaitedRoutineRunsToItsEndFirst) {
     test::EngineFixture fx;
     auto* t = GameObject::Create("t")->AddComponent<Ticker>();

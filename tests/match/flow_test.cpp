@@ -1,5 +1,6 @@
 // The phases of a match, the camera's moves, and the end of a game in each mode.
 #include "ball/CamFollow.h"
+#include "platform/ads/DemoAdNetwork.h"
 #include "platform/anim/Animation.h"
 #include "match/MatchFixture.h"
 #include "platform/core/Time.h"
@@ -47,6 +48,27 @@ TEST(Flow, PauseFreezesTheClockAndResumes) {
     m.game().Pause(false);
     m.Seconds(2.05f);
     EXPECT_EQ(Security::getTimer(), clock - 2);
+}
+
+TEST(Flow, AnAdvertCardHoldsTheClockWithoutPausing) {
+    MatchFixture m(GameModes::TimeAttack);
+    ads::DemoAdNetwork* network = ads::CurrentDemoNetwork();
+    ASSERT_NE(network, nullptr);
+    network->LoadInterstitial();
+    m.StartPlay();
+    m.Seconds(2.1f);
+    ASSERT_TRUE(network->IsInterstitialReady());
+    const float clock = Security::getTimer();
+    network->ShowInterstitial();
+    m.Seconds(4.5f);
+    EXPECT_EQ(Security::getTimer(), clock);
+    EXPECT_FALSE(Setting::gamePaused);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(m.game().gamePauseObj->activeSelf());
+    m.Seconds(0.6f);
+    ASSERT_EQ(network->card(), nullptr);
+    m.Seconds(2);
+    EXPECT_EQ(Security::getTimer(), clock - 2) << "the clock runs on as if the card had not been";
 }
 
 TEST(Flow, TheCameraFollowsTheBallAndComesBackForTheNext) {

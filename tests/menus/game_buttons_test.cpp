@@ -132,5 +132,34 @@ TEST(GameButtons, BackClosesTheAdvertCardAndIsNotKeptForThePageUnderIt) {
     EXPECT_TRUE(m.f.Active("QuitScreen/Window")) << "the next Back is the menu's again";
 }
 
+// A phone game stands still behind a full-screen advert. The restart's interstitial covers the new
+// match: its intro (which ends by itself after six seconds) begins only when the card has closed,
+// and the card is not a pause of the match.
+TEST(GameButtons, TheMatchUnderAnAdvertCardStandsStillUntilItCloses) {
+    InMatch m;
+    ads::DemoAdNetwork* network = ads::CurrentDemoNetwork();
+    ASSERT_NE(network, nullptr);
+    m.f.Seconds(2);
+    ASSERT_TRUE(network->IsInterstitialReady());
+    m.f.Press("PauseBtn/Button");
+    m.f.Press("GamePause/Restart");
+    ASSERT_EQ(network->shown(), 1);
+    m.f.Frames(3);
+    GameScript* second = Game();
+    ASSERT_NE(second, nullptr);
+    const float gameTime = Time::time();
+    m.f.Seconds(4.5f);
+    ASSERT_NE(GameObject::Find("AdCard"), nullptr) << "the card counts down on real time";
+    EXPECT_EQ(Time::time(), gameTime) << "no game time passes under the card";
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_FALSE(m.f.Active("GamePause")) << "the card is not a pause";
+    m.f.Seconds(1);
+    ASSERT_EQ(GameObject::Find("AdCard"), nullptr) << "the card closed by itself";
+    m.f.Seconds(5);
+    EXPECT_TRUE(second->gameIntro) << "the intro has run about 5.5 s, not the 10.5 s since the restart";
+    m.f.Seconds(1);
+    EXPECT_FALSE(second->gameIntro) << "and ends after its own six seconds";
+}
+
 }  // namespace
 }  // namespace hf::test

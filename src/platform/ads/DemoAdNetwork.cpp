@@ -1,6 +1,7 @@
 #include "platform/ads/DemoAdNetwork.h"
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
@@ -61,6 +62,7 @@ DemoAdNetwork* CurrentDemoNetwork() { return CurrentSlot(); }
 DemoAdNetwork::DemoAdNetwork(Settings settings) : settings_(settings) { CurrentSlot() = this; }
 
 DemoAdNetwork::~DemoAdNetwork() {
+    if (holding_ && Engine::Exists()) Engine::Current().ReleaseWorld();
     if (CurrentSlot() == this) CurrentSlot() = nullptr;
 }
 
@@ -139,6 +141,12 @@ void DemoAdNetwork::OpenCard(CardKind kind) {
     keys->backButton = button;
     keys->takesBack = true;
     card_ = card;
+    // As a phone game stops behind a full-screen advert: the game under the card stands still
+    // until it closes.
+    if (!holding_ && Engine::Exists()) {
+        Engine::Current().HoldWorld();
+        holding_ = true;
+    }
 }
 
 void DemoAdNetwork::CloseCard() { FinishCard(false); }
@@ -148,6 +156,8 @@ void DemoAdNetwork::FinishCard(bool completed) {
     Destroy(card_.Get());
     card_ = nullptr;
     countdownLabel_ = nullptr;
+    if (holding_ && Engine::Exists()) Engine::Current().ReleaseWorld();
+    holding_ = false;
     if (cardKind_ != CardKind::Rewarded) return;
     if (completed) Post([this] { if (onRewarded) onRewarded("DefaultRewardedVideo"); });
     else Post([this] { if (onRewardedClosedEarly) onRewardedClosedEarly(); });
@@ -160,6 +170,10 @@ void DemoAdNetwork::AfterFrame() {
 
 void DemoAdNetwork::Advance() {
     const double now = Time::realtimePrecise();
+    if (holding_ && !card_) {  // the card went some other way than its own close: let the world go
+        if (Engine::Exists()) Engine::Current().ReleaseWorld();
+        holding_ = false;
+    }
     if (initAt_ && now >= *initAt_) {
         initAt_.reset();
         initialized_ = true;

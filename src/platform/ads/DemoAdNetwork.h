@@ -4,7 +4,8 @@
 // rewarded video grants its reward only when its countdown has run out. What the network does is
 // set by its fill: adverts come (Fill), never come (NoFill), load but fail to show (Fail), or the
 // cards are off altogether and no advert is ever ready (Off). Everything runs on real time, so a
-// paused match does not hold an advert up, and a headless run repeats exactly.
+// paused match does not hold an advert up, and a headless run repeats exactly. While a card is up
+// it holds the engine's world (Engine::HoldWorld): the game under it stands still.
 #include "platform/ads/AdsSdk.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
@@ -69,6 +70,7 @@ private:
     bool initialized_ = false;
     bool paused_ = false;
     Ref<GameObject> card_;
+    bool holding_ = false;  // this network's card holds the world
     CardKind cardKind_ = CardKind::Interstitial;
     float cardLeft_ = 0;
     Ref<GameObject> countdownLabel_;

@@ -77,26 +77,31 @@ template <class Call> void Engine::ForEachSystem(Call call) {
 // ---------------------------------------------------------------------------------------------
 // The frame, top to bottom.
 void Engine::Frame(double unscaledSeconds) {
-    AdvanceClocks(unscaledSeconds);
+    // Held or not for the whole frame, as it was when the frame began: a card opened during the
+    // frame holds from the next one, and one closed at its end lets the next one run.
+    const bool held = worldHeld();
+    AdvanceClocks(unscaledSeconds, held);
     ForEachSystem([](EngineSystem& s) { s.PollInput(); });          // 1. input
-    if (dormantWoke_ || !pendingStart_.empty()) StartPendingBehaviours();
-    RunFixedSteps();                                                 // 2. fixed steps and physics
-    ForEachLiveBehaviour(updaters_, [](Behaviour& b) { b.Update(); });        // 3. frame update,
-    scheduler_.RunDue(Time::gameTime_);                              //    delayed calls,
-    routines_.Resume(RoutineRunner::Phase::Frame, Time::gameTime_, Time::realTime_, Time::frameCount_);
-    ForEachLiveBehaviour(lateUpdaters_, [](Behaviour& b) { b.LateUpdate(); });    //    late update
+    if (!held) {
+        if (dormantWoke_ || !pendingStart_.empty()) StartPendingBehaviours();
+        RunFixedSteps();                                             // 2. fixed steps and physics
+        ForEachLiveBehaviour(updaters_, [](Behaviour& b) { b.Update(); });    // 3. frame update,
+        scheduler_.RunDue(Time::gameTime_);                          //    delayed calls,
+        routines_.Resume(RoutineRunner::Phase::Frame, Time::gameTime_, Time::realTime_, Time::frameCount_);
+        ForEachLiveBehaviour(lateUpdaters_, [](Behaviour& b) { b.LateUpdate(); });  //    late update
+    }
     if (anyDestroyQueued()) FlushDestroyQueue();                     // 4. destruction
     ForEachSystem([](EngineSystem& s) { s.Render(); });             // 5. render, UI, present
-    routines_.Resume(RoutineRunner::Phase::EndOfFrame, Time::gameTime_, Time::realTime_, Time::frameCount_);
+    if (!held) routines_.Resume(RoutineRunner::Phase::EndOfFrame, Time::gameTime_, Time::realTime_, Time::frameCount_);
     ForEachSystem([](EngineSystem& s) { s.AfterFrame(); });
     scenes_->ApplyPendingLoad();                                     // 6. scene load
 }
 
-void Engine::AdvanceClocks(double unscaledSeconds) {
+void Engine::AdvanceClocks(double unscaledSeconds, bool held) {
     ++Time::frameCount_;
     Time::unscaledDeltaTime_ = static_cast<float>(unscaledSeconds);
     Time::realTime_ += unscaledSeconds;
-    const double scaled = unscaledSeconds * Time::timeScale_;
+    const double scaled = held ? 0.0 : unscaledSeconds * Time::timeScale_;
     Time::deltaTime_ = static_cast<float>(scaled);
     Time::gameTime_ += scaled;
     fixedAccumulator_ += scaled;

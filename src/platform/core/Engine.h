@@ -39,6 +39,15 @@ public:
     void AddSystem(EngineSystem* system);  // not owned; must outlive the engine's frames
     void RemoveSystem(EngineSystem* system);
 
+    // A full-screen card (an advert) holds the world under it: while held, no game time passes and
+    // no behaviour hook, delayed call, routine or fixed step runs, and behaviours made meanwhile
+    // start only once it is let go. Input, the systems, the destroy queue, rendering and scene loads
+    // go on, so the card itself runs. It is not a pause: the time scale and the game's own pause
+    // are left as they are. Holds nest: the world runs again when every hold is let go.
+    void HoldWorld() { ++holds_; }
+    void ReleaseWorld() { if (holds_ > 0) --holds_; }
+    bool worldHeld() const { return holds_ > 0; }
+
     Scheduler& scheduler() { return scheduler_; }
     RoutineRunner& routines() { return routines_; }
     SceneManager& scenes() { return *scenes_; }
@@ -63,7 +72,7 @@ public:
     std::size_t behaviourCount() const { return behaviours_.size(); }
 
 private:
-    void AdvanceClocks(double unscaledSeconds);
+    void AdvanceClocks(double unscaledSeconds, bool held);
     void StartPendingBehaviours();
     void RunFixedSteps();
     template <class Hook> static void ForEachLiveBehaviour(const std::vector<Behaviour*>& list, Hook hook);
@@ -104,6 +113,7 @@ private:
     // component added, once for its parent), each of those covering the object's whole subtree.
     std::uint64_t livenessChanges_ = 1;
     double fixedAccumulator_ = 0;
+    int holds_ = 0;
     Scheduler scheduler_;
     RoutineRunner routines_;
     std::unique_ptr<SceneManager> scenes_;
