@@ -1,6 +1,7 @@
 // The advert manager against a scripted SDK: the pacing of interstitials and of load requests on the
 // game clock (a paused match stops it), and the rewarded callback: true once on a granted reward,
-// false on a failed show, nothing without network, without a video or for a second event.
+// false on a failed show or a video closed early, nothing without network, without a video or for a
+// second event; the next video asked for once one has ended.
 #include "support/TestSupport.h"
 
 #include "content/Content.h"
@@ -12,6 +13,8 @@
 #include "services/AdManager.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace hf::test {
 namespace {
@@ -122,6 +125,30 @@ TEST_F(AdManagerTest, AFailedShowCallsBackFalse) {
     EXPECT_EQ(calls, std::vector<bool>{false});
 }
 
+// However a video ends, its caller learns it once (a video closed before its end grants nothing),
+// and the next video is asked for, so that the player's next request finds one.
+TEST_F(AdManagerTest, EveryEndOfAVideoCallsBackOnceAndAsksForTheNext) {
+    const struct {
+        const char* name;
+        std::function<void(ScriptedSdk&)> end;
+        bool completed;
+    } ends[] = {{"rewarded", [](ScriptedSdk& s) { s.onRewarded("placement"); }, true},
+                {"failed to show", [](ScriptedSdk& s) { s.onRewardedShowFailed("broken"); }, false},
+                {"closed early", [](ScriptedSdk& s) { s.onRewardedClosedEarly(); }, false}};
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.name);
+        sdk->videoReady = true;
+        const int loads = sdk->videoLoads;
+        std::vector<bool> calls;
+        manager->ShowRewardedAd([&](bool ok) { calls.push_back(ok); });
+        EXPECT_EQ(sdk->videoLoads, loads) << "none while it plays";
+        e.end(*sdk);
+        e.end(*sdk);
+        EXPECT_EQ(calls, std::vector<bool>{e.completed});
+        EXPECT_EQ(sdk->videoLoads, loads + 1);
+    }
+}
+
 TEST_F(AdManagerTest, NoNetworkOrNoVideoAlertsAndNeverCallsBack) {
     bool called = false;
     sdk->internet = false;
@@ -145,6 +172,7 @@ TEST_F(AdManagerTest, NoNetworkOrNoVideoAlertsAndNeverCallsBack) {
     EXPECT_EQ(sdk->videoLoads, 3);
     sdk->onRewarded("stray");
     sdk->onRewardedShowFailed("stray");
+    sdk->onRewardedClosedEarly();
     EXPECT_FALSE(called);
 }
 

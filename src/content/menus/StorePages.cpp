@@ -35,7 +35,7 @@ constexpr float kArrowX = 240;         // previous and next of the ball page, ei
 constexpr float kPictureArrowX = 330;  // the same beside the court picture
 constexpr Vec2 kPictureSize{480, 270};
 constexpr float kButtonY = -228;       // the action button
-constexpr Vec2 kButtonSize{300, 76};
+constexpr Vec2 kButtonSize{320, 76};
 constexpr float kBackY = -308;
 // The display ball's size on screen, in units across: big enough to see its pattern turn.
 constexpr float kDisplayBallUnits = 230;
@@ -75,11 +75,12 @@ GameObject& ActionButton(GameObject* panel, const std::string& name, Behaviour* 
     button->operation = operation;
     button->tintTarget = face;
     button->depth = kPageDepth + 1;
-    auto* marker = Node(&o, "GetMarker", {-kButtonSize.x / 2 + 44, 0}).AddComponent<Image>();
+    // The caption sits a little right of the middle, clear of the marker in every language.
+    auto* marker = Node(&o, "GetMarker", {-kButtonSize.x / 2 + 36, 0}).AddComponent<Image>();
     marker->texture = Resources::Load<Texture>(kStoreVideoPath);
-    marker->size = {48, 36};
+    marker->size = {44, 33};
     marker->depth = kPageDepth + 2;
-    PageLabel(&o, "Text", {0, 0}, 32, {1, 1, 1, 1});
+    PageLabel(&o, "Text", {16, 0}, 30, {1, 1, 1, 1});
     return o;
 }
 
