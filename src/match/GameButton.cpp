@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "match/GameButton.h"
 
+#include "match/Extensions.h"
 #include "match/GameScript.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -43,7 +44,7 @@ void GameButton::BtnPause() {
     if (!g) return;
     if (g->tutorialMode) {
         UserPrefs::SetInt(PrefKey::Tutorial, 1);
-        UserPrefs::SetString(PrefKey::TutorialEndTimeStamp, std::to_string(UnixTimeNow()));
+        UserPrefs::SetString(PrefKey::TutorialEndTimeStamp, std::to_string(Extensions::UnixTimeNow()));
         g->Tutorial(0, 0);
         LoadLevel("MainMenu");
     } else if (g->tourEnded || g->isGameOver) {

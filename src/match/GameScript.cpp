@@ -22,7 +22,9 @@ const OperationTable& GameScript::Operations() const {
         .Add("ResetBall", &GameScript::ResetBall)
         .Add("CupControl", &GameScript::CupControl)
         .Add("NextControl", &GameScript::NextControl)
-        .Add("KillMessage", &GameScript::KillMessage);
+        .Add("KillMessage", &GameScript::KillMessage)
+        .Add("TutorialShow", &GameScript::TutorialShow)
+        .Add("TutorialInvoke", &GameScript::TutorialInvoke);
     return table;
 }
 

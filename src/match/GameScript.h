@@ -12,6 +12,7 @@
 //   FireMode, ShowBonus . FireAndBonus.cpp
 //   Timer, GameOver ..... EndOfGame.cpp    (clock, game over, results, best score)
 //   ShootEnd2, AddScore2  VersusScoring.cpp (the second shooter's score, fire and level; messages)
+//   Tutorial ............ Tutorial.cpp     (the training match's steps)
 #include "platform/core/Behaviour.h"
 #include "match/MatchRules.h"
 #include "match/SecondShooter.h"
@@ -40,11 +41,6 @@ class SoundManager;
 
 struct Texture;
 class TrailController;
-
-
-
-// The current UTC time in whole milliseconds since 1970-01-01.
-std::int64_t UnixTimeNow();
 
 // How a throw ended, as the ball reported it: Pending while it is still on its way.
 enum class ThrowOutcome { Pending, Clean, Bank, Basket, Miss };
@@ -223,8 +219,12 @@ public:
     void ViewMode(const std::string& mode);
     void Message(const std::string& message);
 
-    // ---- Steps of later features (tutorial, tournament) -----------------------------------------
+    // ---- Tutorial (Tutorial.cpp) -----------------------------------------------------------------
     void Tutorial(int no, int state);
+    void TutorialShow();
+    void TutorialInvoke();
+
+    // ---- Steps of later features (tournament) ---------------------------------------------------
     void Tournament();
 
     // Every throw of this game, in order: its power, direction and outcome.

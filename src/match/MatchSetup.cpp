@@ -7,6 +7,7 @@
 #include "match/GameScript.h"
 
 #include "ball/Effects.h"
+#include "match/Extensions.h"
 #include "match/MatchScene.h"
 #include "platform/app/Screen.h"
 #include "platform/core/Resources.h"
@@ -16,14 +17,7 @@
 #include "state/PrefKeys.h"
 #include "state/UserPrefs.h"
 
-#include <chrono>
-
 namespace hf {
-
-std::int64_t UnixTimeNow() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 void GameScript::Awake() {
     _tutorialStepToStepStartTime.clear();
@@ -96,7 +90,7 @@ void GameScript::Init() {
     }
     Security::setLevel(1);
     Security::setScore(0);
-    singlePlayGameId_ = UnixTimeNow();
+    singlePlayGameId_ = Extensions::UnixTimeNow();
     if (Setting::currentMode == GameModes::Tournament) Tournament();
     else Intro(gameIntro, false, false);
 }

@@ -5,6 +5,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Log.h"
 #include "match/GameScript.h"
+#include "match/Extensions.h"
 #include "match/MatchRules.h"
 
 #include "ball/CamFollow.h"
@@ -39,7 +40,7 @@ void GameScript::Intro(bool state, bool end, bool win) {
             gamePowerObj->SetActive(true);
             ShowCloseButton();
             Tutorial(1, 0);
-            UserPrefs::SetString(PrefKey::TutorialStartTimeStamp, std::to_string(UnixTimeNow()));
+            UserPrefs::SetString(PrefKey::TutorialStartTimeStamp, std::to_string(Extensions::UnixTimeNow()));
         } else if (soundManager) {
             soundManager->StopSound();
             soundManager->PlayMusic(0.4f);
@@ -79,7 +80,7 @@ void GameScript::Intro(bool state, bool end, bool win) {
     if (tutorialObj) tutorialObj->SetActive(false);
     if (!end) {
         if (tutorialMode) {
-            if (auto* label = FindLabel(introMessage, "Label")) label->SetText("[00D0FF]TRAINING MODE[-]\nTap to continue");
+            if (auto* label = FindLabel(introMessage, "Label")) label->SetKey("[00D0FF]TRAINING MODE[-]\nTap to continue");
             introMessage->transform().SetLocalPosition({0, 0, 0});
         }
         introMessage->SetActive(true);

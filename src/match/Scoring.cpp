@@ -155,9 +155,10 @@ void GameScript::ScoreOutcome(int sec, bool clean, bool pano, int throwNumber) {
         AddScore(points);
         SetLevel(true);
     } else if (tutorialState == 1) {
-        Tutorial(2, collected ? 3 : 2);
-    } else if (tutorialNo >= 1) {
-        Tutorial(tutorialNo, 3);
+        // Only the player's own shot is judged: the straight step wants a basket, the bank step the
+        // bank shot that takes the lit bonus. A demonstration's basket changes nothing.
+        if (tutorialNo == 2) Tutorial(2, collected ? 3 : 2);
+        else if (tutorialNo == 1) Tutorial(1, 3);
     }
     UserPrefs::SetInt(PrefKey::ScoredBasket, UserPrefs::GetInt(PrefKey::ScoredBasket, 0) + 1);
     CloseShootEnd();

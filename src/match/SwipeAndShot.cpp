@@ -11,6 +11,7 @@
 #include "ball/BallScript.h"
 #include "ball/CamFollow.h"
 #include "ball/Effects.h"
+#include "match/AnimPlay.h"
 #include "match/KeyboardShot.h"
 #include "match/MatchScene.h"
 #include "platform/app/Screen.h"
@@ -133,6 +134,7 @@ void GameScript::ReleaseSwipe() {
         if (speedSize > kLeastPower) {
             StartCoroutine(ShootAnim(speedSize, directionSize, 0));
             if (tutorialMode) {
+                AnimPlay::Stop();
                 if (tutorialObj) tutorialObj->SetActive(false);
                 if (Time::timeScale() == 0) Time::SetTimeScale(1);
             }

@@ -15,10 +15,10 @@
 
 namespace hf::test {
 
-MatchFixture::MatchFixture(GameModes mode, std::uint64_t seed, int difficulty) {
+MatchFixture::MatchFixture(GameModes mode, std::uint64_t seed, int difficulty, bool tutorialDone) {
     content::RegisterAll();
     Prefs::Use(PrefStore::InMemory());
-    UserPrefs::SetInt(PrefKey::Tutorial, 1);
+    if (tutorialDone) UserPrefs::SetInt(PrefKey::Tutorial, 1);
     UserPrefs::SetInt(PrefKey::Difficulty, difficulty);
     Random::Game().Seed(seed);
     Input::Reset();

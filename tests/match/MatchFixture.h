@@ -16,7 +16,8 @@ namespace hf::test {
 
 class MatchFixture {
 public:
-    explicit MatchFixture(GameModes mode, std::uint64_t seed = 1, int difficulty = 0);
+    // `tutorialDone` false: the store has no "Tutorial" yet, so the match is the training.
+    explicit MatchFixture(GameModes mode, std::uint64_t seed = 1, int difficulty = 0, bool tutorialDone = true);
     ~MatchFixture();
     MatchFixture(const MatchFixture&) = delete;
     MatchFixture& operator=(const MatchFixture&) = delete;

@@ -14,6 +14,8 @@
 #include "content/match/MatchClips.h"
 #include "content/match/SecondParticipants.h"
 #include "content/match/VersusScene.h"
+#include "content/match/TutorialArt.h"
+#include "content/match/TutorialOverlay.h"
 #include "content/match/UiKit.h"
 #include "content/physics/HoopColliders.h"
 #include "content/physics/PhysicsLayers.h"
@@ -232,7 +234,9 @@ void BuildHud(GameScript& game, GameButton& buttons) {
 
     // The pause button in the top corner.
     GameObject& pauseBtn = Node(&gui, "PauseBtn", {600, 230});
-    Button& pb = MakeButton(&pauseBtn, "Button", {0, 0}, {64, 64}, "II", &buttons, "BtnPause", {0.1f, 0.12f, 0.2f, 0.85f});
+    // Its face is a picture, so that the tutorial can swap it for the close button's.
+    Button& pb = MakeButton(&pauseBtn, "Button", {0, 0}, {64, 64}, "", &buttons, "BtnPause", {1, 1, 1, 1});
+    pb.gameObject()->GetComponent<Image>()->texture = tutorial::PauseIconTexture();
     // The camera view switches during play (not while paused), so it sits with the pause button.
     MakeButton(&pauseBtn, "View", {0, -76}, {64, 56}, "VIEW", &buttons, "BtnView", {0.1f, 0.12f, 0.2f, 0.85f}).gameObject()->GetComponentInChildren<Label>()->fontSize = 18;
     game.pauseBtn = &pauseBtn;
@@ -301,6 +305,8 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     over.SetActive(false);
     game.gameOverObj = &over;
     buttons.gameOverObj = &over;
+
+    BuildTutorialOverlay(game, *hud);
 }
 
 void BuildMatchScene() {
