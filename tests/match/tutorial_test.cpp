@@ -144,7 +144,7 @@ TEST_P(BankShot, OnlyTheBankShotThatTakesTheBonusPassesTheSecondStep) {
     const int throwsBefore = static_cast<int>(g().throws().size());
     m.SwipeUp(GetParam().up, 8, GetParam().drift);
     ASSERT_TRUE(Until([&] { return g().tutorialState >= 2; }));
-    EXPECT_EQ(step(), std::pair(2, GetParam().state)) << g().throws().back().outcome;
+    EXPECT_EQ(step(), std::pair(2, GetParam().state)) << OutcomeName(g().throws().back().outcome);
     EXPECT_EQ(static_cast<int>(g().throws().size()), throwsBefore + 1);
     if (GetParam().state == 2)
         EXPECT_EQ(g().tutorialMessage->text(), "[FF0000]UNSUCCESSFUL![-]\nBall should hit backboard first to make bank shot");

@@ -6,6 +6,7 @@
 #include "match/TutorialFinishedCall.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
+#include "platform/ui/FocusScope.h"
 
 #include <algorithm>
 #include <string>
@@ -164,6 +165,9 @@ void BuildFinishedScreen(GameScript& game, GameObject& hud) {
         text->depth = kDepth + 14;
     }
     if (auto* back = go.gameObject()->GetComponent<Image>()) back->depth = kDepth + 13;
+    // Return, Space or the gamepad's A press it; Back leaves through the match's own handler, as
+    // the close button does.
+    screen.AddComponent<FocusScope>()->firstFocus = &go;
     screen.SetActive(false);
     game.helpObject = &screen;
 }
