@@ -8,6 +8,7 @@
 #include "match/GameScript.h"
 #include "menus/AlertBox.h"
 #include "menus/BallsPage.h"
+#include "menus/QuitScreen.h"
 #include "menus/StadiumPage.h"
 #include "platform/ads/DemoAdNetwork.h"
 #include "platform/core/Resources.h"
@@ -246,6 +247,7 @@ TEST(StorePages, TheKeysBrowseAPageAndBackLeavesIt) {
         key(KeyCode::Back);
         EXPECT_TRUE(s.f.Active("MainButtonPanel"));
         EXPECT_FALSE(s.f.Active(page.panel));
+        EXPECT_FALSE(GameObject::Find("QuitScreen")->GetComponent<QuitScreen>()->isWindowOpen) << "one Back, one step";
     }
 }
 

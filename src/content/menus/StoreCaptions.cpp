@@ -1,5 +1,6 @@
 #include "content/menus/StoreCaptions.h"
 
+#include "match/MatchRules.h"
 #include "menus/BallsPage.h"
 #include "menus/StadiumPage.h"
 #include "state/Setting.h"
@@ -8,11 +9,11 @@
 
 namespace hf::content::menus {
 
-// The balls the match's rules treat apart (the scoring and the placement of the money balls).
 const char* BallPerkKey(int ball) {
-    if (ball == 16 || ball == 17) return "Store.PerkMoneyBall";  // every All-Stars basket counts double
-    if (ball == 18) return "Store.PerkQuickFire";                // fire after two baskets in a row, not three
-    if (ball >= 19) return "Store.PerkEnergy";                   // the energy bar fills twice as fast
+    const MatchRules& r = kMatchRules;
+    if (ball == r.moneyBall1 || ball == r.moneyBall2) return "Store.PerkMoneyBall";
+    if (ball == r.quickFireBall) return "Store.PerkQuickFire";
+    if (ball >= r.doubleEnergyFromBall) return "Store.PerkEnergy";
     return nullptr;
 }
 

@@ -27,7 +27,8 @@ private:
     int shown_ = -1;
 };
 
-// The text key of what ball `ball` changes in a match, or null when it changes nothing.
+// The text key of what ball `ball` changes in a match (the special balls of the match's rules), or
+// null when it plays like any other.
 const char* BallPerkKey(int ball);
 
 }  // namespace hf::content::menus
