@@ -101,6 +101,7 @@ void AutoPlayer::PollInput() {
                 }
                 return;
             }
+            if (PlayTutorial(now)) return;
             const bool ready = BallInHands() && !Visible(results_, "GameOver") && !Visible(pause_, "GamePause");
             if (!ready) {
                 ballSeen_ = false;

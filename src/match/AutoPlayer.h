@@ -3,6 +3,8 @@
 // the touches a person would make: a tap on the intro, then for each ball in the hands a swipe up
 // of about a third of the screen (where the game's power curve gives a throw at the hoop), with human
 // noise in length and drift that grows as the skill falls. It never reads or writes the match's state.
+// In the training match it waits for each hint, copies the swipe the finger shows, taps on the
+// messages to go on and presses the finished screen's continue control.
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -26,6 +28,11 @@ private:
     GameObject* Visible(Ref<GameObject>& cached, const char* name);  // the object while it is shown
     bool BallInHands();
     float Gaussian();
+    // The training match (AutoPlayerTutorial.cpp): true when the tutorial's overlay or finished
+    // screen is up, and so this frame is the tutorial's.
+    bool PlayTutorial(float now);
+    void PlanSwipeAlong(Vec2 from, Vec2 to);  // a watched swipe, made again with the hand's noise
+    void StartTap(Vec2 at);
 
     float skill_;
     Random random_;  // its own: the player's hand must not change the game's random numbers
@@ -37,6 +44,13 @@ private:
     std::size_t step_ = 0;
     bool ballSeen_ = false;
     Ref<GameObject> intro_, hand_, results_, pause_, heldBall_;
+    // The tutorial as watched: since when the finger's hint is up, the lowest and highest points
+    // its tip has shown, and when the next tap on a message or the finished screen falls.
+    Ref<GameObject> tutorial_, tutorialMessage_, tutorialInfo_, tutorialFinger_, tutorialFinished_;
+    float hintSeenAt_ = -1;
+    Vec2 hintLow_{0}, hintHigh_{0};
+    bool hintKnown_ = false;  // watched for a whole cycle since the instruction came up
+    float tutorialTapAt_ = -1;
 };
 
 }  // namespace hf

@@ -6,6 +6,7 @@
 
 #include "match/AutoPlayer.h"
 #include "match/GameScript.h"
+#include "match/UntilScene.h"
 #include "platform/app/Application.h"
 #include "platform/app/Flags.h"
 #include "platform/core/Engine.h"
@@ -38,6 +39,7 @@ struct MatchFlags {
 };
 MatchFlags flags;
 std::unique_ptr<AutoPlayer> autoPlayer;
+std::unique_ptr<UntilScene> untilScene;
 bool gameOverShown = false;
 bool demo = false;
 int highScoreAtEnd = -1;
@@ -118,7 +120,9 @@ void Register() {
                        app.add_flag("--autoplay", flags.autoplay,
                                     "An automatic player makes the taps and swipes a person would make");
                        app.add_option("--autoplay-skill", flags.skill, "The automatic player's skill, 0 (misses most) to 1 (scores most); default 0.8");
-                       app.add_option("--until", flags.until, "End the run when this happens: gameover (the results are shown)");
+                       app.add_option("--until", flags.until,
+                                      "End the run when this happens: gameover (the results or the tutorial's finished screen are "
+                                      "shown), or scene:NAME (the scene NAME becomes the active one)");
                        app.add_flag("--rival", flags.rival, "Add the rival shooter to an Arcade or Time Attack match (--mode)");
                        app.add_flag("--versus", flags.versus,
                                     "Play a versus match against the computer, timed like Time Attack (--mode timeattack or no --mode)");
@@ -138,7 +142,12 @@ void Register() {
                            return "--versus: a versus match is timed like Time Attack; --mode \"" + flags.mode + "\" cannot be one";
                        if (!(flags.versusSkill >= 0 && flags.versusSkill <= 1)) return std::string("--versus-skill: must be from 0 to 1");
                        if (flags.skill < 0 || flags.skill > 1) return std::string("--autoplay-skill: must be from 0 to 1");
-                       if (!flags.until.empty() && flags.until != "gameover") return "--until: \"" + flags.until + "\" is not gameover";
+                       if (flags.until.starts_with(UntilScene::kPrefix)) {
+                           const std::string scene = flags.until.substr(UntilScene::kPrefix.size());
+                           if (!SceneManager::Has(scene)) return "--until: \"" + scene + "\" is not a scene";
+                       } else if (!flags.until.empty() && flags.until != "gameover") {
+                           return "--until: \"" + flags.until + "\" is not gameover or scene:NAME";
+                       }
                        return std::string();
                    }});
 
@@ -166,10 +175,16 @@ void Register() {
             autoPlayer = std::make_unique<AutoPlayer>(flags.skill, o.seed ? *o.seed : 1);
             Engine::Current().AddSystem(autoPlayer.get());
         }
+        if (flags.until.starts_with(UntilScene::kPrefix)) {
+            untilScene = std::make_unique<UntilScene>(flags.until.substr(UntilScene::kPrefix.size()));
+            Engine::Current().AddSystem(untilScene.get());
+        }
     });
     Application::AddEndHook([] {
         if (autoPlayer) Engine::Current().RemoveSystem(autoPlayer.get());
         autoPlayer.reset();
+        if (untilScene) Engine::Current().RemoveSystem(untilScene.get());
+        untilScene.reset();
     });
     Application::AddReportWriter("match", WriteReport);
 }

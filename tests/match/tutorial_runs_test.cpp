@@ -1,0 +1,68 @@
+// The training match through the executable, as a new player meets it: on a fresh store the
+// automatic player goes through both steps and the finished screen back to the main menu; the
+// store then says the tutorial is done, and the next match is the mode asked for.
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace hf::test {
+namespace {
+
+GameRun Play(const TempDir& data, const std::string& until, const std::string& seed = "1") {
+    return RunGame({"--headless", "--data-dir", data.str(), "--mode", "arcade", "--autoplay", "--autoplay-skill", "1", "--seed", seed,
+                    "--until", until, "--report", "-"});
+}
+
+TEST(TutorialRuns, AFreshPlayerIsTrainedFirstThenPlaysTheChosenMode) {
+    TempDir data;
+    const GameRun training = Play(data, "scene:MainMenu");
+    ASSERT_EQ(training.exitCode, 0) << training.err;
+    const auto r = training.Report();
+    EXPECT_EQ(r["endReason"], "scene:MainMenu");
+    EXPECT_EQ(r["scene"], "MainMenu");
+    EXPECT_EQ(r["timedOut"], false);
+    EXPECT_EQ(r["warnings"], 0);
+
+    const GameRun dump = RunGame({"--data-dir", data.str(), "--dump-prefs", "--decoded"});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    const auto prefs = nlohmann::json::parse(dump.out);
+    EXPECT_EQ(prefs["Tutorial"], 1);
+    EXPECT_EQ(prefs["TutorialLastCompletedStep"], 2);
+    for (const char* key : {"TutorialStep1CompleteDuration", "TutorialStep2CompleteDuration"}) {
+        ASSERT_TRUE(prefs.contains(key)) << key;
+        EXPECT_GE(prefs[key].get<int>(), 2) << key << ": a demonstration and a throw at least";
+    }
+    const auto start = std::stoll(prefs["TutorialStartTimeStamp"].get<std::string>());
+    const auto end = std::stoll(prefs["TutorialEndTimeStamp"].get<std::string>());
+    EXPECT_GT(start, 1'700'000'000'000) << "milliseconds of the present day";
+    EXPECT_GE(end, start);
+
+    const GameRun match = Play(data, "gameover");
+    ASSERT_EQ(match.exitCode, 0) << match.err;
+    const auto m = match.Report();
+    EXPECT_EQ(m["tutorial"], false);
+    EXPECT_EQ(m["mode"], "Arcade");
+    EXPECT_EQ(m["gameEnded"], true);
+    EXPECT_EQ(m["balls"], 0);
+    EXPECT_GE(m["statTotalShoot"].get<int>(), 5);
+}
+
+TEST(TutorialRuns, TheSameSeedPlaysTheSameTraining) {
+    auto strip = [](nlohmann::json j) { j.erase("wallSeconds"); return j; };
+    TempDir a, b;
+    const GameRun first = Play(a, "gameover", "4"), second = Play(b, "gameover", "4");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const auto r = first.Report();
+    EXPECT_EQ(r["tutorial"], true) << "the finished screen ends a run asked to stop at the results";
+    EXPECT_EQ(strip(r), strip(second.Report()));
+}
+
+TEST(TutorialRuns, AnUnknownSceneToStopAtIsABadCommandLine) {
+    const GameRun run = RunGame({"--headless", "--until", "scene:Nowhere"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("Nowhere"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+}  // namespace
+}  // namespace hf::test
