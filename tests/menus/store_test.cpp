@@ -29,7 +29,7 @@ namespace {
 // One page as a player meets it: the menu button that opens it, its buttons, and what it shows.
 struct Page {
     const char* name;
-    const char* open;    // the main menu's button
+    const char* open;  // the main menu's button
     const char* panel;
     const char* prefix;  // its store keys
     const char* prev;
@@ -69,9 +69,7 @@ struct Store {
         AlertBox* box = AlertBox::instance();
         return box && box->currentMessage() ? box->currentMessage()->Title : "";
     }
-    int Stored(const char* suffix, int id, int def = -7) {
-        return UserPrefs::GetInt(PrefKey::Item(page.prefix, id, suffix), def);
-    }
+    int Stored(const char* suffix, int id, int def = -7) { return UserPrefs::GetInt(PrefKey::Item(page.prefix, id, suffix), def); }
 
     const Page& page;
     MenuFixture f{"MainMenu"};

@@ -23,11 +23,9 @@ void BallPageCaptions::LateUpdate() {
     shown_ = ball;
     if (counter) counter->SetText(std::to_string(ball + 1) + " / " + std::to_string(Setting::kBallCount));
     if (!perk) return;
-    if (const char* key = BallPerkKey(ball)) perk->SetKey(key);
-    else {
-        perk->SetKey("");
-        perk->SetText("");
-    }
+    const char* key = BallPerkKey(ball);
+    perk->SetKey(key ? key : "");
+    if (!key) perk->SetText("");
 }
 
 void ArenaPageCaptions::LateUpdate() {

@@ -34,7 +34,7 @@ constexpr float kItemY = 0;            // the display ball, the court picture
 constexpr float kArrowX = 240;         // previous and next of the ball page, either side of the ball
 constexpr float kPictureArrowX = 330;  // the same beside the court picture
 constexpr Vec2 kPictureSize{480, 270};
-constexpr float kButtonY = -228;       // the action button
+constexpr float kButtonY = -228;  // the action button, and under it BACK
 constexpr Vec2 kButtonSize{320, 76};
 constexpr float kBackY = -308;
 // The display ball's size on screen, in units across: big enough to see its pattern turn.
