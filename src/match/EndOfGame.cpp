@@ -106,13 +106,14 @@ float GameScript::SuccessRate() const {
 
 void GameScript::GameEnd() {
     isGameOver = true;
-    endScoreLabel->SetText("Your Score");
+    endScoreLabel->SetKey("Your Score");
     endMode->SetText(Localization::Get(ModeName(Setting::currentMode)));
     endScore->SetText(std::to_string(Security::getScore()));
     if (obstacle) obstacle->GameOver();
-    endStatistic->SetText("Total Shots : [FFBB00]" + std::to_string(statTotalShoot) + "[-]\nBaskets : [FFBB00]" +
-                          std::to_string(statTotalBasket) + "[-]\nTotal Bonus : [FFBB00]" + std::to_string(statTotalBonus) +
-                          "[-]\nSuccess Rate : [FFBB00]%" + FormatRate(SuccessRate()) + "[-]");
+    endStatistic->SetText(Localization::Get("Total Shots : ") + "[FFBB00]" + std::to_string(statTotalShoot) + "[-]\n" +
+                          Localization::Get("Baskets : ") + "[FFBB00]" + std::to_string(statTotalBasket) + "[-]\n" +
+                          Localization::Get("Total Bonus : ") + "[FFBB00]" + std::to_string(statTotalBonus) + "[-]\n" +
+                          Localization::Get("Success Rate : ") + "[FFBB00]%" + FormatRate(SuccessRate()) + "[-]");
     gameOverObj->SetActive(true);
     const std::string key = PrefKey::HighScore(Setting::currentMode);
     if (UserPrefs::GetInt(key, 0) < Security::getScore()) {

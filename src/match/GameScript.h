@@ -253,6 +253,11 @@ private:
     void HandleTouch();
     void ReleaseSwipe();
     void ShowKeyboardCharge();
+    // Play is on: neither paused nor over (the pop-ups of a basket show only then).
+    bool InPlay() const;
+    void HidePopUps();
+    // Beside the points of a basket: "CLEAN!" or "BANK SHOT!" (nothing for an ordinary basket).
+    void ShowShotKind(bool clean, bool bank);
     void Shoot(float size, float direction);
     // Placement.
     void PlaceAt(float angle, float distance);

@@ -34,7 +34,7 @@ void GameScript::SetLevel(bool addBasket) {
                 Setting::levelCounter -= maxLevelCounter();
                 Security::addLevel(1);
                 statMaxLevel = std::max(statMaxLevel, Security::getLevel());
-                if (levelUp) levelUp->Play();
+                if (levelUp && InPlay()) levelUp->Play();
                 if (Security::getLevel() >= 2) ShowIcon("BoostX" + std::to_string(Security::getLevel()));
             }
         } else if (Setting::levelCounter > maxLevelCounter()) {

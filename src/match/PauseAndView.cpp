@@ -31,9 +31,9 @@ void GameScript::Pause(bool state) {
     gamePauseObj->SetActive(true);
     ShowGui(false);
     if (pauseMessage)
-        pauseMessage->SetText("Total Shots : [FFBB00]" + std::to_string(statTotalShoot) + "[-]\nBaskets : [FFBB00]" +
-                              std::to_string(statTotalBasket) + "[-]\nBonus : [FFBB00]" + std::to_string(statTotalBonus) +
-                              "[-]\n");
+        pauseMessage->SetText(Localization::Get("Total Shots : ") + "[FFBB00]" + std::to_string(statTotalShoot) + "[-]\n" +
+                              Localization::Get("Baskets : ") + "[FFBB00]" + std::to_string(statTotalBasket) + "[-]\n" +
+                              Localization::Get("Bonus : ") + "[FFBB00]" + std::to_string(statTotalBonus) + "[-]\n");
 }
 
 void GameScript::ViewMode(const std::string& mode) {

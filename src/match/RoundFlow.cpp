@@ -49,7 +49,7 @@ void GameScript::Intro(bool state, bool end, bool win) {
     }
 
     introTimer = Time::time() + 6;
-    if (auto* label = FindLabel(introMessage, "Label")) label->SetText("Tap the screen to continue");
+    if (auto* label = FindLabel(introMessage, "Label")) label->SetKey("Tap the screen to continue");
     player->transform().SetParent(nullptr, true);
     if (end) {
         player->transform().SetPosition(SceneFrame({0.4f, 0, 1.85f}));
@@ -134,21 +134,21 @@ void GameScript::ResetGame() {
     switch (Setting::currentMode) {
         case GameModes::Tournament:
             Security::setTimer(20);
-            singleTitle->SetText("TIME LEFT");
+            singleTitle->SetKey("TIME LEFT");
             break;
         case GameModes::TimeAttack:
             Security::setTimer(timeUnit);
-            singleTitle->SetText("TIME LEFT");
+            singleTitle->SetKey("TIME LEFT");
             break;
         case GameModes::AllStars:
             Security::setTimer(timeUnit);
-            singleTitle->SetText("TIME LEFT");
+            singleTitle->SetKey("TIME LEFT");
             multiBoard->SetActive(true);
-            multiTitle->SetText("LEFT/BASKET");
+            multiTitle->SetKey("LEFT/BASKET");
             bonusMode = false;
             break;
         default:
-            singleTitle->SetText("BALL LEFT");
+            singleTitle->SetKey("BALL LEFT");
             Security::setBall(ballUnit);
             SetBall();
             break;
@@ -170,6 +170,7 @@ void GameScript::ResetGame() {
 
 void GameScript::ShowGui(bool state) {
     if (!state) {
+        HidePopUps();
         for (auto* o : {playerBoard.Get(), singleBoard.Get(), multiBoard.Get(), pauseBtn.Get(), gamePowerObj.Get()})
             if (o) o->SetActive(false);
         return;

@@ -153,6 +153,7 @@ void GameScript::ScoreOutcome(int sec, bool clean, bool pano, int throwNumber) {
         if (Setting::currentMode == GameModes::AllStars && (IsMoneyBall(Setting::currentBall) || IsMoneyBallThrow(throwNumber)))
             points *= kMatchRules.moneyBallMultiplier;
         AddScore(points);
+        ShowShotKind(clean, pano);
         SetLevel(true);
     } else if (tutorialState == 1) {
         // Only the player's own shot is judged: the straight step wants a basket, the bank step the
@@ -174,8 +175,29 @@ void GameScript::CloseShootEnd() {
     if (Setting::currentMode == GameModes::AllStars) WriteAllStarsCounter();
 }
 
+bool GameScript::InPlay() const { return !Setting::gameEnded && !Setting::gamePaused; }
+
+void GameScript::HidePopUps() {
+    // A pop-up belongs to play: a panel that opens takes it away rather than showing under or over it.
+    if (scoreAdd) scoreAdd->SetActive(false);
+    if (bonusGUIAnim) bonusGUIAnim->gameObject()->SetActive(false);
+    if (levelUp) {
+        levelUp->Stop();
+        if (GameObject* text = levelUp->gameObject()->FindChild("Text")) text->SetActive(false);
+    }
+}
+
+void GameScript::ShowShotKind(bool clean, bool bank) {
+    if (!scoreAdd || !scoreAdd->activeSelf()) return;
+    GameObject* kind = scoreAdd->FindChild("Kind");
+    Label* label = kind ? kind->GetComponent<Label>() : nullptr;
+    if (!label) return;
+    kind->SetActive(clean || bank);
+    if (clean || bank) label->SetKey(clean ? "Match.Clean" : "Match.Bank");
+}
+
 void GameScript::AddScore(int point) {
-    if (scoreAdd) {
+    if (scoreAdd && InPlay()) {
         scoreAdd->SetActive(true);
         if (auto* label = scoreAdd->GetComponentInChildren<Label>(true)) label->SetText("+" + std::to_string(point));
         PlayClip(scoreAdd);

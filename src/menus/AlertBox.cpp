@@ -5,6 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Localization.h"
 
 #include <cctype>
 
@@ -15,8 +16,19 @@ Ref<AlertBox>& Instance() {
     return instance;
 }
 
+// Capitals of ASCII and of the accented Latin letters the game's languages use (UTF-8 "\xC3\xA0" to
+// "\xC3\xBE", à to þ, whose capitals lie 0x20 below them), so that "vídeo" becomes "VÍDEO".
 std::string Upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c == 0xC3 && i + 1 < s.size()) {
+            const auto next = static_cast<unsigned char>(s[i + 1]);
+            if (next >= 0xA0 && next <= 0xBE && next != 0xB7) s[i + 1] = static_cast<char>(next - 0x20);
+            ++i;
+        } else if (c < 0x80) {
+            s[i] = static_cast<char>(std::toupper(c));
+        }
+    }
     return s;
 }
 }  // namespace
@@ -52,7 +64,9 @@ void AlertBox::Show(const std::string& title, const std::string& message, const 
         return;
     }
     if (box->CanMsgBoxShow()) {
-        box->m_MessageBoxQueue.push_back({Upper(title), message});
+        // The game's notices are keys of the catalogues (their English text); a notice from outside
+        // the game that no catalogue knows is shown as it came.
+        box->m_MessageBoxQueue.push_back({Upper(Localization::GetOr(title, title)), Localization::GetOr(message, message)});
         return;
     }
     if (callbackHandle) callbackHandle(MessageBoxResponse::YES);

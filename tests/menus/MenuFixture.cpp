@@ -9,6 +9,7 @@
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Localization.h"
 #include "state/PrefKeys.h"
 #include "state/UserPrefs.h"
 
@@ -16,7 +17,7 @@
 
 namespace hf::test {
 
-MenuFixture::MenuFixture(const std::string& scene) {
+MenuFixture::MenuFixture(const std::string& scene, const std::string& language) {
     content::RegisterAll();
     Prefs::Use(PrefStore::InMemory());
     UserPrefs::SetInt(PrefKey::Tutorial, 1);
@@ -28,6 +29,7 @@ MenuFixture::MenuFixture(const std::string& scene) {
     Options options;
     options.headless = true;
     content::InstallSystems(*engine_, options);
+    if (!language.empty()) Localization::SetLanguage(language);
     EXPECT_TRUE(engine_->scenes().LoadNow(scene));
     Frames(1);
 }
@@ -36,6 +38,7 @@ MenuFixture::~MenuFixture() {
     content::UninstallSystems(*engine_);
     engine_.reset();
     Input::Reset();
+    Localization::SetLanguage(Localization::kFallback);
 }
 
 void MenuFixture::Frames(int n) {

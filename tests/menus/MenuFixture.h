@@ -12,7 +12,8 @@ namespace hf::test {
 
 class MenuFixture {
 public:
-    explicit MenuFixture(const std::string& scene);
+    // `language`: the texts' language for the run (empty: as the game chooses it, English here).
+    explicit MenuFixture(const std::string& scene, const std::string& language = "");
     ~MenuFixture();
     MenuFixture(const MenuFixture&) = delete;
     MenuFixture& operator=(const MenuFixture&) = delete;

@@ -169,7 +169,7 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     // The boards across the top.
     GameObject& playerBoard = Node(&gui, "PlayerBoard", {-470, 300});
     MakePanel(&playerBoard, "Back", {0, 0}, {280, 86}, {0.04f, 0.06f, 0.12f, 0.72f});
-    MakeLabel(&playerBoard, "ScoreTitle", {0, 24}, "SCORE", 20, {0.75f, 0.8f, 0.9f, 1}, true).depth = 1;
+    Keyed(MakeLabel(&playerBoard, "ScoreTitle", {0, 24}, "", 20, {0.75f, 0.8f, 0.9f, 1}, true), "Hud.Score").depth = 1;
     Label& score = MakeLabel(&playerBoard, "ScoreLabel", {0, -12}, "00000", 46, {1, 1, 1, 1}, true);
     score.depth = 1;
     game.playerBoard = &playerBoard;
@@ -177,14 +177,14 @@ void BuildHud(GameScript& game, GameButton& buttons) {
 
     GameObject& single = Node(&gui, "SingleBoard", {470, 300});
     MakePanel(&single, "Back", {0, 0}, {240, 86}, {0.04f, 0.06f, 0.12f, 0.72f});
-    game.singleTitle = &MakeLabel(&single, "SingleTitle", {0, 24}, "BALL LEFT", 20, {0.75f, 0.8f, 0.9f, 1}, true);
+    game.singleTitle = &Keyed(MakeLabel(&single, "SingleTitle", {0, 24}, "", 20, {0.75f, 0.8f, 0.9f, 1}, true), "BALL LEFT");
     game.singleLabel = &MakeLabel(&single, "SingleLabel", {0, -12}, "05", 46, {1, 1, 1, 1}, true);
     game.singleTitle->depth = game.singleLabel->depth = 1;
     game.singleBoard = &single;
 
     GameObject& multi = Node(&gui, "MultiBoard", {225, 300});
     MakePanel(&multi, "Back", {0, 0}, {220, 86}, {0.04f, 0.06f, 0.12f, 0.72f});
-    game.multiTitle = &MakeLabel(&multi, "MultiTitle", {0, 24}, "LEFT/BASKET", 20, {0.75f, 0.8f, 0.9f, 1}, true);
+    game.multiTitle = &Keyed(MakeLabel(&multi, "MultiTitle", {0, 24}, "", 20, {0.75f, 0.8f, 0.9f, 1}, true), "LEFT/BASKET");
     game.multiLabel = &MakeLabel(&multi, "MultiLabel", {0, -12}, "", 40, {1, 1, 1, 1}, true);
     game.multiTitle->depth = game.multiLabel->depth = 1;
     game.multiBoard = &multi;
@@ -200,8 +200,9 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     auto* barPs = barFire->AddComponent<ParticleSystem>();
     barPs->playOnAwake = false;
     barPs->material = GlowMaterial({0.19f, 0.047f, 0.015f, 1});
-    GameObject& levelUp = Node(&gui, "LevelUp", {0, 150});
-    Label& levelUpText = MakeLabel(&levelUp, "Text", {0, 0}, "[FFDD33]LEVEL UP![-]", 54, {1, 1, 1, 1}, true);
+    // Below the points of a basket, so that the energy badge above them never covers it.
+    GameObject& levelUp = Node(&gui, "LevelUp", {0, 20});
+    Label& levelUpText = Keyed(MakeLabel(&levelUp, "Text", {0, 0}, "", 54, {1, 1, 1, 1}, true), "Hud.LevelUp");
     levelUpText.depth = 5;
     levelUpText.gameObject()->SetActive(false);
     auto* levelUpAnim = levelUp.AddComponent<Animation>();
@@ -211,6 +212,13 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     // The points of a basket and the board icon pop up in the middle.
     GameObject& scoreAdd = Node(&gui, "ScoreAdd", {0, 90});
     MakeLabel(&scoreAdd, "Label", {0, 0}, "+0", 64, {1, 0.85f, 0.2f, 1}, true).depth = 5;
+    // What the shot was, to the right of its points: its left edge clears the widest points a
+    // basket can make (+1440: 3 x 10 on fire x 6 for a bonus x 4 for the energy x 2 for a money ball).
+    Label& kind = MakeLabel(&scoreAdd, "Kind", {150, -4}, "", 30, {0.55f, 0.95f, 1, 1}, true);
+    kind.pivot = {0, 0.5f};
+    kind.align = TextAlign::Left;
+    kind.depth = 5;
+    kind.gameObject()->SetActive(false);
     clips::AddPopClip(*scoreAdd.AddComponent<Animation>(), 0.4f, true);
     scoreAdd.SetActive(false);
     game.scoreAdd = &scoreAdd;
@@ -228,24 +236,25 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     // The power meter at the left edge.
     GameObject& power = Node(&gui, "GamePower", {-600, -40});
     Slider& meter = MakeBar(&power, "UserMeter", {0, 0}, {26, 300}, {1, 0.72f, 0.1f, 1}, true);
-    MakeLabel(&power, "Title", {0, -175}, "POWER", 18, {0.85f, 0.88f, 0.95f, 1}, true);
+    Keyed(MakeLabel(&power, "Title", {0, -175}, "", 18, {0.85f, 0.88f, 0.95f, 1}, true), "Hud.Power");
     game.gamePowerObj = &power;
     game.userMeterSlider = &meter;
 
     // The pause button in the top corner.
-    GameObject& pauseBtn = Node(&gui, "PauseBtn", {600, 230});
+    // Below the balls board's corner.
+    GameObject& pauseBtn = Node(&gui, "PauseBtn", {600, 200});
     // Its face is a picture, so that the tutorial can swap it for the close button's.
     Button& pb = MakeButton(&pauseBtn, "Button", {0, 0}, {64, 64}, "", &buttons, "BtnPause", {1, 1, 1, 1});
     pb.gameObject()->GetComponent<Image>()->texture = tutorial::PauseIconTexture();
     // The camera view switches during play (not while paused), so it sits with the pause button.
-    MakeButton(&pauseBtn, "View", {0, -76}, {64, 56}, "VIEW", &buttons, "BtnView", {0.1f, 0.12f, 0.2f, 0.85f}).gameObject()->GetComponentInChildren<Label>()->fontSize = 18;
+    Keyed(MakeButton(&pauseBtn, "View", {0, -76}, {64, 56}, "", &buttons, "BtnView", {0.1f, 0.12f, 0.2f, 0.85f}), "Hud.View").gameObject()->GetComponentInChildren<Label>()->fontSize = 16;
     game.pauseBtn = &pauseBtn;
     game.pauseBtnIcon = pb.gameObject()->GetComponent<Image>();
 
     // The intro's call to tap.
     GameObject& intro = Node(hud, "IntroMessage", {0, -250});
     MakePanel(&intro, "Back", {0, 0}, {560, 70}, {0, 0, 0, 0.55f});
-    MakeLabel(&intro, "Label", {0, 0}, "Tap the screen to continue", 34, {1, 1, 1, 1}, true).depth = 1;
+    Keyed(MakeLabel(&intro, "Label", {0, 0}, "", 34, {1, 1, 1, 1}, true), "Tap the screen to continue").depth = 1;
     intro.SetActive(false);
     game.introMessage = &intro;
 
@@ -267,16 +276,16 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     GameObject& pause = Node(hud, "GamePause");
     MakePanel(&pause, "Dim", {0, 0}, {4000, 2000}, {0, 0, 0, 0.55f});
     MakePanel(&pause, "Back", {0, 20}, {520, 460}, {0.05f, 0.07f, 0.14f, 0.95f}).depth = 1;
-    MakeLabel(&pause, "Title", {0, 205}, "PAUSED", 44, {1, 1, 1, 1}, true).depth = 2;
+    Keyed(MakeLabel(&pause, "Title", {0, 205}, "", 44, {1, 1, 1, 1}, true), "Match.Paused").depth = 2;
     game.pauseMode = &MakeLabel(&pause, "PauseMode", {0, 155}, "", 30, {1, 0.73f, 0, 1}, true);
     game.pauseMessage = &MakeLabel(&pause, "PauseMessage", {0, 70}, "", 28);
     game.pauseMode->depth = game.pauseMessage->depth = 2;
-    Button& resume = MakeButton(&pause, "Resume", {0, -40}, {300, 60}, "RESUME", &buttons, "BtnResume");
+    Button& resume = Keyed(MakeButton(&pause, "Resume", {0, -40}, {300, 60}, "", &buttons, "BtnResume"), "Match.Resume");
     resume.depth = 3;
     // Keys and the gamepad reach the panel; the Back key resumes through the match's own handler.
     pause.AddComponent<FocusScope>()->firstFocus = &resume;
-    MakeButton(&pause, "Restart", {-80, -115}, {150, 56}, "RESTART", &buttons, "BtnRestart", {0.2f, 0.55f, 0.3f, 0.95f}).depth = 3;
-    MakeButton(&pause, "Menu", {80, -115}, {150, 56}, "MENU", &buttons, "BtnMenu", {0.6f, 0.25f, 0.2f, 0.95f}).depth = 3;
+    Keyed(MakeButton(&pause, "Restart", {-80, -115}, {150, 56}, "", &buttons, "BtnRestart", {0.2f, 0.55f, 0.3f, 0.95f}), "Match.Restart").depth = 3;
+    Keyed(MakeButton(&pause, "Menu", {80, -115}, {150, 56}, "", &buttons, "BtnMenu", {0.6f, 0.25f, 0.2f, 0.95f}), "Match.Menu").depth = 3;
     pause.SetActive(false);
     game.gamePauseObj = &pause;
     buttons.gamePauseObj = &pause;
@@ -285,23 +294,23 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     GameObject& over = Node(hud, "GameOver");
     MakePanel(&over, "Back", {0, 0}, {560, 560}, {0.05f, 0.07f, 0.14f, 0.94f});
     game.endMode = &MakeLabel(&over, "EndMode", {0, 235}, "", 40, {1, 0.73f, 0, 1}, true);
-    game.endScoreLabel = &MakeLabel(&over, "EndScoreLabel", {0, 180}, "Your Score", 28, {0.8f, 0.85f, 0.95f, 1});
+    game.endScoreLabel = &Keyed(MakeLabel(&over, "EndScoreLabel", {0, 180}, "", 28, {0.8f, 0.85f, 0.95f, 1}), "Your Score");
     game.endScore = &MakeLabel(&over, "EndScore", {0, 125}, "0", 72, {1, 1, 1, 1}, true);
-    MakeLabel(&over, "BestTitle", {-90, 60}, "Best", 26, {0.8f, 0.85f, 0.95f, 1});
+    Keyed(MakeLabel(&over, "BestTitle", {-90, 60}, "", 26, {0.8f, 0.85f, 0.95f, 1}), "Match.Best");
     game.endHscore = &MakeLabel(&over, "EndHscore", {30, 60}, "0", 30, {1, 1, 1, 1}, true);
     game.endStatistic = &MakeLabel(&over, "EndStatistic", {0, -50}, "", 27);
     for (Label* l : {game.endMode.Get(), game.endScoreLabel.Get(), game.endScore.Get(), game.endHscore.Get(), game.endStatistic.Get()})
         l->depth = 1;
     GameObject& best = Node(&over, "NewBestScore", {185, 130});
-    Label& bestText = MakeLabel(&best, "Text", {0, 0}, "[33FF00]NEW\nBEST![-]", 28, {1, 1, 1, 1}, true);
+    Label& bestText = Keyed(MakeLabel(&best, "Text", {0, 0}, "", 28, {1, 1, 1, 1}, true), "Match.NewBest");
     bestText.depth = 2;
     bestText.gameObject()->SetActive(false);
     clips::AddPulseClip(*best.AddComponent<Animation>(), "Text");
     game.newBestScore = best.GetComponent<Animation>();
-    Button& again = MakeButton(&over, "Restart", {-120, -225}, {200, 64}, "RESTART", &buttons, "BtnRestart", {0.2f, 0.55f, 0.3f, 0.95f});
+    Button& again = Keyed(MakeButton(&over, "Restart", {-120, -225}, {200, 64}, "", &buttons, "BtnRestart", {0.2f, 0.55f, 0.3f, 0.95f}), "Match.Restart");
     again.depth = 2;
     over.AddComponent<FocusScope>()->firstFocus = &again;
-    MakeButton(&over, "Menu", {120, -225}, {200, 64}, "MENU", &buttons, "BtnMenu", {0.6f, 0.25f, 0.2f, 0.95f}).depth = 2;
+    Keyed(MakeButton(&over, "Menu", {120, -225}, {200, 64}, "", &buttons, "BtnMenu", {0.6f, 0.25f, 0.2f, 0.95f}), "Match.Menu").depth = 2;
     over.SetActive(false);
     game.gameOverObj = &over;
     buttons.gameOverObj = &over;

@@ -1,8 +1,12 @@
 #include "content/match/HudSprites.h"
 
 #include "platform/ui/Font.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/Markup.h"
 
 #include <algorithm>
+#include <map>
+#include <vector>
 #include <cmath>
 #include <string>
 
@@ -12,14 +16,14 @@ constexpr int kCellW = 320, kCellH = 104;
 
 struct Badge {
     const char* name;
-    const char* caption;
-    unsigned fill;  // 0xRRGGBB
+    const char* caption;  // null: the text of "Badge." and the name, in the player's language
+    unsigned fill;        // 0xRRGGBB
 };
 constexpr Badge kBadges[] = {
-    {"FireX2", "FIRE x2", 0xE0651A},   {"FireX3", "FIRE x3", 0xE0351A},   {"FireX10", "FIRE x10", 0xC8102E},
-    {"BoostX2", "ENERGY 2", 0xD8B000}, {"BoostX3", "ENERGY 3", 0x21A34A}, {"BoostX4", "ENERGY 4", 0x1E5BD8},
-    {"BonusTime", "+5 SEC", 0x1E9E5A}, {"BonusBall", "+1 BALL", 0x2A62D0}, {"BonusX2", "BONUS x2", 0xE0A020},
-    {"BonusX4", "BONUS x4", 0xE05A20}, {"BonusX6", "BONUS x6", 0xC01848},
+    {"FireX2", nullptr, 0xE0651A},    {"FireX3", nullptr, 0xE0351A},   {"FireX10", nullptr, 0xC8102E},
+    {"BoostX2", nullptr, 0xD8B000},   {"BoostX3", nullptr, 0x21A34A},  {"BoostX4", nullptr, 0x1E5BD8},
+    {"BonusTime", nullptr, 0x1E9E5A}, {"BonusBall", nullptr, 0x2A62D0}, {"BonusX2", nullptr, 0xE0A020},
+    {"BonusX4", nullptr, 0xE05A20},   {"BonusX6", nullptr, 0xC01848},
     // The rank badges of the level-up banner, by energy level: numbers, so that every language reads them.
     {"level_1", "1", 0xC83020}, {"level_2", "2", 0xD8B000}, {"level_3", "3", 0x21A34A}, {"level_4", "4", 0x1E5BD8},
 };
@@ -36,7 +40,7 @@ void Blend(Texture& t, int x, int y, float r, float g, float b, float a) {
 }
 
 // A rounded, softly shaded plate with a light rim, and its caption in bold white with a shadow.
-void PaintBadge(Texture& t, int ox, int oy, const Badge& badge, GlyphCache& font) {
+void PaintBadge(Texture& t, int ox, int oy, const Badge& badge, const std::u32string& text, GlyphCache& font) {
     const float r = ((badge.fill >> 16) & 255) / 255.0f, g = ((badge.fill >> 8) & 255) / 255.0f, b = (badge.fill & 255) / 255.0f;
     const float radius = 26;
     for (int y = 0; y < kCellH; ++y)
@@ -50,15 +54,14 @@ void PaintBadge(Texture& t, int ox, int oy, const Badge& badge, GlyphCache& font
             Blend(t, ox + x, oy + y, std::min(1.0f, r * shade + rim * 0.5f), std::min(1.0f, g * shade + rim * 0.5f),
                   std::min(1.0f, b * shade + rim * 0.5f), inside * 0.95f);
         }
-    const std::string text = badge.caption;
     float width = 0;
-    for (char c : text) width += font.Get(static_cast<unsigned char>(c)).advance;
+    for (char32_t c : text) width += font.Get(c).advance;
     const float baseline = oy + kCellH / 2.0f + (font.ascender() + font.descender()) / 2;
     for (int pass = 0; pass < 2; ++pass) {
         float pen = ox + (kCellW - width) / 2;
         const int shadow = pass == 0 ? 3 : 0;
-        for (char c : text) {
-            const Glyph& gl = font.Get(static_cast<unsigned char>(c));
+        for (char32_t c : text) {
+            const Glyph& gl = font.Get(c);
             if (gl.page >= 0) {
                 const Texture& page = *font.page(gl.page);
                 const int sx = static_cast<int>(gl.u0 * page.width), sy = static_cast<int>(gl.v0 * page.height);
@@ -80,15 +83,19 @@ constexpr int kColumns = 2;
 Vec2 CellAt(int i) { return {static_cast<float>((i % kColumns) * kCellW), static_cast<float>((i / kColumns) * kCellH)}; }
 
 // The cells are known at once; the picture is painted when it is first drawn (never, headless).
-std::shared_ptr<SpriteAtlas> Paint() {
+std::shared_ptr<SpriteAtlas> Paint(const std::string& language) {
     auto atlas = std::make_shared<SpriteAtlas>();
     const int rows = (static_cast<int>(std::size(kBadges)) + kColumns - 1) / kColumns;
-    atlas->texture = Texture::MakeLazy("HudSprites", kCellW * kColumns, kCellH * rows, [](Texture& t) {
+    std::vector<std::u32string> captions;
+    for (const Badge& badge : kBadges)
+        captions.push_back(DecodeUtf8(badge.caption ? badge.caption : Localization::Get(std::string("Badge.") + badge.name)));
+    atlas->texture = Texture::MakeLazy("HudSprites-" + language, kCellW * kColumns, kCellH * rows, [captions](Texture& t) {
         GlyphCache& font = Fonts::Get(FontStyle::Bold, 54);
         int i = 0;
         for (const Badge& badge : kBadges) {
-            const Vec2 at = CellAt(i++);
-            PaintBadge(t, static_cast<int>(at.x), static_cast<int>(at.y), badge, font);
+            const Vec2 at = CellAt(i);
+            PaintBadge(t, static_cast<int>(at.x), static_cast<int>(at.y), badge, captions[i], font);
+            ++i;
         }
     });
     int i = 0;
@@ -101,8 +108,10 @@ std::shared_ptr<SpriteAtlas> Paint() {
 }  // namespace
 
 std::shared_ptr<const SpriteAtlas> HudSprites() {
-    static std::shared_ptr<const SpriteAtlas> atlas;
-    if (!atlas) atlas = Paint();
+    // One atlas per language the run has shown: the captions are painted into the picture.
+    static std::map<std::string, std::shared_ptr<const SpriteAtlas>> atlases;
+    auto& atlas = atlases[Localization::language()];
+    if (!atlas) atlas = Paint(Localization::language());
     return atlas;
 }
 

@@ -18,6 +18,17 @@ Label& MakeLabel(GameObject* parent, const std::string& name, Vec2 at, const std
     return *label;
 }
 
+Label& Keyed(Label& label, const std::string& key) {
+    label.SetKey(key);
+    return label;
+}
+
+Button& Keyed(Button& button, const std::string& key) {
+    if (GameObject* text = button.gameObject()->FindChild("Text"))
+        if (auto* label = text->GetComponent<Label>()) label->SetKey(key);
+    return button;
+}
+
 Image& MakePanel(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, Color color) {
     auto* image = Node(parent, name, at).AddComponent<Image>();
     image->size = size;

@@ -3,9 +3,11 @@
 namespace hf::content {
 
 void RegisterTexts() {
-    Localization::AddCatalogue("en", "English", EnglishTexts());
-    Localization::AddCatalogue("de", "Deutsch", GermanTexts());
-    Localization::AddCatalogue("es", "Español", SpanishTexts());
+    auto english = EnglishTexts(), german = GermanTexts(), spanish = SpanishTexts();
+    AddPlayTexts(english, german, spanish);
+    Localization::AddCatalogue("en", "English", std::move(english));
+    Localization::AddCatalogue("de", "Deutsch", std::move(german));
+    Localization::AddCatalogue("es", "Español", std::move(spanish));
 }
 
 }  // namespace hf::content

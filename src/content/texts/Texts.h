@@ -11,6 +11,8 @@ namespace hf::content {
 std::vector<TextEntry> EnglishTexts();
 std::vector<TextEntry> GermanTexts();
 std::vector<TextEntry> SpanishTexts();
+// The match's HUD, panels, badges and the advert card (PlayTexts.cpp), added to each language.
+void AddPlayTexts(std::vector<TextEntry>& english, std::vector<TextEntry>& german, std::vector<TextEntry>& spanish);
 
 // Adds the three catalogues (en, de, es).
 void RegisterTexts();

@@ -8,6 +8,7 @@
 #include "platform/ui/FocusScope.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Localization.h"
 
 #include <cmath>
 #include <string>
@@ -117,9 +118,13 @@ void DemoAdNetwork::OpenCard(CardKind kind) {
     AddImage(*card, "Frame", {0, 10, 0}, {760, 440}, {0.15f, 0.35f, 0.75f, 1}, kCardDepth + 1);
     AddImage(*card, "Face", {0, 10, 0}, {740, 420}, {0.96f, 0.95f, 0.9f, 1}, kCardDepth + 2);
     const bool rewarded = kind == CardKind::Rewarded;
-    AddLabel(*card, "Kind", {0, 170, 0}, rewarded ? "REWARDED VIDEO" : "ADVERTISEMENT", 28, {0.15f, 0.35f, 0.75f, 1}, kCardDepth + 3);
-    AddLabel(*card, "Title", {0, 70, 0}, "Your advert here", 58, {0.1f, 0.1f, 0.14f, 1}, kCardDepth + 3);
-    AddLabel(*card, "Body", {0, -10, 0}, "A local demonstration network:\nno advert is fetched from anywhere.", 26,
+    // The card's texts in the player's language when the game's catalogues have them, else the
+    // English built in here.
+    AddLabel(*card, "Kind", {0, 170, 0}, rewarded ? Localization::GetOr("Ads.Rewarded", "REWARDED VIDEO") : Localization::GetOr("Ads.Interstitial", "ADVERTISEMENT"),
+             28, {0.15f, 0.35f, 0.75f, 1}, kCardDepth + 3);
+    AddLabel(*card, "Title", {0, 70, 0}, Localization::GetOr("Ads.Title", "Your advert here"), 58, {0.1f, 0.1f, 0.14f, 1}, kCardDepth + 3);
+    AddLabel(*card, "Body", {0, -10, 0},
+             Localization::GetOr("Ads.Body", "A local demonstration network:\nno advert is fetched from anywhere."), 26,
              {0.3f, 0.3f, 0.35f, 1}, kCardDepth + 3);
     countdownLabel_ = AddLabel(*card, "Countdown", {0, -130, 0}, "", 32, {0.8f, 0.3f, 0.1f, 1}, kCardDepth + 3).gameObject();
     GameObject* close = GameObject::Create("AdClose", card);
@@ -191,8 +196,9 @@ void DemoAdNetwork::Advance() {
             FinishCard(true);
         } else if (countdownLabel_) {
             const int seconds = static_cast<int>(std::ceil(cardLeft_));
-            const std::string text = cardKind_ == CardKind::Rewarded ? "Reward in " + std::to_string(seconds) + " s"
-                                                                      : "Closes in " + std::to_string(seconds) + " s";
+            std::string text = cardKind_ == CardKind::Rewarded ? Localization::GetOr("Ads.RewardIn", "Reward in %1 s")
+                                                                : Localization::GetOr("Ads.ClosesIn", "Closes in %1 s");
+            if (const auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, std::to_string(seconds));
             if (auto* label = countdownLabel_->GetComponent<Label>()) label->SetText(text);
         }
     }

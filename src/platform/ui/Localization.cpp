@@ -91,6 +91,12 @@ std::string Localization::Get(std::string_view key) {
     return std::string(key);
 }
 
+std::string Localization::GetOr(std::string_view key, std::string_view fallback) {
+    if (const auto* t = Lookup(FindLang(S().current), key)) return std::string(*t);
+    if (const auto* t = Lookup(FindLang(kFallback), key)) return std::string(*t);
+    return std::string(fallback);
+}
+
 std::string_view Localization::Find(std::string_view language, std::string_view key) {
     const auto* t = Lookup(FindLang(language), key);
     return t ? *t : std::string_view{};

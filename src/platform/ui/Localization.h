@@ -29,6 +29,10 @@ public:
     static unsigned version();
 
     static std::string Get(std::string_view key);
+    // The key's text in the current language, else in English, else `fallback`, with no warning:
+    // for texts that may or may not be in a catalogue (a notice from outside the game, the engine's
+    // own cards, whose English is built in).
+    static std::string GetOr(std::string_view key, std::string_view fallback);
     // A key's text in a given language, with no fallback: empty when it has none.
     static std::string_view Find(std::string_view language, std::string_view key);
     static const std::vector<TextEntry>* Catalogue(std::string_view language);

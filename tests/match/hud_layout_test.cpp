@@ -1,0 +1,102 @@
+// The HUD as a player sees it: no two items share a place, in any language, and the pop-ups of play
+// are gone when a panel opens.
+#include "match/MatchFixture.h"
+#include "platform/anim/Animation.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Localization.h"
+#include "state/Security.h"
+#include "state/Setting.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace hf::test {
+namespace {
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+GameObject* Hud(const std::string& path) {
+    GameObject* hud = GameObject::FindIncludingInactive("Hud");
+    return hud ? hud->FindChild("GuiBoard/" + path) : nullptr;
+}
+
+Widget* WidgetAt(const char* path) {
+    GameObject* o = Hud(path);
+    if (!o) return nullptr;
+    o->SetActive(true);
+    for (Transform* t = o->transform().parent(); t; t = t->parent()) t->gameObject().SetActive(true);
+    return o->GetComponent<Widget>();
+}
+
+TEST(HudLayout, NoTwoItemsShareAPlaceInAnyLanguage) {
+    for (const char* language : {"en", "de", "es"}) {
+        MatchFixture m(GameModes::Arcade);
+        Localization::SetLanguage(language);
+        m.StartPlay();
+        // Every pop-up at once, each with its widest text, at its resting size.
+        m.game().ShootEnd(2, false, true);
+        if (auto* l = Hud("ScoreAdd/Label")->GetComponent<Label>()) l->SetText("+1200");
+        if (auto* k = Hud("ScoreAdd/Kind")->GetComponent<Label>()) k->SetKey("Match.Bank");
+        for (auto* a : {Hud("ScoreAdd"), Hud("LevelUp"), Hud("BonusIcon")})
+            if (a && a->GetComponent<Animation>()) a->GetComponent<Animation>()->Stop();
+        struct Item {
+            const char* name;
+            const char* path;
+        };
+        const Item items[] = {
+            {"points", "ScoreAdd/Label"}, {"shot kind", "ScoreAdd/Kind"},  {"level up", "LevelUp/Text"},
+            {"badge", "BonusIcon"},       {"score board", "PlayerBoard/Back"}, {"balls board", "SingleBoard/Back"},
+            {"pause button", "PauseBtn/Button"}, {"view button", "PauseBtn/View"}, {"power meter", "GamePower/UserMeter"},
+        };
+        auto* badge = Hud("BonusIcon")->GetComponent<Sprite>();
+        ASSERT_NE(badge, nullptr);
+        badge->SetSprite("BoostX4");
+        badge->MakePixelPerfect();
+        std::vector<std::pair<const char*, Rect>> rects;
+        for (const Item& i : items) {
+            Widget* w = WidgetAt(i.path);
+            ASSERT_NE(w, nullptr) << i.path;
+            w->transform().SetLocalScale({1, 1, 1});
+            rects.emplace_back(i.name, w->ScreenRect());
+        }
+        for (std::size_t a = 0; a < rects.size(); ++a)
+            for (std::size_t b = a + 1; b < rects.size(); ++b)
+                EXPECT_FALSE(Overlap(rects[a].second, rects[b].second)) << language << ": " << rects[a].first << " and " << rects[b].first << " at " << rects[a].second.x << "," << rects[a].second.y << " " << rects[a].second.width << "x" << rects[a].second.height << " and " << rects[b].second.x << "," << rects[b].second.y << " " << rects[b].second.width << "x" << rects[b].second.height;
+        Localization::SetLanguage("en");
+    }
+}
+
+TEST(HudLayout, ThePopUpsOfPlayHideWhenAPanelOpens) {
+    struct Case {
+        const char* panel;
+        std::function<void(MatchFixture&)> open;
+    };
+    const Case cases[] = {
+        {"pause", [](MatchFixture& m) { m.game().Pause(true); }},
+        {"results", [](MatchFixture& m) {
+             for (int i = 0; i < 5; ++i) m.game().ShootEnd(-1, false, false);
+             m.Seconds(1);
+         }},
+    };
+    for (const Case& c : cases) {
+        MatchFixture m(GameModes::Arcade);
+        m.StartPlay();
+        Security::setLevel(1);
+        m.game().ShootEnd(2, true, false);  // points on screen
+        m.game().ShowIcon("BoostX2");
+        ASSERT_TRUE(m.game().scoreAdd->activeSelf());
+        c.open(m);
+        EXPECT_FALSE(m.game().scoreAdd->activeInHierarchy()) << c.panel;
+        EXPECT_FALSE(Hud("BonusIcon")->activeInHierarchy()) << c.panel;
+        EXPECT_FALSE(Hud("LevelUp/Text")->activeInHierarchy()) << c.panel;
+        // A basket that counts while the panel is up shows nothing over it.
+        m.game().ShootEnd(2, false, false);
+        EXPECT_FALSE(m.game().scoreAdd->activeInHierarchy()) << c.panel;
+    }
+}
+
+}  // namespace
+}  // namespace hf::test

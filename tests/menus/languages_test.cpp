@@ -1,0 +1,239 @@
+// Every screen a player meets, walked in each language: a text shown in English while the player's
+// language has it translated fails, and so does a text that reads the same in English and in the
+// player's language though no catalogue says it should (a string that never went through the
+// localisation). A new screen joins by a row in kScreens; a new scene is walked on its own.
+#include "MenuFixture.h"
+
+#include "match/GameScript.h"
+#include "menus/AlertBox.h"
+#include "menus/MessageBox.h"
+#include "platform/ads/DemoAdNetwork.h"
+#include "platform/anim/Animation.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/Markup.h"
+#include "state/UserPrefs.h"
+#include "state/PrefKeys.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <regex>
+
+namespace hf::test {
+namespace {
+
+GameScript* Game() {
+    GameObject* o = GameObject::Find("GameScript");
+    return o ? o->GetComponent<GameScript>() : nullptr;
+}
+
+void StartMatch(MenuFixture& f, const char* modeButton) {
+    f.Press("BtnPlay");
+    f.Press(modeButton);
+    f.Frames(3);
+    f.Seconds(1);
+}
+
+void Play(MenuFixture& f, const char* modeButton) {
+    StartMatch(f, modeButton);
+    f.Tap();
+    f.Frames(2);
+}
+
+struct Screen {
+    const char* name;
+    const char* scene;
+    std::function<void(MenuFixture&)> open;  // from the scene's first frame to the screen
+};
+
+// The screens inside the scenes: menus, pages, dialogs and the match's panels and pop-ups.
+const Screen kScreens[] = {
+    {"main menu", "MainMenu", [](MenuFixture& f) { f.Seconds(1); }},
+    {"modes", "MainMenu", [](MenuFixture& f) { f.Press("BtnPlay"); }},
+    {"quit window", "MainMenu", [](MenuFixture& f) { f.BackKey(); }},
+    {"ball store", "MainMenu", [](MenuFixture& f) { f.Press("BtnBalls"); }},
+    {"arena store", "MainMenu", [](MenuFixture& f) { f.Press("BtnArenas"); }},
+    {"message box", "MainMenu", [](MenuFixture& f) {
+         MessageBox::Show("FailedMessage", MessageBoxType::OnlyOk, AlertType::Info);
+         f.Frames(2);
+     }},
+    {"alert", "MainMenu", [](MenuFixture& f) {
+         AlertBox::Show("Video Error", "No Video Available");
+         f.Frames(2);
+     }},
+    {"advert card", "MainMenu", [](MenuFixture& f) {
+         f.Seconds(2);
+         ads::CurrentDemoNetwork()->ShowInterstitial();
+         f.Frames(2);
+     }},
+    {"intro", "MainMenu", [](MenuFixture& f) { StartMatch(f, "BtnArcade"); }},
+    {"arcade, baskets, a level up and a badge", "MainMenu", [](MenuFixture& f) {
+         Play(f, "BtnArcade");
+         GameScript& g = *Game();
+         g.ShootEnd(2, false, true);
+         g.ShootEnd(2, true, false);
+         g.ShowIcon("BoostX2");
+         g.levelUp->Play();
+         f.Frames(2);
+     }},
+    {"time attack", "MainMenu", [](MenuFixture& f) { Play(f, "BtnTimeAttack"); }},
+    {"all-stars", "MainMenu", [](MenuFixture& f) { Play(f, "BtnAllStars"); }},
+    {"pause", "MainMenu", [](MenuFixture& f) {
+         Play(f, "BtnArcade");
+         f.Press("PauseBtn/Button");
+     }},
+    {"results", "MainMenu", [](MenuFixture& f) {
+         Play(f, "BtnArcade");
+         Game()->ShootEnd(2, true, false);
+         for (int i = 0; i < 5; ++i) Game()->ShootEnd(-1, false, false);
+         f.Seconds(2);
+     }},
+};
+
+// Scenes walked as they open, with why the others are not.
+const std::map<std::string, const char*> kSceneExceptions = {
+    {"UiDemo", "the toolkit's demonstration shows its greeting in all three languages at once"},
+};
+
+// Texts that are the same in every language and need no catalogue.
+const char* const kSameEverywhere[] = {"HOOPFIRE"};
+
+std::string PathOf(const GameObject& o) {
+    std::string path = o.Name();
+    for (const Transform* t = o.transform().parent(); t; t = t->parent()) path = t->gameObject().Name() + "/" + path;
+    return path;
+}
+
+// What the player reads: colour tags gone, spaces at the ends trimmed.
+std::string Plain(const std::string& text) {
+    std::string s = StripMarkup(text);
+    const auto first = s.find_first_not_of(" \n"), last = s.find_last_not_of(" \n");
+    return first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
+}
+
+// Letters of the Latin alphabets the game speaks (arrows and other signs are not words).
+int Letters(const std::string& s) {
+    int n = 0;
+    for (char32_t c : DecodeUtf8(s)) n += (c < 0x80 && std::isalpha(static_cast<int>(c))) || (c >= 0xC0 && c <= 0x24F);
+    return n;
+}
+
+bool WordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80; }
+
+bool ContainsWords(const std::string& text, const std::string& words) {
+    for (auto at = text.find(words); at != std::string::npos; at = text.find(words, at + 1)) {
+        const bool startOk = at == 0 || !WordChar(text[at - 1]);
+        const bool endOk = at + words.size() == text.size() || !WordChar(text[at + words.size()]);
+        if (startOk && endOk) return true;
+    }
+    return false;
+}
+
+// Every live label's text by the path of its object.
+std::map<std::string, std::string> ShownTexts() {
+    std::map<std::string, std::string> out;
+    for (const auto& o : Engine::Current().objects()) {
+        if (!o || o->isDestroyed() || !o->activeInHierarchy()) continue;
+        for (Label* l : o->GetComponents<Label>())
+            if (l->isLive() && !Plain(l->text()).empty()) out[PathOf(*o)] = l->text();
+    }
+    return out;
+}
+
+struct Walk {
+    std::map<std::string, std::string> texts;
+    std::string warnings;
+};
+
+Walk Visit(const std::string& scene, const std::function<void(MenuFixture&)>& open, const std::string& language) {
+    Log::Capture capture;
+    Localization::ResetWarnings();
+    MenuFixture f(scene, language);
+    open(f);
+    Walk w{ShownTexts(), {}};
+    for (const auto& line : capture.Lines())
+        if (line.text.find("text") != std::string::npos) w.warnings += line.text + "\n";
+    return w;
+}
+
+bool SameInCatalogues(const std::string& plain, const std::string& language) {
+    for (const TextEntry& e : *Localization::Catalogue("en"))
+        if (Plain(e.text) == plain && Plain(std::string(Localization::Find(language, e.key))) == plain) return true;
+    for (const char* word : kSameEverywhere)
+        if (plain == word) return true;
+    return false;
+}
+
+void Check(const std::string& screen, const Walk& english, const Walk& walk, const std::string& language) {
+    static const std::regex rawKey("[A-Z][A-Za-z]+\\.[A-Za-z]+");
+    EXPECT_EQ(walk.warnings, "") << screen << " in " << language << ": a text was missing";
+    for (const auto& [path, text] : walk.texts) {
+        const std::string plain = Plain(text);
+        EXPECT_FALSE(std::regex_match(plain, rawKey)) << screen << " in " << language << ": " << path << " shows its key " << plain;
+        if (language == "en") continue;
+        for (const TextEntry& e : *Localization::Catalogue("en")) {
+            const std::string translated(Localization::Find(language, e.key));
+            const std::string source = Plain(e.text);
+            if (translated.empty() || Plain(translated) == source || Letters(source) < 2) continue;
+            EXPECT_FALSE(ContainsWords(plain, source))
+                << screen << " in " << language << ": " << path << " shows \"" << plain << "\", English for \"" << e.key << "\"";
+        }
+        const auto inEnglish = english.texts.find(path);
+        if (inEnglish != english.texts.end() && Plain(inEnglish->second) == plain && Letters(plain) >= 3) {
+            EXPECT_TRUE(SameInCatalogues(plain, language))
+                << screen << " in " << language << ": " << path << " reads \"" << plain << "\" as in English, with no translation";
+        }
+    }
+}
+
+void WalkInEveryLanguage(const std::string& screen, const std::string& scene, const std::function<void(MenuFixture&)>& open) {
+    const Walk english = Visit(scene, open, "en");
+    Check(screen, english, english, "en");
+    for (const char* language : {"de", "es"}) Check(screen, english, Visit(scene, open, language), language);
+}
+
+TEST(Languages, EveryScreenSpeaksThePlayersLanguage) {
+    for (const Screen& s : kScreens) {
+        EXPECT_FALSE(Visit(s.scene, s.open, "en").texts.empty()) << s.name << " shows some text";
+        WalkInEveryLanguage(s.name, s.scene, s.open);
+    }
+}
+
+TEST(Languages, EverySceneSpeaksThePlayersLanguageAsItOpens) {
+    for (const std::string& scene : SceneManager::RegisteredNames()) {
+        if (kSceneExceptions.contains(scene)) continue;
+        WalkInEveryLanguage("scene " + scene, scene, [](MenuFixture& f) { f.Seconds(1); });
+    }
+}
+
+// The test's own judge: an English text on a German screen is caught, and so is one that no
+// catalogue holds.
+TEST(Languages, TheWalkCatchesAnUntranslatedText) {
+    const auto open = [](MenuFixture& f) {
+        f.Seconds(1);
+        GameObject* o = GameObject::Find("MainMenu/Ui");
+        ASSERT_NE(o, nullptr);
+        GameObject* probe = GameObject::Create("Probe", o);
+        probe->AddComponent<Label>()->SetText("Your Score");
+        GameObject::Create("Probe2", o)->AddComponent<Label>()->SetText("Nowhere in any catalogue");
+    };
+    const Walk english = Visit("MainMenu", open, "en");
+    const Walk german = Visit("MainMenu", open, "de");
+    ::testing::TestPartResultArray failures;
+    {
+        ::testing::ScopedFakeTestPartResultReporter reporter(::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        Check("probe", english, german, "de");
+    }
+    std::string all;
+    for (int i = 0; i < failures.size(); ++i) all += failures.GetTestPartResult(i).message();
+    EXPECT_NE(all.find("Probe shows \"Your Score\""), std::string::npos) << all;
+    EXPECT_NE(all.find("Probe2 reads \"Nowhere in any catalogue\""), std::string::npos) << all;
+}
+
+}  // namespace
+}  // namespace hf::test
