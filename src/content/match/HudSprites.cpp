@@ -5,10 +5,10 @@
 #include "platform/ui/Markup.h"
 
 #include <algorithm>
-#include <map>
-#include <vector>
 #include <cmath>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace hf::content {
 namespace {
