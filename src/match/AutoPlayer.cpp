@@ -4,7 +4,11 @@
 #include "platform/core/Log.h"
 #include "match/AutoPlayer.h"
 
+#include "menus/AlertBox.h"
+#include "menus/MessageBox.h"
+#include "platform/ads/DemoAdNetwork.h"
 #include "platform/app/Screen.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -80,6 +84,46 @@ bool AutoPlayer::BallInHands() {
     return ball && ball->activeInHierarchy();
 }
 
+bool AutoPlayer::TapAfterAMoment(const char* path, float now) {
+    if (tapTarget_ != path) {
+        tapTarget_ = path;
+        tapAt_ = now + 0.6f + 0.4f * random_.Value();  // a moment to read it
+    }
+    if (now < tapAt_) return false;
+    const auto at = UiSystem::WidgetCentre(path);
+    if (!at) return false;
+    InputEvent e;
+    e.type = InputEvent::Type::TouchDown;
+    e.position = *at;
+    Input::Inject(e);
+    path_ = {*at};
+    state_ = State::Lifting;
+    tapTarget_.clear();
+    return true;
+}
+
+bool AutoPlayer::AnswerWhatIsShown(float now) {
+    if (const ads::DemoAdNetwork* network = ads::CurrentDemoNetwork(); network && network->card()) {
+        // A rewarded video pays only at its end; an interstitial is closed as soon as it may be.
+        if (network->cardKind() != ads::DemoAdNetwork::CardKind::Rewarded) TapAfterAMoment("AdCard/AdClose", now);
+        return true;
+    }
+    if (AlertBox::IsShowingDialog()) {
+        TapAfterAMoment("AlertBox/Panel/OkButton", now);
+        return true;
+    }
+    if (MessageBox::isVisible()) {
+        TapAfterAMoment("MessageBox/Camera/Anchor/Panel/Kutu/ButtonOk", now);
+        return true;
+    }
+    if (Visible(tourPanel_, "TourMessage")) {
+        TapAfterAMoment("TourMessage/BtnStart", now);
+        return true;
+    }
+    tapTarget_.clear();
+    return Visible(extraOffer_, "ExtraOffer") != nullptr;  // left to the player's own choice
+}
+
 void AutoPlayer::PollInput() {
     const float now = Time::realtimeSinceStartup();
     auto touch = [](InputEvent::Type type, Vec2 at) {
@@ -90,6 +134,10 @@ void AutoPlayer::PollInput() {
     };
     switch (state_) {
         case State::Waiting: {
+            if (AnswerWhatIsShown(now)) {
+                ballSeen_ = false;
+                return;
+            }
             if (Visible(intro_, "IntroMessage")) {
                 if (introTapAt_ < 0) introTapAt_ = now + 0.8f + 0.4f * random_.Value();
                 if (now >= introTapAt_) {

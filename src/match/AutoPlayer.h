@@ -5,12 +5,17 @@
 // noise in length and drift that grows as the skill falls. It never reads or writes the match's state.
 // In the training match it waits for each hint, copies the swipe the finger shows, taps on the
 // messages to go on and presses the finished screen's continue control.
+// What is on screen comes first, as it would for a person: it closes an interstitial card after a
+// moment, lets a rewarded video run to its end, says OK to an alert and to a question (the
+// tournament's offer to continue from its checkpoint), and presses the tournament panel's start.
+// It never takes the extra offer after a game over: an input script may.
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace hf {
@@ -25,6 +30,10 @@ public:
 private:
     enum class State { Waiting, Swiping, Lifting };
     void PlanSwipe();
+    // Answers what covers the game (cards, dialogs, the tournament panel); true while something does.
+    bool AnswerWhatIsShown(float now);
+    // Taps the named widget a human moment after it first showed; true once the press is made.
+    bool TapAfterAMoment(const char* path, float now);
     GameObject* Visible(Ref<GameObject>& cached, const char* name);  // the object while it is shown
     bool BallInHands();
     float Gaussian();
@@ -43,7 +52,9 @@ private:
     std::vector<Vec2> path_;
     std::size_t step_ = 0;
     bool ballSeen_ = false;
-    Ref<GameObject> intro_, hand_, results_, pause_, heldBall_;
+    Ref<GameObject> intro_, hand_, results_, pause_, heldBall_, tourPanel_, extraOffer_;
+    std::string tapTarget_;  // what the next tap is for, and when it may come
+    float tapAt_ = -1;
     // The tutorial as watched: since when the finger's hint is up, the lowest and highest points
     // its tip has shown, and when the next tap on a message or the finished screen falls.
     Ref<GameObject> tutorial_, tutorialMessage_, tutorialInfo_, tutorialFinger_, tutorialFinished_;

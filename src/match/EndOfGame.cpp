@@ -6,6 +6,7 @@
 #include "match/GameScript.h"
 
 #include "ball/Effects.h"
+#include "match/MatchRules.h"
 #include "match/MatchRun.h"
 #include "match/MatchScene.h"
 #include "services/SoundManager.h"
@@ -54,7 +55,7 @@ void GameScript::NextLevel() {
     shootTimer = 0;
     CancelInvoke();
     StopAllCoroutines();
-    Invoke("CheckLevel", 1.5f);
+    Invoke("CheckLevel", kMatchRules.checkLevelAfter);
 }
 
 void GameScript::GameOver() {
@@ -70,8 +71,8 @@ void GameScript::GameOver() {
     if (Setting::multiMode) return;
     if (Security::getScore() > 0) UserPrefs::SetInt(PrefKey::Played(Setting::currentMode), 1);
     // The extra offer needs its window in the scene; without one the results follow at once.
-    if (extraUsed || Setting::currentMode == GameModes::AllStars || !extraObj) Invoke("CupControl", 0.25f);
-    else Invoke("ShowExtra", 0.5f);
+    if (extraUsed || Setting::currentMode == GameModes::AllStars || !extraObj) Invoke("CupControl", kMatchRules.cupControlAfter);
+    else Invoke("ShowExtra", kMatchRules.showExtraAfter);
 }
 
 void GameScript::CupControl() {

@@ -24,7 +24,14 @@ const OperationTable& GameScript::Operations() const {
         .Add("NextControl", &GameScript::NextControl)
         .Add("KillMessage", &GameScript::KillMessage)
         .Add("TutorialShow", &GameScript::TutorialShow)
-        .Add("TutorialInvoke", &GameScript::TutorialInvoke);
+        .Add("TutorialInvoke", &GameScript::TutorialInvoke)
+        .Add("CheckLevel", &GameScript::CheckLevel)
+        .Add("ShowExtra", &GameScript::ShowExtra)
+        .Add("CloseExtra", &GameScript::CloseExtra)
+        .Add("UseExtra", &GameScript::UseExtra)
+        .Add("BtnNextLevel", &GameScript::BtnNextLevel)
+        .Add("BtnReset", &GameScript::BtnReset)
+        .Add("BtnMainMenu", &GameScript::BtnMainMenu);
     return table;
 }
 
@@ -35,7 +42,7 @@ void GameScript::VisitRefs(RefVisitor& v) {
                     &cameraAnim, &gamePowerObj, &gameOverObj, &gamePauseObj, &gameMessageObj, &tourMessageObj,
                     &tutorialObj, &tutorialInfoObj, &tutorialMessageObj, &tutorialFinger, &tutorialBar, &pauseBtn,
                     &playerBoard, &singleBoard, &multiBoard, &scoreAdd, &guiBoard, &extraObj, &_trailControllerTemplate,
-                    &ball, &panoIcons})
+                    &ball, &panoIcons, &btnReset, &tourStar1, &tourStar2, &tourStar3, &checkPointAnim})
         v(*r);
     for (auto* r : {&tutorialInfo, &tutorialMessage, &singleTitle, &singleLabel, &multiTitle, &multiLabel, &scoreLabel,
                     &pauseMessage, &pauseMode, &endMode, &endScore, &endHscore, &endScoreLabel, &endStatistic, &multiMessage})

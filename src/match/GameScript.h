@@ -13,6 +13,8 @@
 //   Timer, GameOver ..... EndOfGame.cpp    (clock, game over, results, best score)
 //   ShootEnd2, AddScore2  VersusScoring.cpp (the second shooter's score, fire and level; messages)
 //   Tutorial ............ Tutorial.cpp     (the training match's steps)
+//   Tournament, CheckLevel  Tournament.cpp (the chain of levels, its panel and checkpoints)
+//   ShowExtra, UseExtra . ExtraOffer.cpp   (the extra ball / extra time offer after a game over)
 #include "platform/core/Behaviour.h"
 #include "match/MatchRules.h"
 #include "match/SecondShooter.h"
@@ -93,6 +95,10 @@ public:
     // catching fire, with the flare of the fire itself.
     std::shared_ptr<AudioClip> basketCountSound, hornSound, cheerSound, fireStartSound;
     Ref<GameObject> extraObj;
+    // The tournament panel's parts: its reset button, the three stars (a texture and a clip each),
+    // the two star textures and the checkpoint effect.
+    Ref<GameObject> btnReset, tourStar1, tourStar2, tourStar3, checkPointAnim;
+    std::shared_ptr<const Texture> starDisable, starEnable;
     Ref<GameObject> _trailControllerTemplate;
 
     // ---- References the controller sets ---------------------------------------------------------
@@ -133,9 +139,13 @@ public:
     bool tourEnded = false, tourContinue = false;
     int tourCheckPoint = 0;
     int quality = 0;
+    // What levels 1 to 9 add to the tournament's target; later levels grow from the last three.
     int tourPoints[9] = {10, 40, 80, 100, 130, 180, 220, 250, 300};
     bool isGameOver = false;
     bool extraUsed = false, extraVisible = false;
+    // An offer's reward was granted and play resumed (extraUsed also turns true on a declined
+    // tournament offer, so it does not say this).
+    bool extraTaken = false;
     std::map<int, float> _tutorialStepToStepStartTime;
 
     bool IsTrailEnabled() const { return isTrailEnabled_; }
@@ -224,8 +234,27 @@ public:
     void TutorialShow();
     void TutorialInvoke();
 
-    // ---- Steps of later features (tournament) ---------------------------------------------------
+    // ---- Tournament -----------------------------------------------------------------------------
     void Tournament();
+    int LevelTarget(int level) const;
+    void TourRestart();
+    void CheckLevel();
+    void StartLevel();
+    void TourContinue();
+    void BtnNextLevel();
+    void BtnReset();
+    void BtnMainMenu();
+    void PlayScoreAnims();
+
+    // ---- The extra ball / extra time offer ------------------------------------------------------
+    void ShowExtra();
+    void UseExtra();
+    void CloseExtra();
+    Routine FillTheBar(Ref<Image> bar, float from, float to, float time);
+    // What the rewarded advert reports: true once its reward was granted, false when it failed.
+    void ExtraAdvertResult(bool rewarded);
+    // Seconds of play the offer gives in the timed modes (Time Attack, Tournament).
+    float ExtraSeconds() const;
 
     // Every throw of this game, in order: its power, direction and outcome.
     const std::vector<ThrowRecord>& throws() const { return throws_; }
@@ -277,6 +306,7 @@ private:
     std::vector<ThrowRecord> throws_;
     int ballsInFlight_ = 0;         // launched and not yet reported
     bool gameOverPending_ = false;  // the game ends once the balls in flight have reported
+    bool extraOpen_ = false;        // the extra offer is up and its reward may still resume the game
     // The main camera's follower as last found, with the camera it was found on: the first live one
     // stays the first while it lives, as components are only ever added after it.
     mutable Ref<CamFollow> camFollow_;

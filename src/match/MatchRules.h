@@ -65,6 +65,25 @@ struct MatchRules {
     int allStarsRack = 5;               // throws from one spot; the last of each is the money ball
     float allStarsDistance = 5;         // the racks' distance from the hoop
     std::array<float, 5> allStarsAngles{270, 225, 180, 135, 90};  // the racks' angles round the hoop, in order
+
+    // ---- Tournament -----------------------------------------------------------------------------
+    float tourLevelSeconds = 20;        // the clock of every level
+    int tourCheckpointEvery = 3;        // a checkpoint falls on every this many completed levels
+    float checkLevelAfter = 1.5f;       // from a level's time running out to its judgement
+    int tourTargetGrowth = 40;          // beyond the table of targets, each repeating step grows by this
+
+    // ---- The extra ball / extra time offer after a game over ------------------------------------
+    float showExtraAfter = 0.5f;        // from the game over to the offer
+    float cupControlAfter = 0.25f;      // from a game over without an offer to the results
+    float extraOfferSeconds = 3.1f;     // the offer closes by itself after this long
+    float extraBarSeconds = 3;          // its bar runs empty over this long, one step a frame
+    float extraWindowInSeconds = 0.75f; // its window scales in with a bounce over this long
+    float extraWindowOutSeconds = 0.25f;//   and out over this long
+    float resultsAfterExtra = 0.5f;     // from the offer's close to the results
+    int extraOfferBalls = 1;            // Arcade: what the reward gives
+    float extraOfferTimeAttackSeconds = 10;  // Time Attack: seconds the reward gives
+    float extraOfferTourSeconds = 10;   // Tournament: seconds for every started twenty levels:
+    int extraOfferTourLevelStep = 20;   //   10 × (1 + level / 20), whole-number division
 };
 
 inline constexpr MatchRules kMatchRules{};

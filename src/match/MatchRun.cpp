@@ -81,6 +81,11 @@ void WriteReport(nlohmann::json& r) {
     auto& throws = r["throws"] = nlohmann::json::array();
     for (const auto& t : g->throws())
         throws.push_back({{"power", t.power}, {"direction", t.direction}, {"outcome", OutcomeName(t.outcome)}});
+    r["extraTaken"] = g->extraTaken;
+    if (Setting::currentMode == GameModes::Tournament) {
+        r["tourLevel"] = Security::getTourLevel();
+        r["tourTarget"] = Security::getTourTarget();
+    }
     if (gameOverShown && !Setting::multiMode) r["highScore"] = highScoreAtEnd;
     if (const SecondShooter* other = g->OtherShooter()) {
         r["score2"] = other->score;
@@ -115,7 +120,7 @@ void Register() {
     RegisterFlags({"match",
                    [](CLI::App& app) {
                        app.add_option("--mode", flags.mode,
-                                      "Start a match of this mode as the menu does: arcade, timeattack, allstars (tournament: not yet)");
+                                      "Start a match of this mode as the menu does: arcade, timeattack, allstars or tournament");
                        app.add_flag("--skip-tutorial", flags.skipTutorial, "Store the tutorial as done before the run starts");
                        app.add_flag("--autoplay", flags.autoplay,
                                     "An automatic player makes the taps and swipes a person would make");
@@ -133,7 +138,6 @@ void Register() {
                        if (!flags.mode.empty()) {
                            const auto mode = ModeFromFlag(flags.mode);
                            if (!mode) return "--mode: \"" + flags.mode + "\" is not arcade, timeattack, allstars or tournament";
-                           if (*mode == GameModes::Tournament) return std::string("--mode: the tournament is not built yet");
                        }
                        if (flags.rival && flags.versus) return std::string("--rival and --versus: a match has one second participant");
                        if (flags.rival && flags.mode != "arcade" && flags.mode != "timeattack")

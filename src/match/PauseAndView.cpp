@@ -22,6 +22,7 @@ void GameScript::Pause(bool state) {
         if (soundManager) soundManager->Pitch(1);
         gamePauseObj->SetActive(false);
         ShowGui(true);
+        PlayScoreAnims();
         return;
     }
     if (_trailController && isTrailEnabled_) _trailController->EndDrawTrail(false);

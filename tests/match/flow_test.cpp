@@ -93,7 +93,7 @@ TEST(Flow, TimeAttackEndsWhenTheClockRunsOut) {
     m.StartPlay();
     m.Seconds(61.5f);
     EXPECT_TRUE(Setting::gameEnded);
-    m.Seconds(1);
+    m.Seconds(4.5f);  // the extra time offer closes by itself first
     EXPECT_TRUE(m.game().isGameOver);
     EXPECT_TRUE(m.game().gameOverObj->activeSelf());
     EXPECT_EQ(m.game().endStatistic->text(),
@@ -168,7 +168,7 @@ TEST(Flow, NewBestScoreIsMarkedAndKeptOnlyWhenBeaten) {
     GameScript& g = m.game();
     g.ShootEnd(2, true, false);  // 4 points
     g.GameOver();
-    m.Seconds(1);
+    m.Seconds(4.5f);  // past the extra ball offer
     ASSERT_TRUE(g.isGameOver);
     EXPECT_EQ(g.endHscore->text(), "4");
     GameObject* mark = g.newBestScore->gameObject()->FindChild("Text");
@@ -184,7 +184,7 @@ TEST(Flow, AnEqualOrLowerScoreLeavesTheBestAlone) {
     GameScript& g = m.game();
     g.ShootEnd(2, true, false);  // 4 points: equal, not beaten
     g.GameOver();
-    m.Seconds(1);
+    m.Seconds(4.5f);
     EXPECT_EQ(g.endHscore->text(), "4");
     GameObject* mark = g.newBestScore->gameObject()->FindChild("Text");
     EXPECT_FALSE(mark && mark->activeInHierarchy());
@@ -194,7 +194,7 @@ TEST(Flow, AScorelessGameIsNotMarkedPlayed) {
     MatchFixture m(GameModes::TimeAttack);
     m.StartPlay();
     m.game().GameOver();
-    m.Seconds(1);
+    m.Seconds(4.5f);
     EXPECT_TRUE(m.game().isGameOver);
     EXPECT_FALSE(UserPrefs::HasKey(PrefKey::Played(GameModes::TimeAttack)));
 }

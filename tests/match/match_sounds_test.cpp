@@ -68,7 +68,7 @@ TEST(MatchSounds, TheHornWhenTheClockRunsOutAndTheCheerForANewBestScore) {
     m.Seconds(0.6f);
     EXPECT_TRUE(Holds(OneShots(main), "horn")) << "the clock ran out";
     EXPECT_FALSE(Holds(OneShots(main), "cheer"));
-    m.Seconds(1);
+    m.Seconds(4.5f);  // the extra time offer closes by itself first
     ASSERT_TRUE(m.game().gameOverObj->activeSelf());
     EXPECT_TRUE(Holds(OneShots(main), "cheer")) << "a new best score";
 }

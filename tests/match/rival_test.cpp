@@ -55,7 +55,7 @@ TEST(Rival, StopsThrowingAndLeavesTheCourtWhenTheGameEnds) {
     m.match.Seconds(3);
     ASSERT_TRUE(m.rival().rig().mainContainer);
     m.match.game().GameOver();
-    m.match.Seconds(3);
+    m.match.Seconds(5);  // the extra time offer, then the results
     EXPECT_FALSE(m.rival().rig().mainContainer) << "the results remove the rival's rig and figure";
     EXPECT_FALSE(m.rival().rig().player);
 }

@@ -77,7 +77,6 @@ TEST(MatchRuns, SameSeedSameMatch) {
 
 TEST(MatchRuns, BadModeFlags) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--headless", "--mode", "soccer"},
-                                                 std::vector<std::string>{"--headless", "--mode", "tournament"},
                                                  std::vector<std::string>{"--headless", "--autoplay-skill", "2"},
                                                  std::vector<std::string>{"--headless", "--until", "never"}}) {
         const GameRun run = RunGame(args);

@@ -133,13 +133,14 @@ TEST(MainMenu, VersusStartsATimedMatchAgainstTheComputer) {
     EXPECT_FALSE(Match(f.engine())->opponent);
 }
 
-TEST(MainMenu, TheTournamentButtonSaysItIsComing) {
+TEST(MainMenu, TheTournamentButtonStartsATournament) {
     MenuFixture f("MainMenu");
     f.Press("BtnPlay");
     f.Press("BtnTournament");
-    EXPECT_TRUE(MessageBox::isVisible());
     f.Frames(3);
-    EXPECT_EQ(f.scene(), "MainMenu") << "no tournament match starts before the tournament exists";
+    EXPECT_EQ(f.scene(), "GameScene");
+    EXPECT_EQ(Setting::currentMode, GameModes::Tournament);
+    EXPECT_TRUE(f.Active("TourMessage")) << "its first panel instead of the intro";
 }
 
 TEST(MainMenu, SoundSwitchStoresAndShowsTheVolume) {

@@ -13,6 +13,7 @@
 #include "content/match/HudSprites.h"
 #include "content/match/MatchClips.h"
 #include "content/match/SecondParticipants.h"
+#include "content/match/TournamentPanels.h"
 #include "content/match/VersusScene.h"
 #include "content/match/TutorialArt.h"
 #include "content/match/TutorialOverlay.h"
@@ -316,6 +317,8 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     buttons.gameOverObj = &over;
 
     BuildTutorialOverlay(game, *hud);
+    BuildTournamentPanel(*hud, game);
+    BuildExtraOffer(*hud, game);
 }
 
 void BuildMatchScene() {
@@ -436,6 +439,7 @@ void BuildMatchScene() {
 void RegisterMatchContent() {
     clips::RegisterRendererProperty();
     RegisterVersusContent();
+    RegisterTournamentTexts();
 }
 
 void RegisterMatchScenes() {

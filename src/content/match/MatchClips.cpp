@@ -274,6 +274,20 @@ void AddPopClip(Animation& widget, float holdSeconds, bool hideAtEnd, const std:
     widget.playAutomatically = false;
 }
 
+void AddStarClip(Animation& star) {
+    auto c = Make("star_pop", WrapMode::Once);
+    c->Key("", "scale", 0, V(1.8f, 1.8f, 1)).Key("", "scale", 0.2f, V(0.85f, 0.85f, 1)).Key("", "scale", 0.35f, V(1, 1, 1));
+    star.AddClip(c);
+    star.playAutomatically = false;
+}
+
+void AddCheckpointClip(Animation& effect) {
+    auto c = Make("checkpoint", WrapMode::Once);
+    c->Key("", "scale", 0, V(0, 0, 1)).Key("", "scale", 0.25f, V(1.3f, 1.3f, 1)).Key("", "scale", 0.45f, V(1, 1, 1));
+    effect.AddClip(c);
+    effect.playAutomatically = false;
+}
+
 void AddPulseClip(Animation& widget, const std::string& path) {
     auto c = Make("pulse", WrapMode::Loop);
     c->Key(path, "active", 0, V(1), Interpolation::Step);

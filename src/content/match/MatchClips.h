@@ -25,6 +25,10 @@ void AddBonusIconClips(Animation& icon);
 // widget on the player's own object, or on its child `path`. A player cannot run on an inactive
 // object, so a widget that starts hidden is a child that the clip shows.
 void AddPopClip(Animation& widget, float holdSeconds, bool hideAtEnd, const std::string& path = {});
+// A tournament star's landing: large, then its own size (its own object).
+void AddStarClip(Animation& star);
+// The checkpoint effect: grows from nothing, overshoots and settles (its own object).
+void AddCheckpointClip(Animation& effect);
 // A default clip that shows the child `path` and makes it pulse (the new best score).
 void AddPulseClip(Animation& widget, const std::string& path);
 // The lightning flash of a fire basket: shows the child `path` (the light) and scales it in and out.

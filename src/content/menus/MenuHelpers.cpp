@@ -28,11 +28,4 @@ void MenuBackKey::Update() {
     }
 }
 
-const OperationTable& ComingSoon::Operations() const {
-    static const OperationTable table = OperationTable().Add("ShowMessage", &ComingSoon::ShowMessage);
-    return table;
-}
-
-void ComingSoon::ShowMessage(const std::string& key) { MessageBox::Show(key, MessageBoxType::OnlyOk, AlertType::Info); }
-
 }  // namespace hf::content::menus

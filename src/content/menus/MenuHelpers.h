@@ -23,11 +23,4 @@ private:
     bool alertAtPress_ = false;
 };
 
-// "ShowMessage" with a message key: an OK box with that message.
-class ComingSoon : public BehaviourOf<ComingSoon> {
-public:
-    void ShowMessage(const std::string& key);
-    const OperationTable& Operations() const override;
-};
-
 }  // namespace hf::content::menus

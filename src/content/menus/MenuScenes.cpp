@@ -54,7 +54,6 @@ void BuildMainMenu() {
     GameObject* root = GameObject::Create("MainMenu");
     auto* menu = root->AddComponent<MainMenuScript>();
     menu->soundManagerTemplate = Resources::LoadTemplate(sounds::kSoundManagerTemplate);
-    auto* soon = root->AddComponent<ComingSoon>();
 
     GameObject& ui = Node(root, "Ui");
     // The title over a band of shade, so it reads over the stands.
@@ -86,16 +85,13 @@ void BuildMainMenu() {
     };
     const ModeRow rows[] = {{"BtnArcade", "Arcade", GameModes::Arcade},
                             {"BtnTimeAttack", "TimeAttack", GameModes::TimeAttack},
-                            {"BtnAllStars", "AllStars", GameModes::AllStars}};
+                            {"BtnAllStars", "AllStars", GameModes::AllStars},
+                            {"BtnTournament", "Tournament", GameModes::Tournament}};
     float y = 135;
     for (const ModeRow& r : rows) {
         MenuButton(&modes, r.name, {0, y}, {360, 56}, r.key, menu, "OnPlayButtonClicked", kPlay, static_cast<int>(r.mode));
         y -= 66;
     }
-    // The tournament's levels are not built yet: its button says so instead of starting a match.
-    MenuButton(&modes, "BtnTournament", {0, y}, {360, 56}, "Tournament", soon, "ShowMessage", {0.45f, 0.3f, 0.12f, 0.95f},
-               std::string("The tournament is coming soon!"));
-    y -= 66;
     // The second participant: the rival's switch (for Arcade and Time Attack) and a versus match.
     Button& rival = MenuButton(&modes, "BtnRival", {-93, y}, {174, 56}, "Menu.RivalOff", menu, "OnRivalButtonClicked",
                                {0.35f, 0.2f, 0.45f, 0.95f});

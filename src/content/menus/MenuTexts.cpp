@@ -43,8 +43,6 @@ const Row kRows[] = {
     {"Store.Arena0", "INDOOR HALL", "SPORTHALLE", "PABELLÓN"},
     {"Store.Arena1", "STREET COURT", "STRASSENPLATZ", "CANCHA CALLEJERA"},
     {"Store.Arena2", "STADIUM", "STADION", "ESTADIO"},
-    {"The tournament is coming soon!", "The tournament is coming soon!", "Das Turnier kommt bald!",
-     "¡El torneo llegará pronto!"},
 };
 
 void Merge(const char* code, const char* displayName, const char* Row::*column) {
