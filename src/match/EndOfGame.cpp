@@ -117,8 +117,9 @@ void GameScript::GameEnd() {
                           Localization::Get("Success Rate : ") + "[FFBB00]%" + FormatRate(SuccessRate()) + "[-]");
     gameOverObj->SetActive(true);
     const std::string key = PrefKey::HighScore(Setting::currentMode);
-    if (UserPrefs::GetInt(key, 0) < Security::getScore()) {
-        UserPrefs::SetInt(key, Security::getScore());
+    // Kept only if larger, in one transaction: a copy of the game beside this one may have stored
+    // a higher best meanwhile, which a lower score must never overwrite.
+    if (UserPrefs::KeepLargerInt(key, Security::getScore())) {
         if (newBestScore) newBestScore->Play();
         if (soundManager) soundManager->PlayOneShot(cheerSound, 1);
     }

@@ -109,7 +109,7 @@ void GameScript::ScoreOutcome(int sec, bool clean, bool pano, int throwNumber) {
                 multiplier = kMatchRules.cleanMultiplier;
                 Quake(1);
             }
-            UserPrefs::SetInt(PrefKey::CleanBasket, UserPrefs::GetInt(PrefKey::CleanBasket, 0) + 1);
+            UserPrefs::AddInt(PrefKey::CleanBasket, 1);
         } else {
             if (Setting::levelCounter < maxLevelCounter()) Setting::levelCounter += Energy(kMatchRules.basketEnergy);
             Setting::fireCounter = 0;
@@ -161,7 +161,7 @@ void GameScript::ScoreOutcome(int sec, bool clean, bool pano, int throwNumber) {
         if (tutorialNo == 2) Tutorial(2, collected ? 3 : 2);
         else if (tutorialNo == 1) Tutorial(1, 3);
     }
-    UserPrefs::SetInt(PrefKey::ScoredBasket, UserPrefs::GetInt(PrefKey::ScoredBasket, 0) + 1);
+    UserPrefs::AddInt(PrefKey::ScoredBasket, 1);
     CloseShootEnd();
 }
 

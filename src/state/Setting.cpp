@@ -17,8 +17,9 @@ void Setting::Init() {
     currentPage = MenuPages::Home;
     SetStoreItems();
     if (isInit) return;
-    // Wraps rather than overflows after 2^31 runs.
-    UserPrefs::SetInt(PrefKey::Run, static_cast<std::int32_t>(static_cast<std::uint32_t>(UserPrefs::GetInt(PrefKey::Run, 0)) + 1u));
+    // Wraps rather than overflows after 2^31 runs; counted in one transaction, as another copy of
+    // the game on the same folder may be counting its own run.
+    UserPrefs::AddInt(PrefKey::Run, 1);
     isInit = true;
     Screen::SetSleepTimeout(Screen::kNeverSleep);
     currentDifficulty = UserPrefs::GetInt(PrefKey::Difficulty, 0);

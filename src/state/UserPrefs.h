@@ -21,6 +21,11 @@ public:
     static std::int32_t GetInt(std::string_view key, std::int32_t def = 0);
     static float GetFloat(std::string_view key, float def = 0.0f);
     static std::string GetString(std::string_view key, std::string_view def = {});
+    // A read, a change and a write of one integer as one transaction of the store, so that two
+    // copies of the game on one folder never lose each other's counts nor lower each other's best.
+    // A value that does not decode counts as 0 (with the warning a read gives), as GetInt reads it.
+    static void AddInt(std::string_view key, std::int32_t delta);        // wraps rather than overflows
+    static bool KeepLargerInt(std::string_view key, std::int32_t val);   // true when `val` became the stored value
     static void DeleteKey(std::string_view key);  // the scrambled entry if there is one, else the legacy one
     static void DeleteAll();
     static bool HasKey(std::string_view key);     // the scrambled entry only; legacy entries do not count

@@ -8,12 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <fcntl.h>
 #include <fstream>
 #include <grp.h>
 #include <map>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -46,6 +50,21 @@ nlohmann::json Json(const test::GameRun& run) {
     return j;
 }
 
+// The game as a user other than the build's owner can run it: the checkout may lie in a folder
+// only its owner may enter (a clone under /root, or in a `mktemp -d` folder), so that user runs a
+// copy of the game from a folder anyone may enter.
+std::string ExeForAnyUser(const std::string& exe) {
+    static test::TempDir folder;
+    static std::string copy;
+    if (copy.empty()) {
+        copy = (folder.path() / "hoopfire").string();
+        fs::copy_file(exe, copy, fs::copy_options::overwrite_existing);
+        fs::permissions(copy, fs::perms(0755));
+        fs::permissions(folder.path(), fs::perms(0755));
+    }
+    return copy;
+}
+
 // The game with a home of the test's choosing; as an ordinary user when the test runs as root, so
 // that a read-only folder is read-only for it too.
 test::GameRun RunAsPlayer(const std::vector<std::string>& args, const std::vector<std::string>& env, bool unprivileged) {
@@ -63,7 +82,8 @@ test::GameRun RunAsPlayer(const std::vector<std::string>& args, const std::vecto
         ADD_FAILURE() << "HOOPFIRE_EXE is not set (ctest sets it)";
         return run;
     }
-    std::vector<std::string> argStore{exe};
+    const std::string program = unprivileged && geteuid() == 0 ? ExeForAnyUser(exe) : std::string(exe);
+    std::vector<std::string> argStore{program};
     argStore.insert(argStore.end(), args.begin(), args.end());
     std::vector<char*> argv, envp;
     for (auto& a : argStore) argv.push_back(a.data());
@@ -79,7 +99,7 @@ test::GameRun RunAsPlayer(const std::vector<std::string>& args, const std::vecto
             constexpr gid_t kNobody = 65534;
             if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(120);
         }
-        execve(exe, argv.data(), envp.data());
+        execve(program.c_str(), argv.data(), envp.data());
         _exit(121);
     }
     close(out);
@@ -265,6 +285,128 @@ TEST(GameStore, FlagsAreDocumentedAndCombinationsChecked) {
         EXPECT_EQ(run.exitCode, 2) << args[0];
         EXPECT_EQ(Lines(run.err), 1u) << run.err;
     }
+}
+
+// Three copies of the game playing matches of every mode at once on one folder: every run and every
+// basket is counted, and each best score is the best any copy reported.
+TEST(GameStore, CopiesPlayingAtOnceOnOneFolderLoseNoCountAndNoBest) {
+    test::TempDir data;
+    constexpr int kCopies = 3, kMatchesEach = 6;
+    const char* modes[] = {"arcade", "timeattack", "allstars"};
+    const char* modeNames[] = {"Arcade", "TimeAttack", "AllStars"};
+    std::vector<std::vector<nlohmann::json>> reports(kCopies);
+    std::vector<std::thread> copies;
+    for (int c = 0; c < kCopies; ++c)
+        copies.emplace_back([&, c] {
+            for (int m = 0; m < kMatchesEach; ++m) {
+                const int seed = 1 + c * kMatchesEach + m;
+                const auto run = test::RunGame({"--headless", "--data-dir", data.str(), "--skip-tutorial", "--mode", modes[(c + m) % 3],
+                                                "--autoplay", "--autoplay-skill", std::to_string(0.5 + 0.1 * c), "--seed",
+                                                std::to_string(seed), "--until", "gameover", "--report", "-"});
+                if (run.exitCode == 0) reports[c].push_back(nlohmann::json::parse(run.out, nullptr, false));
+                else ADD_FAILURE() << run.err;
+            }
+        });
+    for (auto& t : copies) t.join();
+
+    int runs = 0, baskets = 0, clean = 0;
+    std::map<std::string, int> best;
+    for (const auto& list : reports)
+        for (const auto& r : list) {
+            ++runs;
+            baskets += r["statTotalBasket"].get<int>();
+            clean += r["statTotalClean"].get<int>();
+            best[r["mode"].get<std::string>()] = std::max(best[r["mode"].get<std::string>()], r["score"].get<int>());
+        }
+    ASSERT_EQ(runs, kCopies * kMatchesEach);
+    ASSERT_GT(baskets, 0);
+    const auto decoded = test::RunGame({"--data-dir", data.str(), "--dump-prefs", "--decoded"});
+    ASSERT_EQ(decoded.exitCode, 0) << decoded.err;
+    const auto stored = Json(decoded);
+    EXPECT_EQ(stored["Run"], runs);
+    EXPECT_EQ(stored["Scored_Basket"], baskets);
+    EXPECT_EQ(stored.value("Clean_Basket", 0), clean);
+    for (const char* mode : modeNames)
+        EXPECT_EQ(stored.value(std::string(mode) + "_HighScore", 0), best[mode]) << mode;
+}
+
+// A store the player may read but not write keeps its progress in the game: the best score of an
+// earlier run is still the one shown, one warning says progress is not kept, and the file is left
+// as it was. Played as an ordinary user, as root would write a read-only file all the same.
+TEST(GameStore, AStoreThatCannotBeWrittenIsReadAndPlayedOn) {
+    struct Case {
+        const char* what;
+        bool fileReadOnly, folderReadOnly;
+    };
+    for (const Case& c : {Case{"a read-only file", true, false}, Case{"a read-only folder", false, true}}) {
+        test::TempDir data;
+        const fs::path folder = data.path() / "store";
+        fs::create_directory(folder);
+        {
+            auto opened = PrefStore::OpenFile(folder / "prefs.db");
+            ASSERT_TRUE(opened.store);
+            opened.store->SetString(UserPrefs::secKey("Arcade_HighScore"), Security::secInt(987654));
+            opened.store->SetString(UserPrefs::secKey("Tutorial"), Security::secInt(1));
+        }
+        fs::permissions(folder / "prefs.db", c.fileReadOnly ? fs::perms(0444) : fs::perms(0666));
+        // The folder the player's own (writable) unless the case says otherwise.
+        if (geteuid() == 0) chown(folder.c_str(), 65534, 65534);
+        fs::permissions(folder, c.folderReadOnly ? fs::perms(0555) : fs::perms(0777));
+        const std::string bytes = ReadFile(folder / "prefs.db");
+        const auto run = RunAsPlayer({"--headless", "--data-dir", folder.string(), "--mode", "arcade", "--autoplay", "--until", "gameover",
+                                      "--report", "-"},
+                                     {}, true);
+        ASSERT_EQ(run.exitCode, 0) << c.what << "\n" << run.err;
+        EXPECT_EQ(run.Report()["highScore"], 987654) << c.what;
+        EXPECT_EQ(run.Report()["tutorial"], false) << c.what << ": the stored tutorial flag was read";
+        EXPECT_EQ(Lines(run.err), 1u) << c.what << "\n" << run.err;
+        EXPECT_NE(run.err.find("progress will not be kept"), std::string::npos) << run.err;
+        EXPECT_EQ(ReadFile(folder / "prefs.db"), bytes) << c.what;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << c.what << ": nothing moved aside or added";
+    }
+}
+
+// What is in the store besides the game's own entries never stops a run nor loses progress: a
+// trigger that would loop for ever is not run, a value of a type the game never writes is skipped,
+// and a FIFO in place of the file is neither waited on nor read.
+TEST(GameStore, StrangeThingsInTheStoreNeitherHangNorLoseProgress) {
+    test::TempDir data;
+    {
+        auto opened = PrefStore::OpenFile(data.path() / "prefs.db");
+        ASSERT_TRUE(opened.store);
+        opened.store->SetString(UserPrefs::secKey("Run"), Security::secInt(41));
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((data.path() / "prefs.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA ignore_check_constraints=ON;"
+                           "INSERT INTO prefs VALUES (x'41004200', x'00ff');"
+                           "CREATE TRIGGER forever AFTER UPDATE ON prefs BEGIN"
+                           "  WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT count(*) FROM n; END;"
+                           "CREATE TRIGGER forever2 AFTER INSERT ON prefs BEGIN"
+                           "  WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT count(*) FROM n; END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+
+    const auto run = test::RunGame({"--headless", "--data-dir", data.str(), "--frames", "120", "--report", "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Lines(run.err), 2u) << "one line for the triggers, one for the odd value:\n" << run.err;
+    EXPECT_NE(run.err.find("trigger \"forever\""), std::string::npos) << run.err;
+    const auto decoded = test::RunGame({"--data-dir", data.str(), "--dump-prefs", "--decoded"});
+    ASSERT_EQ(decoded.exitCode, 0) << decoded.err;
+    EXPECT_EQ(Json(decoded)["Run"], 42) << "the run was counted, and nothing ran on the way";
+
+    test::TempDir fifoDir;
+    ASSERT_EQ(mkfifo((fifoDir.path() / "prefs.db").c_str(), 0644), 0);
+    const auto dump = test::RunGame({"--data-dir", fifoDir.str(), "--dump-prefs"});
+    EXPECT_EQ(dump.exitCode, 2) << dump.err;
+    EXPECT_EQ(Lines(dump.err), 1u) << dump.err;
+    EXPECT_NE(dump.err.find("not a regular file"), std::string::npos) << dump.err;
+    const auto play = test::RunGame({"--headless", "--data-dir", fifoDir.str(), "--frames", "60"});
+    EXPECT_EQ(play.exitCode, 0) << play.err;
+    EXPECT_NE(play.err.find("moved to"), std::string::npos) << play.err;
 }
 
 }  // namespace

@@ -254,5 +254,112 @@ TEST(PrefStore, DefaultFolderFollowsXdg) {
     EXPECT_FALSE(prefs::DefaultFolder().error.empty());
 }
 
+// Two connections raising one count at once, each read and write one transaction: not one
+// increment is lost (reading and writing in separate steps lost about half of them).
+TEST(PrefStore, ChangesFromTwoConnectionsAtOnceAllCount) {
+    test::TempDir dir;
+    auto first = Open(dir);
+    auto second = Open(dir);
+    constexpr int kEach = 400;
+    auto raise = [](PrefStore& store) {
+        for (int i = 0; i < kEach; ++i)
+            ASSERT_TRUE(store.Update(u"Scored_Basket", [](const std::optional<PrefValue>& v) -> std::optional<PrefValue> {
+                return PrefValue{(v ? std::get<std::int32_t>(*v) : 0) + 1};
+            }));
+    };
+    std::thread a([&] { raise(*first); }), b([&] { raise(*second); });
+    a.join();
+    b.join();
+    EXPECT_EQ(first->GetInt(u"Scored_Basket"), 2 * kEach);
+    EXPECT_EQ(second->GetInt(u"Scored_Basket"), 2 * kEach) << "each connection reads what the other committed";
+}
+
+// Another program holding the write lock: writes neither stall nor vanish. They wait in order, are
+// read back meanwhile, are said once, and reach the file once the lock is let go.
+TEST(PrefStore, WritesThatFindTheFileLockedWaitAndAreSavedLater) {
+    test::TempDir dir;
+    auto store = Open(dir);
+    ASSERT_TRUE(store->SetInt(u"a", 1));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path() / "prefs.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        Log::Capture log;
+        EXPECT_TRUE(store->SetInt(u"a", 2));
+        EXPECT_TRUE(store->Update(u"a", [](const std::optional<PrefValue>& v) -> std::optional<PrefValue> {
+            return PrefValue{std::get<std::int32_t>(*v) * 10};
+        }));
+        EXPECT_TRUE(store->SetString(u"b", "x"));
+        EXPECT_TRUE(store->DeleteKey(u"b"));
+        EXPECT_EQ(store->pendingWrites(), 4u);
+        EXPECT_EQ(store->GetInt(u"a"), 20) << "reads see the writes that wait";
+        EXPECT_FALSE(store->HasKey(u"b"));
+        store->RetryPending();
+        EXPECT_EQ(store->pendingWrites(), 4u) << "still locked";
+        ASSERT_EQ(log.Lines().size(), 1u) << log.Joined();
+        EXPECT_NE(log.Lines()[0].text.find("locked"), std::string::npos);
+    }
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->RetryPending();
+    EXPECT_EQ(store->pendingWrites(), 0u);
+    sqlite3_close(other);
+    auto reader = PrefStore::OpenFileReadOnly(dir.path() / "prefs.db");
+    ASSERT_TRUE(reader.store);
+    EXPECT_EQ(reader.store->GetInt(u"a"), 20);
+    EXPECT_FALSE(reader.store->HasKey(u"b"));
+
+    // A write still waiting when the store closes is saved on the way out.
+    ASSERT_EQ(sqlite3_open((dir.path() / "prefs.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_TRUE(store->SetInt(u"a", 30));
+    EXPECT_EQ(store->pendingWrites(), 1u);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store.reset();
+    auto after = PrefStore::OpenFileReadOnly(dir.path() / "prefs.db");
+    EXPECT_EQ(after.store->GetInt(u"a"), 30);
+}
+
+// A store another program holds locked is not broken: it stays where it is, with all it holds.
+TEST(PrefStore, ALockedStoreIsNeitherMovedAsideNorEmptied) {
+    test::TempDir dir;
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path() / "prefs.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TABLE prefs (key BLOB PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+                           "INSERT INTO prefs VALUES (x'6b00', 7); BEGIN EXCLUSIVE; SELECT * FROM prefs;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const auto opened = prefs::OpenInFolder(dir.path());
+    EXPECT_FALSE(opened.store);
+    EXPECT_NE(opened.error.find("locked"), std::string::npos) << opened.error;
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1) << "nothing moved aside";
+    auto store = Open(dir);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt(u"k"), 7);
+}
+
+// One entry of a type the game never writes is skipped and said once; every other entry reads.
+TEST(PrefStore, AnOddEntryIsSkippedAndTheRestKept) {
+    test::TempDir dir;
+    Open(dir)->SetInt(u"kept", 5);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path() / "prefs.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA ignore_check_constraints=ON; INSERT INTO prefs VALUES (x'6f00', x'0102');", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    Log::Capture log;
+    auto store = Open(dir);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(log.Lines().size(), 1u) << log.Joined();
+    EXPECT_EQ(store->GetInt(u"kept"), 5);
+    EXPECT_FALSE(store->Get(u"o"));
+    ASSERT_EQ(store->Entries().size(), 1u);
+    EXPECT_TRUE(store->SetInt(u"o", 1)) << "the odd entry is replaced by a write";
+    EXPECT_EQ(store->GetInt(u"o"), 1);
+}
+
 }  // namespace
 }  // namespace hf

@@ -8,6 +8,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/render/Window.h"
 
 #include <nlohmann/json.hpp>
@@ -176,6 +177,7 @@ int Application::Main(int argc, const char* const* argv, const GameModule& game)
             last = now;
             engine.Frame(lastFrameSeconds_);
             if (o.stateHash) stateHash.FoldFrame(engine);
+            Prefs::Store().RetryPending();  // writes that found the store locked by another program
             if (window && !firstFrameAt) firstFrameAt = std::chrono::steady_clock::now();
             if (window) {
                 if (window->closeRequested()) quitRequested = true;

@@ -4,9 +4,14 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <chrono>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
+
+#include <unistd.h>
 
 namespace hf::prefs {
 namespace fs = std::filesystem;
@@ -66,12 +71,47 @@ std::optional<fs::path> MoveAside(const fs::path& folder, const std::string& tag
     return target;
 }
 
+// A store the player may read but not write (a read-only file or folder, a copy on read-only
+// media) is progress all the same: it is read once into memory and played on from there.
+OpenResult OpenForReadingOnly(const fs::path& file, const std::string& why) {
+    auto opened = PrefStore::OpenFileReadOnly(file);
+    if (!opened.store) return {nullptr, fmt::format("cannot open \"{}\" ({}), nor read it: {}", file.string(), why, opened.reason)};
+    auto inMemory = PrefStore::InMemory();
+    for (const StoredEntry& e : opened.store->Entries()) {
+        if (const auto* i = std::get_if<std::int64_t>(&e.value)) {
+            if (*i >= INT32_MIN && *i <= INT32_MAX) inMemory->SetInt(e.key, static_cast<std::int32_t>(*i));
+        } else if (const auto* d = std::get_if<double>(&e.value)) {
+            inMemory->SetFloat(e.key, static_cast<float>(*d));
+        } else {
+            inMemory->SetString(e.key, std::get<std::string>(e.value));
+        }
+    }
+    Log::Warning("the preference store \"{}\" cannot be written ({}); playing on with its progress in memory: progress will not be kept",
+                 file.string(), why);
+    return {std::move(inMemory), {}};
+}
+
+// Why the player may not write the store, or empty. The process's own rights decide (root may
+// write a file whose mode says otherwise, and then it is written).
+std::string WhyNotWritable(const fs::path& folder, const fs::path& file) {
+    if (access(file.c_str(), W_OK) != 0 && errno != ENOENT) return "the file is read-only";
+    if (access(folder.c_str(), W_OK) != 0) return "its folder is read-only";
+    return {};
+}
+
 OpenResult OpenInFolder(const fs::path& folder) {
     if (std::string why = EnsureFolder(folder); !why.empty()) return {nullptr, fmt::format("cannot create \"{}\": {}", folder.string(), why)};
     const fs::path file = folder / kFileName;
+    std::error_code ec;
+    const bool exists = fs::is_regular_file(file, ec);
+    if (exists)
+        if (const std::string why = WhyNotWritable(folder, file); !why.empty()) return OpenForReadingOnly(file, why);
     auto opened = PrefStore::OpenFile(file);
     if (opened.store) return {std::move(opened.store), {}};
-    if (opened.failure != PrefStore::Failure::Broken) return {nullptr, fmt::format("cannot open \"{}\": {}", file.string(), opened.reason)};
+    if (opened.failure != PrefStore::Failure::Broken) {
+        // Locked for too long, the disk full: the file stays as it is, whatever it holds.
+        return {nullptr, fmt::format("cannot open \"{}\": {}", file.string(), opened.reason)};
+    }
 
     std::string error;
     const auto movedTo = MoveAside(folder, "broken", error);

@@ -12,9 +12,14 @@
 
 namespace hf {
 namespace {
-// Long enough to ride out another copy of the game committing, short enough that a stuck lock
-// costs one visible hitch rather than a frozen game.
+// Opening waits this long for another program's lock: once per run, before the first frame.
 constexpr int kBusyTimeoutMs = 1000;
+// A write waits at most this long for another connection's lock. Another copy of the game holds
+// it for the microseconds of one commit; anything longer (a program holding a transaction open)
+// queues the write to be retried, so that a basket costs a frame at most a few milliseconds.
+constexpr int kWriteWaitMs = 100;
+// When the store closes, the writes still queued get this long, once, to reach the file.
+constexpr int kLastFlushMs = 3000;
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs ("
@@ -75,6 +80,9 @@ bool FileIsAtFault(int rc, const std::filesystem::path& file) {
         case SQLITE_INTERRUPT:
         case SQLITE_NOLFS:
         case SQLITE_PROTOCOL:
+        case SQLITE_READONLY:  // a file or folder the player may read but not write
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
             return false;
         default: {
             std::error_code ec;
@@ -104,6 +112,16 @@ PrefStore::OpenResult PrefStore::OpenFileReadOnly(const std::filesystem::path& f
 }
 
 namespace {
+// Nothing else that is in the file runs here: triggers and views another program put in it are
+// not run, and the schema may call only harmless functions. A store that ran code of its own on
+// every write could hang the game or change what it saves.
+void LockDown(sqlite3* db) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+}
+
 // A file URI for sqlite3_open_v2: every byte outside the unreserved set and "/" percent-encoded.
 std::string FileUri(const std::filesystem::path& file, const char* query) {
     std::string uri = "file:";
@@ -135,6 +153,13 @@ PrefStore::OpenResult PrefStore::Open(const std::filesystem::path& file, bool re
         name = FileUri(file, "?immutable=1");
         flags |= SQLITE_OPEN_URI;
     }
+    // Only a regular file is opened: opening a FIFO or a device waits for a writer that may never
+    // come (a symbolic link to a regular file is fine).
+    if (const auto status = std::filesystem::status(file, ec); std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        result.failure = Failure::Broken;
+        result.reason = "it is not a regular file";
+        return result;
+    }
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -145,6 +170,7 @@ PrefStore::OpenResult PrefStore::Open(const std::filesystem::path& file, bool re
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    LockDown(db);
     std::unique_ptr<PrefStore> store(new PrefStore(db, file));
 
     auto fail = [&](int code, std::string reason) {
@@ -160,6 +186,9 @@ PrefStore::OpenResult PrefStore::Open(const std::filesystem::path& file, bool re
         // killed; only a power cut can lose the last commits, and it never tears the file.
         if (const auto s = RunPragma(db, "PRAGMA synchronous=NORMAL"); s.rc != SQLITE_OK) return fail(s.rc, s.text);
     }
+    // The table's check on a value's type is not the file's soundness: a row of a type the game
+    // never writes is skipped on reading (and said once, below), not a reason to lose the rest.
+    if (const auto off = RunPragma(db, "PRAGMA ignore_check_constraints=ON"); off.rc != SQLITE_OK) return fail(off.rc, off.text);
     auto check = RunPragma(db, "PRAGMA integrity_check(1)");
     if (check.rc != SQLITE_OK) return fail(check.rc, check.text);
     if (check.text != "ok") {
@@ -167,10 +196,26 @@ PrefStore::OpenResult PrefStore::Open(const std::filesystem::path& file, bool re
         return fail(SQLITE_CORRUPT, "the integrity check fails: " + check.text);
     }
     if (const std::string error = store->Prepare(readOnly); !error.empty()) return fail(SQLITE_CORRUPT, error);
-    if (!readOnly && sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY, "the file cannot be written");
+    // Opened for writing yet read-only, the file is of a format this SQLite may read but not write
+    // (a file the player may not write never gets here: the folder's opening reads it instead).
+    if (!readOnly && sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_NOTADB, "the file cannot be written");
+    store->ReportStrangers();
+    sqlite3_busy_timeout(db, kWriteWaitMs);
     if (!readOnly) store->StartCheckpointer();
     result.store = std::move(store);
     return result;
+}
+
+void PrefStore::ReportStrangers() const {
+    const std::string where = file_.string();
+    const auto others = RunPragma(db_,
+                                  "SELECT group_concat(type || ' \"' || name || '\"', ', ') FROM sqlite_master"
+                                  " WHERE NOT (type = 'table' AND name = 'prefs') AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+    if (!others.text.empty()) Log::Warning("preference store {}: the game did not make {} in it; left alone, never run", where, others.text);
+    if (!get_) return;
+    const auto odd = RunPragma(db_, "SELECT count(*) FROM prefs WHERE typeof(value) NOT IN ('integer', 'real', 'text')");
+    if (odd.rc == SQLITE_OK && odd.text != "0")
+        Log::Warning("preference store {}: {} entries hold a value of a type the game never writes; they read as absent", where, odd.text);
 }
 
 std::string PrefStore::Prepare(bool readOnly) {
@@ -181,17 +226,20 @@ std::string PrefStore::Prepare(bool readOnly) {
             sqlite3_free(message);
             return error;
         }
-        // The table's check on the value's type stays in the file for anything else that edits it.
-        // This connection only ever binds an integer, a real or a text (a NaN binds as NULL, which
-        // NOT NULL refuses), and SQLite runs that IN list through a temporary table on every write:
-        // about four fifths of a write's cost.
-        if (const auto off = RunPragma(db_, "PRAGMA ignore_check_constraints=ON"); off.rc != SQLITE_OK) return off.text;
+        // The table's check on the value's type (off since Open) stays in the file for anything
+        // else that edits it. This connection only ever binds an integer, a real or a text (a NaN
+        // binds as NULL, which NOT NULL refuses), and SQLite runs that IN list through a temporary
+        // table on every write: about four fifths of a write's cost.
     } else {
         // An inspected file that never held a preference has no table: it reads as empty.
         const auto table = RunPragma(db_, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
         if (table.rc != SQLITE_OK) return table.text;
         if (table.text.empty()) return {};
     }
+    // A table of this name made by something else (more columns, computed ones) is not a store.
+    const auto shape = RunPragma(db_, "SELECT group_concat(name || ':' || hidden, ',') FROM pragma_table_xinfo('prefs')");
+    if (shape.rc != SQLITE_OK) return shape.text;
+    if (shape.text != "key:0,value:0") return "the table of preferences is not as expected: its columns are " + shape.text;
     auto prepare = [&](const char* sql, sqlite3_stmt** s) {
         return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, s, nullptr) == SQLITE_OK;
     };
@@ -202,7 +250,8 @@ std::string PrefStore::Prepare(bool readOnly) {
     if (readOnly) return {};
     if (!prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value", &upsert_) ||
         !prepare("DELETE FROM prefs WHERE key = ?1", &delete_) ||
-        !prepare("DELETE FROM prefs", &deleteAll_))
+        !prepare("DELETE FROM prefs", &deleteAll_) || !prepare("BEGIN IMMEDIATE", &begin_) || !prepare("COMMIT", &commit_) ||
+        !prepare("ROLLBACK", &rollback_))
         return fmt::format("the table of preferences is not as expected: {}", sqlite3_errmsg(db_));
     return {};
 }
@@ -254,8 +303,13 @@ void PrefStore::StopCheckpointer() {
 }
 
 PrefStore::~PrefStore() {
+    if (!pending_.empty()) {
+        Flush(kLastFlushMs);
+        if (!pending_.empty())
+            Log::Error("preference store {}: {} writes could not be saved: another program kept the file locked", file_.string(), pending_.size());
+    }
     StopCheckpointer();
-    for (sqlite3_stmt* s : {get_, upsert_, delete_, deleteAll_, all_, dataVersion_}) sqlite3_finalize(s);
+    for (sqlite3_stmt* s : {get_, upsert_, delete_, deleteAll_, all_, dataVersion_, begin_, commit_, rollback_}) sqlite3_finalize(s);
     sqlite3_close(db_);  // the last connection folds the write-ahead log back into the file
 }
 
@@ -264,17 +318,66 @@ void PrefStore::Warn(std::string_view what, std::u16string_view key) const {
                  json_text::Quote(key), sqlite3_errmsg(db_));
 }
 
-bool PrefStore::Run(sqlite3_stmt* statement, std::string_view what, std::u16string_view key) {
-    if (!statement) {
-        Log::Warning("preference store {}: cannot {} {}: the store is open for reading only", file_.string(), what, json_text::Quote(key));
-        return false;
-    }
+namespace {
+bool IsBusy(int rc) { return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED; }
+bool Done(int rc) { return rc == SQLITE_DONE || rc == SQLITE_OK; }
+
+int Step(sqlite3_stmt* statement) {
     const int rc = sqlite3_step(statement);
-    const bool ok = rc == SQLITE_DONE;
-    if (!ok) Warn(what, key);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    return ok;
+    return rc;
+}
+
+void BindKey(sqlite3_stmt* statement, const std::string& bytes) {
+    sqlite3_bind_blob(statement, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+}
+
+void BindValue(sqlite3_stmt* statement, const PrefValue& value) {
+    if (const auto* i = std::get_if<std::int32_t>(&value)) sqlite3_bind_int(statement, 2, *i);
+    else if (const auto* f = std::get_if<float>(&value)) sqlite3_bind_double(statement, 2, *f);  // NaN binds as NULL and is refused
+    else {
+        const auto& text = std::get<std::string>(value);
+        sqlite3_bind_text(statement, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+}
+
+const char* WhatItDoes(int kind) { return kind == 0 || kind == 3 ? "write" : "delete"; }
+}  // namespace
+
+std::optional<PrefValue> PrefStore::ReadStored(std::u16string_view key, bool& keep) const {
+    const std::string bytes = KeyBytes(key);
+    BindKey(get_, bytes);
+    std::optional<PrefValue> value;
+    keep = true;  // a read that warned is made again next time, and warns again
+    const int rc = sqlite3_step(get_);
+    if (rc == SQLITE_ROW) {
+        switch (sqlite3_column_type(get_, 0)) {
+            case SQLITE_INTEGER: {
+                const sqlite3_int64 v = sqlite3_column_int64(get_, 0);
+                if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max()) {
+                    value = PrefValue{static_cast<std::int32_t>(v)};
+                } else {
+                    Log::Warning("preference store {}: {} holds {}, wider than 32 bits; it reads as absent", file_.string(), json_text::Quote(key), v);
+                    keep = false;
+                }
+                break;
+            }
+            case SQLITE_FLOAT: value = PrefValue{static_cast<float>(sqlite3_column_double(get_, 0))}; break;
+            case SQLITE_TEXT: {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(get_, 0));
+                value = PrefValue{std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(get_, 0)))};
+                break;
+            }
+            default: break;  // a type the game never writes (said once when the store opened): absent
+        }
+    } else if (rc != SQLITE_DONE) {
+        Warn("read", key);
+        keep = false;
+    }
+    sqlite3_reset(get_);
+    sqlite3_clear_bindings(get_);
+    return value;
 }
 
 const std::optional<PrefValue>* PrefStore::Known(std::u16string_view key) const {
@@ -298,11 +401,122 @@ void PrefStore::Remember(std::u16string_view key, std::optional<PrefValue> value
     else known_.emplace(std::u16string(key), std::move(value));
 }
 
+void PrefStore::Forget(const Write& write) const {
+    if (write.kind == Write::Kind::DeleteAll) known_.clear();
+    else if (const auto it = known_.find(write.key); it != known_.end()) known_.erase(it);
+}
+
+bool PrefStore::Awaits(std::u16string_view key) const {
+    return std::any_of(pending_.begin(), pending_.end(), [&](const Write& w) { return w.kind == Write::Kind::DeleteAll || w.key == key; });
+}
+
+std::optional<PrefValue> PrefStore::Apply(const Write& write, std::u16string_view key, std::optional<PrefValue> value) {
+    if (write.kind == Write::Kind::DeleteAll) return std::nullopt;
+    if (write.key != key) return value;
+    switch (write.kind) {
+        case Write::Kind::Set: return write.value;
+        case Write::Kind::Update:
+            if (auto changed = write.change(value)) return changed;
+            return value;
+        default: return std::nullopt;
+    }
+}
+
+int PrefStore::Execute(const Write& write) const {
+    const std::string bytes = KeyBytes(write.key);
+    switch (write.kind) {
+        case Write::Kind::Set:
+            BindKey(upsert_, bytes);
+            BindValue(upsert_, write.value);
+            return Step(upsert_);
+        case Write::Kind::Delete: BindKey(delete_, bytes); return Step(delete_);
+        case Write::Kind::DeleteAll: return Step(deleteAll_);
+        case Write::Kind::Update: break;
+    }
+    // The read and the write in one transaction that holds the write lock from its start, so that
+    // no other connection commits in between.
+    if (const int rc = Step(begin_); !Done(rc)) return rc;
+    bool keep = true;
+    const std::optional<PrefValue> current = ReadStored(write.key, keep);
+    int rc = keep ? SQLITE_DONE : SQLITE_ERROR;
+    if (keep) {
+        if (const auto changed = write.change(current)) {
+            BindKey(upsert_, bytes);
+            BindValue(upsert_, *changed);
+            rc = Step(upsert_);
+        }
+    }
+    if (Done(rc)) rc = Step(commit_);
+    if (!Done(rc)) Step(rollback_);
+    return rc;
+}
+
+void PrefStore::Queue(Write write) const {
+    Forget(write);
+    pending_.push_back(std::move(write));
+    if (saidBusy_) return;
+    saidBusy_ = true;
+    Log::Warning("preference store {}: another program holds the file locked; writes wait in memory and are saved once it lets go",
+                 file_.string());
+}
+
+bool PrefStore::Submit(Write write) {
+    if (!upsert_) return Run(nullptr, WhatItDoes(static_cast<int>(write.kind)), write.key);
+    RetryPending();
+    // A write never overtakes one that waits: the file must end as the game's writes left it.
+    if (!pending_.empty()) {
+        Queue(std::move(write));
+        return true;
+    }
+    const int rc = Execute(write);
+    if (Done(rc)) {
+        if (write.kind == Write::Kind::Set) Remember(write.key, write.value);
+        else if (write.kind == Write::Kind::Delete) Remember(write.key, std::nullopt);
+        else Forget(write);
+        return true;
+    }
+    if (IsBusy(rc) && persistent()) {
+        Queue(std::move(write));
+        return true;
+    }
+    Warn(WhatItDoes(static_cast<int>(write.kind)), write.kind == Write::Kind::DeleteAll ? std::u16string(u"every entry") : write.key);
+    Forget(write);
+    return false;
+}
+
+void PrefStore::Flush(int waitMs) const {
+    if (pending_.empty()) return;
+    sqlite3_busy_timeout(db_, waitMs);
+    while (!pending_.empty()) {
+        const Write& write = pending_.front();
+        const int rc = Execute(write);
+        if (IsBusy(rc)) break;
+        if (!Done(rc)) Warn(WhatItDoes(static_cast<int>(write.kind)), write.key);
+        Forget(write);
+        pending_.pop_front();
+    }
+    sqlite3_busy_timeout(db_, kWriteWaitMs);
+}
+
+void PrefStore::RetryPending() const { Flush(0); }
+
+bool PrefStore::Run(sqlite3_stmt* statement, std::string_view what, std::u16string_view key) {
+    if (!statement) {
+        Log::Warning("preference store {}: cannot {} {}: the store is open for reading only", file_.string(), what, json_text::Quote(key));
+        return false;
+    }
+    const bool ok = Done(Step(statement));
+    if (!ok) Warn(what, key);
+    return ok;
+}
+
 bool PrefStore::HasKey(std::u16string_view key) const {
     if (!get_) return false;
+    RetryPending();
+    if (Awaits(key)) return Get(key).has_value();
     if (const auto* known = Known(key)) return known->has_value();
     const std::string bytes = KeyBytes(key);
-    sqlite3_bind_blob(get_, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+    BindKey(get_, bytes);
     const int rc = sqlite3_step(get_);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) Warn("read", key);
     sqlite3_reset(get_);
@@ -312,37 +526,16 @@ bool PrefStore::HasKey(std::u16string_view key) const {
 
 std::optional<PrefValue> PrefStore::Get(std::u16string_view key) const {
     if (!get_) return std::nullopt;
-    if (const auto* known = Known(key)) return *known;
-    const std::string bytes = KeyBytes(key);
-    sqlite3_bind_blob(get_, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
-    std::optional<PrefValue> value;
-    bool keep = true;  // a read that warned is made again next time, and warns again
-    const int rc = sqlite3_step(get_);
-    if (rc == SQLITE_ROW) {
-        switch (sqlite3_column_type(get_, 0)) {
-            case SQLITE_INTEGER: {
-                const sqlite3_int64 v = sqlite3_column_int64(get_, 0);
-                if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max()) {
-                    value = PrefValue{static_cast<std::int32_t>(v)};
-                } else {
-                    Log::Warning("preference store {}: {} holds {}, wider than 32 bits; it reads as absent", file_.string(), json_text::Quote(key), v);
-                    keep = false;
-                }
-                break;
-            }
-            case SQLITE_FLOAT: value = PrefValue{static_cast<float>(sqlite3_column_double(get_, 0))}; break;
-            default: {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(get_, 0));
-                value = PrefValue{std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(get_, 0)))};
-                break;
-            }
-        }
-    } else if (rc != SQLITE_DONE) {
-        Warn("read", key);
-        keep = false;
+    RetryPending();
+    bool keep = true;
+    if (Awaits(key)) {
+        // The file's value with the writes that wait for it laid over, in their order.
+        std::optional<PrefValue> value = ReadStored(key, keep);
+        for (const Write& w : pending_) value = Apply(w, key, std::move(value));
+        return value;
     }
-    sqlite3_reset(get_);
-    sqlite3_clear_bindings(get_);
+    if (const auto* known = Known(key)) return *known;
+    std::optional<PrefValue> value = ReadStored(key, keep);
     if (keep) Remember(key, value);
     return value;
 }
@@ -366,39 +559,21 @@ std::optional<std::string> PrefStore::GetString(std::u16string_view key) const {
 }
 
 bool PrefStore::Set(std::u16string_view key, const PrefValue& value) {
-    if (!upsert_) return Run(nullptr, "write", key);
-    const std::string bytes = KeyBytes(key);
-    sqlite3_bind_blob(upsert_, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
-    if (const auto* i = std::get_if<std::int32_t>(&value)) sqlite3_bind_int(upsert_, 2, *i);
-    else if (const auto* f = std::get_if<float>(&value)) sqlite3_bind_double(upsert_, 2, *f);  // NaN binds as NULL and is refused
-    else {
-        const auto& s = std::get<std::string>(value);
-        sqlite3_bind_text(upsert_, 2, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-    }
-    const bool ok = Run(upsert_, "write", key);
-    if (ok) Remember(key, value);
-    else if (const auto it = known_.find(key); it != known_.end()) known_.erase(it);
-    return ok;
+    return Submit({Write::Kind::Set, std::u16string(key), value, {}});
 }
 
-bool PrefStore::DeleteKey(std::u16string_view key) {
-    if (!delete_) return Run(nullptr, "delete", key);
-    const std::string bytes = KeyBytes(key);
-    sqlite3_bind_blob(delete_, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
-    const bool ok = Run(delete_, "delete", key);
-    if (ok) Remember(key, std::nullopt);
-    else if (const auto it = known_.find(key); it != known_.end()) known_.erase(it);
-    return ok;
+bool PrefStore::Update(std::u16string_view key, Change change) {
+    return Submit({Write::Kind::Update, std::u16string(key), {}, std::move(change)});
 }
 
-bool PrefStore::DeleteAll() {
-    known_.clear();
-    return Run(deleteAll_, "delete", u"every entry");
-}
+bool PrefStore::DeleteKey(std::u16string_view key) { return Submit({Write::Kind::Delete, std::u16string(key), {}, {}}); }
+
+bool PrefStore::DeleteAll() { return Submit({Write::Kind::DeleteAll, {}, {}, {}}); }
 
 std::vector<StoredEntry> PrefStore::Entries() const {
     std::vector<StoredEntry> entries;
     if (!all_) return entries;
+    RetryPending();
     int rc = 0;
     while ((rc = sqlite3_step(all_)) == SQLITE_ROW) {
         StoredEntry e;
@@ -406,15 +581,51 @@ std::vector<StoredEntry> PrefStore::Entries() const {
         switch (sqlite3_column_type(all_, 1)) {
             case SQLITE_INTEGER: e.value = static_cast<std::int64_t>(sqlite3_column_int64(all_, 1)); break;
             case SQLITE_FLOAT: e.value = sqlite3_column_double(all_, 1); break;
-            default: {
+            case SQLITE_TEXT: {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(all_, 1));
                 e.value = std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(all_, 1)));
+                break;
             }
+            default: continue;  // a type the game never writes (said once when the store opened)
         }
         entries.push_back(std::move(e));
     }
     if (rc != SQLITE_DONE) Warn("list", u"the entries");
     sqlite3_reset(all_);
+    return pending_.empty() ? entries : WithPending(std::move(entries));
+}
+
+std::vector<StoredEntry> PrefStore::WithPending(std::vector<StoredEntry> entries) const {
+    auto stored = [](const PrefValue& v) -> StoredValue {
+        if (const auto* i = std::get_if<std::int32_t>(&v)) return std::int64_t{*i};
+        if (const auto* f = std::get_if<float>(&v)) return double{*f};
+        return std::get<std::string>(v);
+    };
+    auto asPref = [](const StoredValue& v) -> std::optional<PrefValue> {
+        if (const auto* i = std::get_if<std::int64_t>(&v)) {
+            if (*i < std::numeric_limits<std::int32_t>::min() || *i > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+            return PrefValue{static_cast<std::int32_t>(*i)};
+        }
+        if (const auto* d = std::get_if<double>(&v)) return PrefValue{static_cast<float>(*d)};
+        return PrefValue{std::get<std::string>(v)};
+    };
+    // Keyed by the stored bytes, so that the order stays the file's.
+    std::map<std::string, StoredEntry> byKey;
+    for (auto& e : entries) byKey.emplace(KeyBytes(e.key), std::move(e));
+    for (const Write& w : pending_) {
+        if (w.kind == Write::Kind::DeleteAll) {
+            byKey.clear();
+            continue;
+        }
+        const std::string bytes = KeyBytes(w.key);
+        const auto it = byKey.find(bytes);
+        std::optional<PrefValue> now = it != byKey.end() ? asPref(it->second.value) : std::nullopt;
+        now = Apply(w, w.key, std::move(now));
+        if (now) byKey[bytes] = StoredEntry{w.key, stored(*now)};
+        else if (it != byKey.end()) byKey.erase(it);
+    }
+    entries.clear();
+    for (auto& [bytes, e] : byKey) entries.push_back(std::move(e));
     return entries;
 }
 

@@ -9,6 +9,7 @@
 // Keys are sequences of 16-bit codes and are stored as their little-endian bytes, so every code
 // round-trips (text encodings would mangle lone surrogates and merge look-alike codes).
 #include <condition_variable>
+#include <deque>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -76,6 +77,20 @@ public:
     bool DeleteKey(std::u16string_view key);
     bool DeleteAll();
 
+    // Reads the value under `key` and writes what `change` makes of it in one transaction, so that
+    // no other connection's commit comes between the read and the write (a count that two copies
+    // of the game raise at once, a best score that must never go down). `change` is given the
+    // value as the file holds it and returns the value to store, or nullopt to leave it.
+    using Change = std::function<std::optional<PrefValue>(const std::optional<PrefValue>& current)>;
+    bool Update(std::u16string_view key, Change change);
+
+    // A write that finds the file locked by another program for longer than a frame can spare
+    // waits here, in order, and is tried again on every later call and whenever RetryPending is
+    // called (the application does once a frame); reads see it meanwhile. Said once per store.
+    // Whatever still waits when the store closes gets a few seconds more, and an error if lost.
+    void RetryPending() const;
+    std::size_t pendingWrites() const { return pending_.size(); }
+
     // Every entry as stored, in key order.
     std::vector<StoredEntry> Entries() const;
 
@@ -90,6 +105,25 @@ private:
     std::string Prepare(bool readOnly);
     bool Run(sqlite3_stmt* statement, std::string_view what, std::u16string_view key);
     void Warn(std::string_view what, std::u16string_view key) const;
+    // Says once what in the file the game did not put there (left alone) and what it skips.
+    void ReportStrangers() const;
+
+    struct Write {
+        enum class Kind { Set, Delete, DeleteAll, Update } kind;
+        std::u16string key;
+        PrefValue value;  // Set
+        Change change;    // Update
+    };
+    bool Submit(Write write);
+    int Execute(const Write& write) const;  // SQLite's result code
+    void Queue(Write write) const;
+    void Flush(int waitMs) const;
+    bool Awaits(std::u16string_view key) const;
+    static std::optional<PrefValue> Apply(const Write& write, std::u16string_view key, std::optional<PrefValue> value);
+    std::vector<StoredEntry> WithPending(std::vector<StoredEntry> entries) const;
+    // The value as the file holds it, past what is kept; `keep` is false when the read warned.
+    std::optional<PrefValue> ReadStored(std::u16string_view key, bool& keep) const;
+    void Forget(const Write& write) const;
     // The kept entry for `key`, if there is one still true to the file; else nullptr.
     const std::optional<PrefValue>* Known(std::u16string_view key) const;
     void Remember(std::u16string_view key, std::optional<PrefValue> value) const;
@@ -113,6 +147,12 @@ private:
     sqlite3_stmt* deleteAll_ = nullptr;
     sqlite3_stmt* all_ = nullptr;
     sqlite3_stmt* dataVersion_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+    // Writes that found the file locked, oldest first; retried from reads too, hence mutable.
+    mutable std::deque<Write> pending_;
+    mutable bool saidBusy_ = false;
     // Entries as this connection last read or wrote them (nullopt: known to be absent). A store in
     // memory has no other connection; a file's are dropped once another connection has committed.
     mutable std::map<std::u16string, std::optional<PrefValue>, std::less<>> known_;
