@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace hf {
@@ -94,37 +95,41 @@ std::string UserPrefs::GetString(std::string_view key, std::string_view def) {
 
 namespace {
 // Changes the integer under `key` in one transaction; `change` gets the value as stored (0 when
-// absent or undecodable) and returns the new one, or nullopt to leave it.
+// absent or undecodable) and returns the new one, or nullopt to leave it. The store may keep the
+// change to run later (the file locked by another program), so it owns everything it uses.
 template <class Change> void ChangeInt(std::string_view key, Change change) {
     // An old plain entry moves to the scrambled key first, as any read would move it.
     if (!UserPrefs::HasKey(key)) UserPrefs::GetInt(key, 0);
-    Prefs::Store().Update(UserPrefs::secKey(key), [&](const std::optional<PrefValue>& stored) -> std::optional<PrefValue> {
-        std::int32_t current = 0;
-        if (stored) {
-            const auto* text = std::get_if<std::string>(&*stored);
-            if (auto decoded = text ? Security::tryUnSecInt(*text) : std::nullopt) current = *decoded;
-            else Log::Warning("preference \"{}\" does not read as an integer; counting it as 0", key);
-        }
-        if (auto changed = change(current)) return PrefValue{Security::secInt(*changed)};
-        return std::nullopt;
-    });
+    Prefs::Store().Update(UserPrefs::secKey(key),
+                          [name = std::string(key), change = std::move(change)](const std::optional<PrefValue>& stored) -> std::optional<PrefValue> {
+                              std::int32_t current = 0;
+                              if (stored) {
+                                  const auto* text = std::get_if<std::string>(&*stored);
+                                  if (auto decoded = text ? Security::tryUnSecInt(*text) : std::nullopt) current = *decoded;
+                                  else Log::Warning("preference \"{}\" does not read as an integer; counting it as 0", name);
+                              }
+                              if (auto changed = change(current)) return PrefValue{Security::secInt(*changed)};
+                              return std::nullopt;
+                          });
 }
 }  // namespace
 
 void UserPrefs::AddInt(std::string_view key, std::int32_t delta) {
-    ChangeInt(key, [&](std::int32_t current) -> std::optional<std::int32_t> {
+    ChangeInt(key, [delta](std::int32_t current) -> std::optional<std::int32_t> {
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(current) + static_cast<std::uint32_t>(delta));
     });
 }
 
 bool UserPrefs::KeepLargerInt(std::string_view key, std::int32_t val) {
-    bool raised = false;
-    ChangeInt(key, [&](std::int32_t current) -> std::optional<std::int32_t> {
-        raised = val > current;
-        if (!raised) return std::nullopt;
+    const std::int32_t before = GetInt(key, 0);
+    // Set by the transaction when it runs now; a change kept for later is judged by what was read.
+    auto raised = std::make_shared<std::optional<bool>>();
+    ChangeInt(key, [val, raised](std::int32_t current) -> std::optional<std::int32_t> {
+        *raised = val > current;
+        if (!**raised) return std::nullopt;
         return val;
     });
-    return raised;
+    return raised->has_value() ? **raised : val > before;
 }
 
 void UserPrefs::DeleteKey(std::string_view key) {

@@ -304,7 +304,7 @@ TEST(GameStore, CopiesPlayingAtOnceOnOneFolderLoseNoCountAndNoBest) {
                                                 "--autoplay", "--autoplay-skill", std::to_string(0.5 + 0.1 * c), "--seed",
                                                 std::to_string(seed), "--until", "gameover", "--report", "-"});
                 if (run.exitCode == 0) reports[c].push_back(nlohmann::json::parse(run.out, nullptr, false));
-                else ADD_FAILURE() << run.err;
+                else ADD_FAILURE() << "exit status " << run.exitCode << "\n" << run.err;
             }
         });
     for (auto& t : copies) t.join();

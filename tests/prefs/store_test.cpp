@@ -148,16 +148,17 @@ TEST(PrefStore, TwoStoresOnOneFile) {
 }
 
 // The log is folded back into the file as the game goes (off the writing thread), so it does not
-// grow with every write of a long session. Writes come in bursts with pauses, as in play.
+// grow with every write of a long session. Writes come in bursts with pauses, as in play; each
+// pause lasts until the fold asked for is done, however loaded the machine.
 TEST(PrefStore, TheWriteAheadLogStaysBounded) {
     test::TempDir dir;
     auto store = Open(dir);
     // 6.2 MB of log if nothing folded it back. The fold starts after about 500 writes; done within
-    // either of the two pauses that follow, the log starts over before it passes 1100 pages.
+    // the pause that follows, the log starts over before it passes 1100 pages.
     constexpr int kBursts = 6, kWritesPerBurst = 250;
     for (int b = 0; b < kBursts; ++b) {
         for (int i = 0; i < kWritesPerBurst; ++i) store->SetInt(u"Scored_Basket", b * kWritesPerBurst + i);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        while (store->foldingLog()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_LT(fs::file_size(dir.path() / "prefs.db-wal"), 4608u << 10);
     EXPECT_EQ(store->GetInt(u"Scored_Basket"), kBursts * kWritesPerBurst - 1);

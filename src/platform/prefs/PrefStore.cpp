@@ -15,9 +15,10 @@ namespace {
 // Opening waits this long for another program's lock: once per run, before the first frame.
 constexpr int kBusyTimeoutMs = 1000;
 // A write waits at most this long for another connection's lock. Another copy of the game holds
-// it for the microseconds of one commit; anything longer (a program holding a transaction open)
-// queues the write to be retried, so that a basket costs a frame at most a few milliseconds.
-constexpr int kWriteWaitMs = 100;
+// it for the microseconds of one commit, or for the disk's sync when its last connection closes
+// (tens of milliseconds on a busy disk); anything longer (a program holding a transaction open)
+// queues the write to be retried, so that a basket never costs more than a hitch.
+constexpr int kWriteWaitMs = 250;
 // When the store closes, the writes still queued get this long, once, to reach the file.
 constexpr int kLastFlushMs = 3000;
 
@@ -263,16 +264,19 @@ void PrefStore::StartCheckpointer() {
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
             sqlite3_busy_timeout(db, kBusyTimeoutMs);
+            LockDown(db);
             RunPragma(db, "SELECT count(*) FROM sqlite_master");  // a connection learns of the log on its first read
             std::unique_lock lock(checkpointMutex_);
             for (;;) {
                 checkpointWanted_.wait(lock, [this] { return checkpointDue_ || stopping_; });
                 if (stopping_) break;
                 checkpointDue_ = false;
+                checkpointRunning_ = true;
                 lock.unlock();
                 // Passive: copies what no reader still needs and never blocks a writer.
                 sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
                 lock.lock();
+                checkpointRunning_ = false;
             }
         }
         sqlite3_close(db);
@@ -290,6 +294,11 @@ int PrefStore::OnCommit(void* self, sqlite3*, const char*, int walFrames) {
         store->checkpointWanted_.notify_one();
     }
     return SQLITE_OK;
+}
+
+bool PrefStore::foldingLog() const {
+    std::lock_guard lock(checkpointMutex_);
+    return checkpointDue_ || checkpointRunning_;
 }
 
 void PrefStore::StopCheckpointer() {

@@ -94,6 +94,9 @@ public:
     // Every entry as stored, in key order.
     std::vector<StoredEntry> Entries() const;
 
+    // Whether the write-ahead log is being folded back into the file, or is about to be.
+    bool foldingLog() const;
+
     bool persistent() const { return !file_.empty(); }
     const std::filesystem::path& file() const { return file_; }
     // The connection, for benchmarks that compare against bare SQLite on the same file.
@@ -137,9 +140,10 @@ private:
     // Folding the write-ahead log back into the file syncs it to disk, which can take longer than
     // a frame: a thread of its own does it, on a connection of its own, so that writes never wait.
     std::thread checkpointer_;
-    std::mutex checkpointMutex_;
+    mutable std::mutex checkpointMutex_;
     std::condition_variable checkpointWanted_;
     bool checkpointDue_ = false;
+    bool checkpointRunning_ = false;
     bool stopping_ = false;
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
