@@ -145,7 +145,8 @@ void Register() {
                        if (flags.versus && !flags.mode.empty() && flags.mode != "timeattack")
                            return "--versus: a versus match is timed like Time Attack; --mode \"" + flags.mode + "\" cannot be one";
                        if (!(flags.versusSkill >= 0 && flags.versusSkill <= 1)) return std::string("--versus-skill: must be from 0 to 1");
-                       if (flags.skill < 0 || flags.skill > 1) return std::string("--autoplay-skill: must be from 0 to 1");
+                       // Written so that a NaN, which compares false with everything, is refused too.
+                       if (!(flags.skill >= 0 && flags.skill <= 1)) return std::string("--autoplay-skill: must be from 0 to 1");
                        if (flags.until.starts_with(UntilScene::kPrefix)) {
                            const std::string scene = flags.until.substr(UntilScene::kPrefix.size());
                            if (!SceneManager::Has(scene)) return "--until: \"" + scene + "\" is not a scene";

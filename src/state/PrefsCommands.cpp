@@ -2,6 +2,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/Flags.h"
+#include "platform/app/OutputFiles.h"
 #include "platform/prefs/PrefFolder.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/PrefsDump.h"
@@ -38,6 +39,7 @@ std::filesystem::path FolderFor(const Options& o, const char* flag, int& status)
 }
 
 int Dump(const Options& o, bool decoded) {
+    if (const std::string why = output::CheckWritable("-"); !why.empty()) return Fail("--dump-prefs: " + why);
     int status = 0;
     const auto folder = FolderFor(o, "--dump-prefs", status);
     if (status) return status;
@@ -48,8 +50,10 @@ int Dump(const Options& o, bool decoded) {
         return Fail(fmt::format("--dump-prefs: cannot read \"{}\": {}", file.string(), opened.reason));
     const auto entries = opened.store ? opened.store->Entries() : std::vector<StoredEntry>{};
     const std::string text = (decoded ? DecodedPrefsJson(entries) : prefs::DumpJson(entries)) + "\n";
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fflush(stdout);
+    if (const std::string error = output::WriteWhole("-", text); !error.empty()) {
+        std::fprintf(stderr, "hoopfire: --dump-prefs: %s\n", error.c_str());
+        return 1;
+    }
     return 0;
 }
 

@@ -124,6 +124,39 @@ TEST(Scheduler, ACallScheduledDuringCallsWaitsForTheNextFrame) {
     EXPECT_EQ(t->chained, 5);
 }
 
+// Calls due at the same moment run in the order they were made, whichever behaviour made them and
+// whatever their names.
+class Caller : public BehaviourOf<Caller> {
+public:
+    std::vector<std::string>* trace = nullptr;
+    std::string tag;
+    void A() { trace->push_back(tag + "A"); }
+    void B() { trace->push_back(tag + "B"); }
+    void C() { trace->push_back(tag + "C"); }
+    const OperationTable& Operations() const override {
+        static const OperationTable t = OperationTable().Add("A", &Caller::A).Add("B", &Caller::B).Add("C", &Caller::C);
+        return t;
+    }
+};
+
+TEST(Scheduler, CallsDueTogetherRunInTheOrderTheyWereMade) {
+    test::EngineFixture fx;
+    std::vector<std::string> trace;
+    auto* one = GameObject::Create("one")->AddComponent<Caller>();
+    auto* two = GameObject::Create("two")->AddComponent<Caller>();
+    one->trace = two->trace = &trace;
+    one->tag = "1", two->tag = "2";
+    fx.Frames(1);
+    two->Invoke("C", 0.5f);
+    one->Invoke("B", 0.5f);
+    two->Invoke("A", 0.5f);
+    one->Invoke("C", 0.5f);
+    one->Invoke("A", 0.5f);
+    two->Invoke("B", 0.5f);
+    fx.Frames(40);
+    EXPECT_EQ(trace, (std::vector<std::string>{"2C", "1B", "2A", "1C", "1A", "2B"}));
+}
+
 TEST(Scheduler, CallsDieWithTheirBehaviour) {
     test::EngineFixture fx;
     auto* t = GameObject::Create("t")->AddComponent<Ticker>();

@@ -100,6 +100,24 @@ TEST(Flow, TimeAttackEndsWhenTheClockRunsOut) {
               "Total Shots : [FFBB00]0[-]\nBaskets : [FFBB00]0[-]\nTotal Bonus : [FFBB00]0[-]\nSuccess Rate : [FFBB00]%0.0[-]");
 }
 
+// The tick that brings the clock to 0 ends the game: sixty ticks a second apart, not one more of
+// play (a tick late is a second of play for free and a best score no other run can reach).
+TEST(Flow, TimeAttackEndsOnTheTickTheClockReachesZero) {
+    MatchFixture m(GameModes::TimeAttack);
+    m.StartPlay();
+    const float start = Security::getTimer();
+    double firstTick = -1, ended = -1;
+    for (int i = 0; i < 70 * 60 && ended < 0; ++i) {
+        m.Frames(1);
+        if (firstTick < 0 && Security::getTimer() < start) firstTick = Time::timePrecise();
+        if (Setting::gameEnded) ended = Time::timePrecise();
+    }
+    ASSERT_EQ(start, 60);
+    ASSERT_GT(firstTick, 0);
+    ASSERT_GT(ended, 0);
+    EXPECT_NEAR(ended - firstTick, 59, 0.05) << "the 60th tick ends it";
+}
+
 // Once the clock has run out no new throw starts, however quickly the player swipes; a ball on its
 // way still finishes, and the next tick after it ends the game.
 TEST(Flow, NoNewThrowAfterTheClockHasRunOut) {

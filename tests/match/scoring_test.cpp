@@ -199,6 +199,31 @@ TEST(Bonus, LightsGoesOutAndWaitsOnGameTime) {
     EXPECT_EQ(Setting::currentBonus, GameBonus::None) << "the next waits at least five seconds";
 }
 
+// After a collected bonus the next lights six to ten seconds later, drawn anew each time: over a
+// dozen matches the delays stay within those bounds and spread across them.
+TEST(Bonus, TheNextAfterACollectedOneLightsSixToTenSecondsLater) {
+    float shortest = 1e9f, longest = 0;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        MatchFixture m(GameModes::TimeAttack, seed);
+        m.StartPlay();
+        Setting::currentBonus = GameBonus::ExtraTime;
+        m.game().ShootEnd(2, false, true);  // a bank shot collects it
+        ASSERT_EQ(Setting::currentBonus, GameBonus::None);
+        const double collectedAt = Time::timePrecise();
+        double litAt = -1;
+        for (int i = 0; i < 11 * 60 && litAt < 0; ++i) {
+            m.Frames(1);
+            if (Setting::currentBonus != GameBonus::None) litAt = Time::timePrecise();
+        }
+        ASSERT_GT(litAt, 0) << "seed " << seed << ": nothing lit within ten seconds";
+        const auto delay = static_cast<float>(litAt - collectedAt);
+        EXPECT_GE(delay, 6 - 1 / 60.0f) << "seed " << seed;
+        shortest = std::min(shortest, delay), longest = std::max(longest, delay);
+    }
+    EXPECT_LT(shortest, 7.5f);
+    EXPECT_GT(longest, 8.5f);
+}
+
 TEST(Bonus, NoneInAllStars) {
     MatchFixture m(GameModes::AllStars);
     m.StartPlay();

@@ -1,5 +1,6 @@
 // Swipes through the input layer into the real match: which of them throw, and with what power.
 #include "match/MatchFixture.h"
+#include "platform/physics/Rigidbody.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,57 @@ TEST(Swipe, AThrowedBallIsFollowedByTheNextAfterItsTime) {
     m.Seconds(2.0f);  // 2.5 s after the release in Arcade
     EXPECT_NE(m.game().ball, first);
     EXPECT_FALSE(m.game().isFlicked);
+}
+
+// Beside the edge of the least power that throws: a swipe a little short of it keeps the ball, one
+// a little past it spends it.
+INSTANTIATE_TEST_SUITE_P(LeastPower, SwipeTable, ::testing::Values(
+    SwipeCase{"just short of the least power", 0.075f, Ending::Lift, false, 0, 0},
+    SwipeCase{"just past the least power", 0.085f, Ending::Lift, true, 0.3f, 0.33f}),
+    [](const auto& param) { return std::to_string(param.index); });
+
+// A sideways drift turns the aim only past the dead zone: a direction of 0.15 throws straight, one
+// of 0.25 aims aside by a third of it over two.
+TEST(Swipe, OnlyADriftPastTheDeadZoneAimsAside) {
+    struct Case {
+        float drift;
+        float directionLo, directionHi;
+        bool aside;
+    };
+    for (const Case& c : {Case{0.035f, 0.1f, 0.19f, false}, Case{0.06f, 0.21f, 0.3f, true}}) {
+        MatchFixture m(GameModes::Arcade);
+        m.StartPlay();
+        GameScript& g = m.game();
+        const float restX = g.ballTarget->transform().localPosition().x;
+        m.SwipeUp(1 / 3.0f, 8, c.drift);
+        m.Seconds(0.7f);
+        ASSERT_EQ(g.throws().size(), 1u);
+        const float direction = g.throws()[0].direction;
+        ASSERT_GE(direction, c.directionLo) << "drift " << c.drift;
+        ASSERT_LE(direction, c.directionHi) << "drift " << c.drift;
+        const float moved = g.ballTarget->transform().localPosition().x - restX;
+        EXPECT_NEAR(moved, c.aside ? direction / 1.5f : 0.0f, 1e-4f) << "direction " << direction;
+    }
+}
+
+// The ball flies to its aim in T = 0.8 + 0.4 (d - 2) / 6 seconds from a distance d: its sideways
+// and forward speed at the launch cover the way to the aim point in exactly that time.
+TEST(Swipe, TheFlightTimeFollowsTheDistance) {
+    for (GameModes mode : {GameModes::Arcade, GameModes::AllStars}) {
+        MatchFixture m(mode);
+        m.StartPlay();
+        GameScript& g = m.game();
+        m.SwipeUp(1 / 3.0f);
+        Ref<GameObject> ball = g.ball;
+        auto* body = ball ? ball->GetComponent<Rigidbody>() : nullptr;
+        ASSERT_NE(body, nullptr);
+        for (int i = 0; i < 60 && body->isKinematic(); ++i) m.Frames(1);  // the launch, before its first step
+        ASSERT_FALSE(body->isKinematic());
+        const Vec3 from = ball->transform().position(), to = g.ballTarget->transform().position();
+        const Vec3 v = body->velocity();
+        const float flight = glm::length(Vec2{to.x - from.x, to.z - from.z}) / glm::length(Vec2{v.x, v.z});
+        EXPECT_NEAR(flight, 0.8f + 0.4f * (g.ballDistance - 2) / 6, 1e-3f) << ModeName(mode) << " at " << g.ballDistance;
+    }
 }
 
 }  // namespace

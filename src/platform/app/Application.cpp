@@ -1,6 +1,7 @@
 #include "platform/app/Application.h"
 
 #include "platform/app/CommandLine.h"
+#include "platform/app/OutputFiles.h"
 #include "platform/app/Screen.h"
 #include "platform/app/StateHash.h"
 #include "platform/core/Engine.h"
@@ -47,20 +48,9 @@ std::vector<std::pair<std::string, Application::Command>>& Commands() {
     return c;
 }
 
-bool WriteReport(const std::string& target, const nlohmann::json& report) {
-    const std::string text = report.dump(2) + "\n";
-    if (target == "-") {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fflush(stdout);
-        return true;
-    }
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) {
-        Log::Error("cannot write the report to \"{}\"", target);
-        return false;
-    }
-    return true;
+// The report, or the one line that says why it could not be written.
+void WriteReport(const std::string& target, const nlohmann::json& report) {
+    if (const std::string error = output::WriteWhole(target, report.dump(2) + "\n"); !error.empty()) output::Failed("--report: " + error);
 }
 
 std::uint64_t ClockSeed() {
@@ -105,6 +95,7 @@ int Application::Main(int argc, const char* const* argv, const GameModule& game)
     }
     Options o = *parsed.options;
     Log::ResetCounts();  // before the commands, so that their warnings (a store moved aside) count
+    output::ResetFailure();
     for (auto& [owner, command] : Commands())
         if (auto status = command(o)) return *status;
 
@@ -206,7 +197,12 @@ int Application::Main(int argc, const char* const* argv, const GameModule& game)
     }
     report["warnings"] = Log::WarningCount();
     report["wallSeconds"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    if (!o.report.empty() && !WriteReport(o.report, report) && status == 0) status = 1;
+    if (!o.report.empty()) WriteReport(o.report, report);
+    // An output the command line asked for that was not written fails the run, in one line.
+    if (const auto failure = output::Failure()) {
+        std::fprintf(stderr, "hoopfire: %s\n", failure->c_str());
+        if (status == 0) status = 1;
+    }
 
     return status;
 }

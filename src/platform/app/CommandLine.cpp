@@ -1,6 +1,7 @@
 #include "platform/app/CommandLine.h"
 
 #include "platform/app/Flags.h"
+#include "platform/app/OutputFiles.h"
 #include "platform/core/Scene.h"
 
 #include <CLI/CLI.hpp>
@@ -8,6 +9,8 @@
 
 #include <charconv>
 #include <filesystem>
+#include <limits>
+#include <type_traits>
 
 namespace hf {
 namespace {
@@ -34,6 +37,23 @@ std::string CheckScene(const std::string& scene) {
     return fmt::format("--scene: no scene named \"{}\" (known: {})", scene, known);
 }
 
+// CLI11 clamps a number too big for its option and wraps a negative one into an unsigned option
+// ("--seed -1" would be 18446744073709551615): the text is checked first, whole, against the type.
+template <class T> CLI::Validator WholeNumber(T lowest) {
+    return CLI::Validator(
+        [lowest](std::string& text) -> std::string {
+            if (std::is_unsigned_v<T> && text.starts_with('-')) return fmt::format("{} is below {}", text, lowest);
+            T value{};
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (ec == std::errc::result_out_of_range)
+                return fmt::format("{} does not fit (from {} to {})", text, lowest, std::numeric_limits<T>::max());
+            if (ec != std::errc() || end != text.data() + text.size()) return fmt::format("\"{}\" is not a whole number", text);
+            if (value < lowest) return fmt::format("{} is below {}", text, lowest);
+            return {};
+        },
+        "", "");
+}
+
 std::string CheckDataDir(const std::string& dir) {
     if (dir.empty()) return {};
     namespace fs = std::filesystem;
@@ -53,10 +73,13 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--headless", o.headless,
                  "Run without a window or a sound device, at a fixed frame time of 1/60 s, as fast as the machine allows");
     app.add_option("--scene", o.scene, "Start in this scene (a name or a build index; default: build index 0)");
-    app.add_option("--frames", o.frames, "End the run after N frames");
+    app.add_option("--frames", o.frames, "End the run after N frames")->check(WholeNumber<std::int64_t>(0));
     app.add_option("--max-frames", o.maxFrames,
-                   "Watchdog: end a run that has not finished after N frames, with exit status 3 (default 216000)");
-    app.add_option("--report", o.report, "When the run ends, write one JSON object to FILE (- for stdout)");
+                   "Watchdog: end a run that has not finished after N frames, with exit status 3 (default 216000)")
+        ->check(WholeNumber<std::int64_t>(1));
+    app.add_option("--report", o.report,
+                   "When the run ends, write one JSON object to FILE (- for stdout); a FILE that cannot be written is a bad "
+                   "command line, a write that fails at the end exit status 1");
     app.add_option("--data-dir", o.dataDir, "Keep the preference store in DIR (default $XDG_DATA_HOME/hoopfire)");
     app.add_flag("--fixed-frames", o.fixedFrames,
                  "In a window, advance every frame by 1/60 s of game time however long it takes to draw, so that a run "
@@ -64,7 +87,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--state-hash", o.stateHash,
                  "Add \"stateHash\" to the report: every object's name, active flag and local position, rotation and "
                  "scale after every frame, folded into one hash (two runs with the same hash posed everything alike)");
-    app.add_option("--seed", o.seed, "Seed of the game's random numbers (default 1 headless, the clock in a window)");
+    app.add_option("--seed", o.seed, "Seed of the game's random numbers, 0 to 18446744073709551615 (default 1 headless, the clock in a window)")
+        ->check(WholeNumber<std::uint64_t>(0));
     ForEachFlagSet([&](const FlagSet& f) {
         if (f.declare) f.declare(app);
     });
@@ -96,6 +120,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     else if (o.maxFrames <= 0) error = fmt::format("--max-frames: {} is not above 0", o.maxFrames);
     else if (auto e = CheckScene(o.scene); !e.empty()) error = e;
     else if (auto d = CheckDataDir(o.dataDir); !d.empty()) error = d;
+    else if (!o.report.empty())
+        if (auto why = output::CheckWritable(o.report); !why.empty()) error = fmt::format("--report: cannot write \"{}\": {}", o.report, why);
     ForEachFlagSet([&](const FlagSet& f) {
         if (error.empty() && f.validate) error = f.validate();
     });

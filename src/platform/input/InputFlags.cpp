@@ -2,6 +2,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/Flags.h"
+#include "platform/app/OutputFiles.h"
 
 #include <CLI/CLI.hpp>
 
@@ -38,12 +39,12 @@ void RegisterInputFlags() {
                 values.script = std::move(script);
             }
             if (!values.recordPath.empty()) {
-                namespace fs = std::filesystem;
-                const fs::path p(values.recordPath);
                 std::error_code ec;
-                if (fs::is_directory(p, ec)) return "--record: \"" + values.recordPath + "\" is a folder";
-                const fs::path dir = p.has_parent_path() ? p.parent_path() : fs::path(".");
-                if (!fs::is_directory(dir, ec)) return "--record: there is no folder \"" + dir.string() + "\"";
+                // The player's script must never be overwritten by the recording of its replay.
+                if (!values.inputPath.empty() && std::filesystem::equivalent(values.inputPath, values.recordPath, ec))
+                    return "--record: \"" + values.recordPath + "\" is the --input script; recording would overwrite it";
+                if (const std::string why = output::CheckWritable(values.recordPath); !why.empty())
+                    return "--record: cannot write \"" + values.recordPath + "\": " + why;
             }
             return {};
         },

@@ -16,11 +16,13 @@ public:
     bool Open(const std::string& path, std::uint64_t seed, int screenWidth, int screenHeight, std::string& error);
     void Record(std::int64_t frame, const InputEvent& event);
     void RecordFrameTime(std::int64_t frame, double seconds);
-    void Close(std::int64_t lastFrame);
+    // False when any line of the recording failed to reach the file (a full disk).
+    bool Close(std::int64_t lastFrame);
     bool isOpen() const { return out_.is_open(); }
 
 private:
     std::ofstream out_;
+    bool failed_ = false;
 };
 
 }  // namespace hf

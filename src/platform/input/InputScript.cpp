@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -16,6 +18,14 @@ std::string Num(float v) {
     return fmt::format("{}", v);
 }
 
+// The largest position, stick value or length a script may give: far beyond any screen, and well
+// within a float, so that no number of a script reaches the game as an infinity.
+constexpr double kLargestNumber = 1e6;
+// The largest screen a recording may say it was made on, in pixels a side.
+constexpr float kLargestScreen = 16384;
+
+bool InRange(const json& v) { return v.is_number() && std::fabs(v.get<double>()) <= kLargestNumber; }
+
 bool ReadNumber(const json& j, const char* field, float& out, std::string& error) {
     if (!j.contains(field)) {
         error = fmt::format("\"{}\" is missing", field);
@@ -23,6 +33,10 @@ bool ReadNumber(const json& j, const char* field, float& out, std::string& error
     }
     if (!j[field].is_number()) {
         error = fmt::format("\"{}\" must be a number", field);
+        return false;
+    }
+    if (!InRange(j[field])) {
+        error = fmt::format("\"{}\" must be from -{} to {}", field, kLargestNumber, kLargestNumber);
         return false;
     }
     out = j[field].get<float>();
@@ -35,13 +49,20 @@ bool ReadPoint(const json& j, const char* field, Vec2& out, std::string& error) 
         error = fmt::format("\"{}\" must be [x, y]", field);
         return false;
     }
+    if (!InRange(j[field][0]) || !InRange(j[field][1])) {
+        error = fmt::format("\"{}\" must be [x, y] from -{} to {}", field, kLargestNumber, kLargestNumber);
+        return false;
+    }
     out = {j[field][0].get<float>(), j[field][1].get<float>()};
     return true;
 }
 
 bool ReadId(const json& j, int& id, std::string& error) {
     if (!j.contains("id")) return true;
-    if (!j["id"].is_number_integer() || j["id"].get<int>() < 0 || j["id"].get<int>() > 9) {
+    // Read wide: a 32-bit read would take 4294967299 for 3.
+    const json& v = j["id"];
+    const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= 9 : v.is_number_integer() && v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() <= 9;
+    if (!fits) {
         error = "\"id\" must be a whole number from 0 to 9";
         return false;
     }
@@ -77,8 +98,8 @@ bool ParseLine(const json& j, ScriptAction& a, InputScript& script, std::string&
         if (j.contains("screen")) {
             Vec2 size{0};
             if (!ReadPoint(j, "screen", size, error)) return false;
-            if (size.x < 1 || size.y < 1) {
-                error = "\"screen\" must be at least [1, 1]";
+            if (size.x < 1 || size.y < 1 || size.x > kLargestScreen || size.y > kLargestScreen) {
+                error = fmt::format("\"screen\" must be from [1, 1] to [{}, {}]", kLargestScreen, kLargestScreen);
                 return false;
             }
             script.screen = size;
@@ -219,6 +240,10 @@ bool ParseInputScript(std::string_view text, InputScript& out, std::string& erro
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find('\0') != std::string::npos) {
+            error = fmt::format("line {}: a NUL byte (the file is not a text script)", number);
+            return false;
+        }
         const auto first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') continue;
         const json j = json::parse(line, nullptr, false);
@@ -236,6 +261,11 @@ bool ParseInputScript(std::string_view text, InputScript& out, std::string& erro
 }
 
 bool LoadInputScript(const std::string& path, InputScript& out, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = fmt::format("\"{}\" is a folder", path);
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = fmt::format("cannot read \"{}\"", path);
@@ -243,6 +273,10 @@ bool LoadInputScript(const std::string& path, InputScript& out, std::string& err
     }
     std::stringstream text;
     text << in.rdbuf();
+    if (in.bad()) {
+        error = fmt::format("cannot read \"{}\"", path);
+        return false;
+    }
     std::string why;
     if (!ParseInputScript(text.str(), out, why)) {
         error = fmt::format("{}: {}", path, why);

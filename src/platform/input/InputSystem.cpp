@@ -1,6 +1,7 @@
 #include "platform/input/InputSystem.h"
 
 #include "platform/app/Application.h"
+#include "platform/app/OutputFiles.h"
 #include "platform/app/Screen.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -36,7 +37,8 @@ InputSystem::InputSystem(Settings settings)
     if (!settings.recordPath.empty()) {
         std::string error;
         if (!recorder_.Open(settings.recordPath, Application::seed(), Screen::width(), Screen::height(), error))
-            Log::Error("--record: {}", error);
+            output::Failed("--record: " + error);
+        recordPath_ = settings.recordPath;
     }
     if (window_) InstallSdlInput();
     Application::AddReportWriter("input", [this](nlohmann::json& report) {
@@ -74,7 +76,7 @@ void InputSystem::FoldIntoDigest() const {
 void InputSystem::Finish() {
     if (finished_) return;
     finished_ = true;
-    recorder_.Close(Time::frameCount());
+    if (!recorder_.Close(Time::frameCount())) output::Failed("--record: cannot write \"" + recordPath_ + "\" (is the disk full?)");
 }
 
 }  // namespace hf

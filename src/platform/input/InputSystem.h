@@ -37,6 +37,7 @@ public:
 private:
     std::unique_ptr<ScriptPlayer> player_;
     InputRecorder recorder_;
+    std::string recordPath_;
     bool window_ = false;
     bool finished_ = false;
     bool replaysFrameTimes_ = false;

@@ -33,7 +33,9 @@ std::string UtcStamp() {
 std::string EnsureFolder(const fs::path& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (fs::is_directory(folder)) return {};
+    std::error_code isFolder;  // a name too long for the file system must not throw here
+    if (fs::is_directory(folder, isFolder)) return {};
+    if (!ec) ec = isFolder;
     return ec ? ec.message() : "it is not a folder";
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/Flags.h"
+#include "platform/app/OutputFiles.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
@@ -9,7 +10,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <filesystem>
 #include <memory>
 
 namespace hf {
@@ -24,23 +24,20 @@ std::string CheckRenderFlags() {
     if (screenshotPath.empty()) return {};
     if (parsing && parsing->get_option("--headless")->count() > 0)
         return "--screenshot: a headless run draws nothing; leave out --headless";
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path folder = fs::path(screenshotPath).parent_path();
-    if (!folder.empty() && !fs::is_directory(folder, ec))
-        return "--screenshot: the folder \"" + folder.string() + "\" does not exist";
-    if (fs::is_directory(screenshotPath, ec)) return "--screenshot: \"" + screenshotPath + "\" is a folder";
+    if (screenshotPath == "-") return "--screenshot: give a FILE to write the picture to";
+    if (const std::string why = output::CheckWritable(screenshotPath); !why.empty())
+        return "--screenshot: cannot write \"" + screenshotPath + "\": " + why;
     return {};
 }
 
 void WriteScreenshot() {
     if (screenshotPath.empty()) return;
     if (!renderer) {
-        Log::Error("no screenshot: the run had no window to draw in");
+        output::Failed("--screenshot: no picture: the run had no window to draw in");
         return;
     }
     std::string error;
-    if (!renderer->WritePng(screenshotPath, error)) Log::Error("screenshot: {}", error);
+    if (!renderer->WritePng(screenshotPath, error)) output::Failed("--screenshot: " + error);
 }
 }  // namespace
 
