@@ -195,10 +195,7 @@ void Engine::AttachComponent(GameObject& object, std::unique_ptr<Component> comp
         if (hooks & kHookFixedUpdate) fixedUpdaters_.push_back(b);
         pendingStart_.push_back(b->Id());
     }
-    if (object.destroyPending_) {
-        c->destroyPending_ = true;
-        routines_.NoteOwnersChanged();
-    }
+    if (object.destroyPending_) c->destroyPending_ = true;
     RefreshLiveness(object);
 }
 
@@ -281,7 +278,6 @@ void Engine::QueueDestroy(GameObject& object, double delaySeconds) {
     };
     Mark::Tree(object);
     ++livenessChanges_;
-    routines_.NoteOwnersChanged();
     destroyQueue_.push_back(object.Id());
 }
 
@@ -289,7 +285,6 @@ void Engine::QueueDestroy(Component& component) {
     if (component.destroyPending_) return;
     component.destroyPending_ = true;
     ++livenessChanges_;
-    routines_.NoteOwnersChanged();
     componentDestroyQueue_.push_back(component.Id());
 }
 

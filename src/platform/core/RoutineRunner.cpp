@@ -22,15 +22,6 @@ bool Due(const Routine::promise_type& p, RoutineRunner::Phase phase, double game
     return false;
 }
 
-// The phase in which a wait can end (None waits for nothing; Child is never left as a routine's wait).
-std::size_t PhaseIndex(WaitKind wait) {
-    using Phase = RoutineRunner::Phase;
-    switch (wait) {
-        case WaitKind::FixedStep: return static_cast<std::size_t>(Phase::Fixed);
-        case WaitKind::EndOfFrame: return static_cast<std::size_t>(Phase::EndOfFrame);
-        default: return static_cast<std::size_t>(Phase::Frame);
-    }
-}
 }  // namespace
 
 RoutineRunner::~RoutineRunner() { Clear(); }
@@ -93,7 +84,6 @@ void RoutineRunner::Step(Running& entry) {
             it->stack.push_back(std::exchange(p.child, {}));
             continue;  // the child runs at once up to its first wait
         }
-        mayWait_[PhaseIndex(p.wait)] = true;
         break;
     }
     --depth_;
@@ -102,10 +92,7 @@ void RoutineRunner::Step(Running& entry) {
 
 void RoutineRunner::ResumeDue(Phase phase, double gameTime, double realTime, std::int64_t frame) {
     // Routines started while resuming are appended and wait for their own phase.
-    // The waits are found again here: those left waiting, and those that suspend again below.
     const std::size_t count = running_.size();
-    mayWait_ = {};
-    ownersChanged_ = false;
     std::vector<RoutineId> due;
     due.swap(dueScratch_);
     for (std::size_t i = 0; i < count; ++i) {
@@ -118,7 +105,6 @@ void RoutineRunner::ResumeDue(Phase phase, double gameTime, double realTime, std
         }
         const auto& promise = r.stack.back().promise();
         if (Due(promise, phase, gameTime, realTime, frame)) due.push_back(r.id);
-        else mayWait_[PhaseIndex(promise.wait)] = true;
     }
     for (RoutineId id : due) {
         auto it = std::find_if(running_.begin(), running_.end(), [id](const Running& r) { return r.id == id; });

@@ -4,7 +4,6 @@
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 
-#include <array>
 #include <vector>
 
 namespace hf {
@@ -20,15 +19,10 @@ public:
     void Clear();
 
     enum class Phase { Fixed, Frame, EndOfFrame };
-    // Asked three times a frame and more, most often with nothing running, or with nothing waiting
-    // for that phase: both are answered inline.
+    // Asked three times a frame and more, most often with nothing running: that is answered inline.
     void Resume(Phase phase, double gameTime, double realTime, std::int64_t frame) {
-        if (!running_.empty() && (ownersChanged_ || mayWait_[static_cast<std::size_t>(phase)]))
-            ResumeDue(phase, gameTime, realTime, frame);
+        if (!running_.empty()) ResumeDue(phase, gameTime, realTime, frame);
     }
-    // Something was marked for destruction: the next resume, whatever its phase, looks at every
-    // routine, so that those of a dying owner stop at the same moment as when every phase looks.
-    void NoteOwnersChanged() { ownersChanged_ = true; }
     std::size_t RunningCount() const;
 
 private:
@@ -48,10 +42,6 @@ private:
     RoutineId nextId_ = 1;
     int depth_ = 0;  // > 0 while routines run: stopped ones are then only marked
     bool anyEnded_ = false;  // a routine was stopped or finished since the last compaction
-    // Whether some routine may be waiting for each phase: set when one suspends, found again by
-    // every resume that looks at them all. Most routines wait for frames, none for the other two.
-    std::array<bool, 3> mayWait_{};
-    bool ownersChanged_ = false;
 };
 
 }  // namespace hf
