@@ -1,5 +1,6 @@
 #include "content/match/TutorialOverlay.h"
 
+#include "content/match/FitPanelToLabel.h"
 #include "content/match/TutorialArt.h"
 #include "content/match/UiKit.h"
 #include "match/GameScript.h"
@@ -31,8 +32,9 @@ constexpr HintTiming kHint;
 
 // The instruction, message and finished-screen texts' sizes, in units (720 high): read at a glance
 // on a phone-sized window and on a large one alike.
-constexpr float kInfoFont = 46, kMessageFont = 38, kTitleFont = 52, kBodyFont = 32;
+constexpr float kInfoFont = 46, kMessageFont = 36, kTitleFont = 52, kBodyFont = 30;
 constexpr int kDepth = 20;  // over the match's own display
+constexpr float kArrowX = 58;  // the power mark's arrow, right of the bar, pointing at it
 
 // The finger's clip of one step: it presses at the start of the swipe, slides to its end and lifts;
 // only the step's own way is shown under it.
@@ -63,7 +65,7 @@ Clip BarClip(const std::string& name, float power, float barHeight) {
     c->Key("Ghost", "alpha", 0, V(0.7f)).Key("Ghost", "alpha", t.fadeStart, V(0.7f)).Key("Ghost", "alpha", t.fadeEnd, V(0));
     c->Key("Ghost", "alpha", t.cycle, V(0));
     for (const char* mark : {"Mark", "Arrow"}) {
-        const float x = std::string(mark) == "Arrow" ? 46.0f : 0.0f;
+        const float x = std::string(mark) == "Arrow" ? kArrowX : 0.0f;
         c->Key(mark, "position", 0, V(x, markY), Interpolation::Step);
     }
     c->Key("Arrow", "scale", 0, V(1, 1, 1)).Key("Arrow", "scale", t.swipeEnd, V(1, 1, 1));
@@ -113,7 +115,7 @@ void BuildHints(GameScript& game, GameObject& root) {
     ghost.fillAmount = 0;
     ghost.depth = kDepth;
     MakePanel(&bar, "Mark", {0, 0}, {barSize.x + 18, 5}, {1, 0.82f, 0.25f, 1}).depth = kDepth + 1;
-    Image& arrow = MakePanel(&bar, "Arrow", {46, 0}, {64, 48}, {1, 1, 1, 1});
+    Image& arrow = MakePanel(&bar, "Arrow", {kArrowX, 0}, {64, 48}, {1, 1, 1, 1});
     arrow.texture = tutorial::ArrowLeftTexture();
     arrow.depth = kDepth + 1;
     auto* barAnim = bar.AddComponent<Animation>();
@@ -124,21 +126,25 @@ void BuildHints(GameScript& game, GameObject& root) {
 }
 
 void BuildPanels(GameScript& game, GameObject& root) {
+    auto panel = [&](const char* name, Vec2 at, float font, float alpha) -> Label& {
+        GameObject& o = Node(&root, name, at);
+        Image& back = MakePanel(&o, "Back", {0, 0}, {0, 0}, {0.02f, 0.05f, 0.12f, alpha});
+        back.depth = kDepth;
+        Label& line = MakeLabel(&o, "Label", {0, 0}, "", font, {1, 1, 1, 1}, true);
+        line.depth = kDepth + 1;
+        line.lineSpacing = 1.15f;
+        auto* fit = o.AddComponent<FitPanelToLabel>();
+        fit->back = &back;
+        fit->label = &line;
+        return line;
+    };
     // The line of instruction, across the top where the score boards stand in a match.
-    GameObject& info = Node(&root, "TutorialInfo", {0, 282});
-    MakePanel(&info, "Back", {0, 0}, {860, 86}, {0.02f, 0.05f, 0.12f, 0.8f}).depth = kDepth;
-    Label& infoLine = MakeLabel(&info, "Label", {0, 0}, "", kInfoFont, {1, 1, 1, 1}, true);
-    infoLine.depth = kDepth + 1;
-    game.tutorialInfoObj = &info;
+    Label& infoLine = panel("TutorialInfo", {0, 282}, kInfoFont, 0.8f);
+    game.tutorialInfoObj = &infoLine.gameObject()->transform().parent()->gameObject();
     game.tutorialInfo = &infoLine;
-
-    // Success or failure, in the middle under the hoop.
-    GameObject& message = Node(&root, "TutorialMessage", {0, -40});
-    MakePanel(&message, "Back", {0, 0}, {940, 190}, {0.02f, 0.05f, 0.12f, 0.86f}).depth = kDepth;
-    Label& messageLine = MakeLabel(&message, "Label", {0, 0}, "", kMessageFont, {1, 1, 1, 1}, true);
-    messageLine.depth = kDepth + 1;
-    messageLine.lineSpacing = 1.15f;
-    game.tutorialMessageObj = &message;
+    // Success or failure, below the hoop, so that the ball's way to it stays in sight.
+    Label& messageLine = panel("TutorialMessage", {0, -200}, kMessageFont, 0.88f);
+    game.tutorialMessageObj = &messageLine.gameObject()->transform().parent()->gameObject();
     game.tutorialMessage = &messageLine;
 }
 
@@ -146,7 +152,7 @@ void BuildPanels(GameScript& game, GameObject& root) {
 void BuildFinishedScreen(GameScript& game, GameObject& hud) {
     GameObject& screen = Node(&hud, "TutorialFinished");
     MakePanel(&screen, "Dim", {0, 0}, {4000, 2000}, {0, 0, 0, 0.55f}).depth = kDepth + 10;
-    MakePanel(&screen, "Back", {0, 10}, {820, 460}, {0.05f, 0.07f, 0.14f, 0.96f}).depth = kDepth + 11;
+    MakePanel(&screen, "Back", {0, 10}, {1000, 460}, {0.05f, 0.07f, 0.14f, 0.96f}).depth = kDepth + 11;
     auto keyed = [&](const char* name, Vec2 at, const char* key, float size, Color color, bool bold) {
         Label& l = MakeLabel(&screen, name, at, "", size, color, bold);
         l.SetKey(key);

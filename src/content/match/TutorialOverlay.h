@@ -13,8 +13,8 @@ namespace hf::content {
 struct HintSwipe {
     float fromX, fromY, toX, toY;
 };
-inline constexpr HintSwipe kStraightHint{0, -290, 0, -50};
-inline constexpr HintSwipe kBankHint{-150, -310, 166, 86};
+inline constexpr HintSwipe kStraightHint{250, -200, 250, 40};
+inline constexpr HintSwipe kBankHint{110, -215, 426, 181};
 // The power meter's value at the end of each hint's swipe (a half at the throw of power 1).
 inline constexpr float kStraightHintPower = 0.5f, kBankHintPower = 0.78f;
 

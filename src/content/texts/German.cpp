@@ -38,7 +38,7 @@ std::vector<TextEntry> GermanTexts() {
         {"[FF0000]UNSUCCESSFUL![-]\nCheck the power bar at the left.\nTap to continue",
          "[FF0000]DANEBEN![-]\nAchte auf die Kraftanzeige links.\nTippen zum Weiterspielen"},
         {"[FF0000]UNSUCCESSFUL![-]\nBall should hit backboard first to make bank shot",
-         "[FF0000]DANEBEN![-]\nFür einen Brettwurf muss der Ball zuerst das Brett treffen"},
+         "[FF0000]DANEBEN![-]\nFür einen Brettwurf muss der Ball\nzuerst das Brett treffen"},
         {"[00D0FF]CONGRATS![-]\nTap to continue", "[00D0FF]GLÜCKWUNSCH![-]\nTippen zum Weiterspielen"},
         {"Tutorial.FinishedTitle", "TRAINING GESCHAFFT!"},
         {"Tutorial.FinishedText", "Du kannst jetzt gerade werfen und übers Brett.\nEin Brettwurf holt den Bonus, der am Brett leuchtet.\nJetzt geht es richtig los!"},

@@ -38,7 +38,7 @@ std::vector<TextEntry> SpanishTexts() {
         {"[FF0000]UNSUCCESSFUL![-]\nCheck the power bar at the left.\nTap to continue",
          "[FF0000]¡FALLASTE![-]\nMira la barra de fuerza de la izquierda.\nToca para continuar"},
         {"[FF0000]UNSUCCESSFUL![-]\nBall should hit backboard first to make bank shot",
-         "[FF0000]¡FALLASTE![-]\nPara un tiro a tablero el balón debe tocar antes el tablero"},
+         "[FF0000]¡FALLASTE![-]\nPara un tiro a tablero, el balón\ndebe tocar antes el tablero"},
         {"[00D0FF]CONGRATS![-]\nTap to continue", "[00D0FF]¡ENHORABUENA![-]\nToca para continuar"},
         {"Tutorial.FinishedTitle", "¡ENTRENAMIENTO COMPLETADO!"},
         {"Tutorial.FinishedText", "Ya sabes lanzar recto y a tablero.\nUn tiro a tablero se lleva el bonus encendido.\n¡Ahora a jugar de verdad!"},

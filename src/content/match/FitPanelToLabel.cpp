@@ -1,0 +1,18 @@
+#include "content/match/FitPanelToLabel.h"
+
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+#include <algorithm>
+
+namespace hf::content {
+
+void FitPanelToLabel::LateUpdate() {
+    Image* b = back.Get();
+    const Label* l = label.Get();
+    if (!b || !l) return;
+    const Vec2 text = l->LayoutSize();
+    b->size = {std::max(least.x, text.x + padding.x), std::max(least.y, text.y + padding.y)};
+}
+
+}  // namespace hf::content
