@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace hf::test {
 namespace {
 
@@ -73,6 +75,59 @@ TEST(MatchRuns, SameSeedSameMatch) {
     TempDir c;
     const auto other = Play(c, "arcade", "0.8", {"--seed", "6"});
     EXPECT_NE(strip(first)["throws"], strip(other)["throws"]);
+}
+
+// The tournament played whole by the automatic player: it starts each level from the panel, keeps
+// the checkpoint of every third level, and a second run continues from it after the advert.
+TEST(MatchRuns, ATournamentKeepsItsCheckpointAndTheNextRunContinuesFromIt) {
+    TempDir data;
+    const auto first = Play(data, "tournament", "1");
+    EXPECT_EQ(first["mode"], "Tournament");
+    EXPECT_EQ(first["warnings"], 0);
+    EXPECT_EQ(first["timedOut"], false);
+    const int reached = first["tourLevel"].get<int>();
+    EXPECT_GE(reached, 3);
+    ASSERT_TRUE(first.contains("tourTarget"));
+    EXPECT_GT(first["tourTarget"].get<int>(), first["score"].get<int>()) << "it ended on a missed target";
+    EXPECT_EQ(first["extraTaken"], false) << "the player never took the offer by itself";
+    const GameRun dump = RunGame({"--data-dir", data.str(), "--dump-prefs", "--decoded"});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    const auto saved = nlohmann::json::parse(dump.out);
+    const int checkpoint = saved["TournamentLevel"].get<int>();
+    EXPECT_GE(checkpoint, 3);
+    EXPECT_EQ(checkpoint % 3, 0);
+    EXPECT_LT(checkpoint, reached);
+    EXPECT_GT(saved["TournamentScore"].get<int>(), 0);
+    EXPECT_GE(saved["TournamentEnergy"].get<int>(), 1);
+    EXPECT_TRUE(saved.contains("TournamentELevel"));
+    EXPECT_FALSE(saved.contains("TournamentCount"));
+
+    const auto second = Play(data, "tournament", "1");
+    EXPECT_EQ(second["warnings"], 0);
+    EXPECT_GT(second["tourLevel"].get<int>(), checkpoint) << "it went on from the checkpoint";
+    EXPECT_GE(second["score"].get<int>(), saved["TournamentScore"].get<int>()) << "counting from the saved score";
+    EXPECT_GE(second["ads"]["shown"].get<int>(), 1) << "the rewarded video before it";
+    const auto after = nlohmann::json::parse(RunGame({"--data-dir", data.str(), "--dump-prefs", "--decoded"}).out);
+    EXPECT_EQ(after["TournamentCount"], 1);
+}
+
+// The example taps the offer's watch button once the last Arcade ball is lost: the advert runs to
+// its end, the game goes on with one ball, whose throw is the only difference from the same run
+// without the script.
+TEST(MatchRuns, TheExtraBallExampleTakesTheOfferAndPlaysOn) {
+    const std::string script =
+        (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples" / "extra-ball.jsonl").string();
+    TempDir a, b;
+    const auto plain = Play(a, "arcade", "0.3", {"--ads", "fill"});
+    const auto taken = Play(b, "arcade", "0.3", {"--ads", "fill", "--input", script});
+    EXPECT_EQ(plain["extraTaken"], false);
+    EXPECT_EQ(taken["extraTaken"], true);
+    EXPECT_EQ(taken["warnings"], 0);
+    EXPECT_EQ(taken["ads"]["shown"], 1);
+    ASSERT_EQ(taken["throws"].size(), plain["throws"].size() + 1);
+    for (std::size_t i = 0; i < plain["throws"].size(); ++i) EXPECT_EQ(taken["throws"][i], plain["throws"][i]) << "throw " << i;
+    EXPECT_EQ(taken["throws"].back()["outcome"], "miss") << "the extra ball's throw ended the game";
+    EXPECT_EQ(taken["gameEnded"], true);
 }
 
 TEST(MatchRuns, BadModeFlags) {

@@ -55,7 +55,11 @@ void ScriptPlayer::Begin(const ScriptAction& a, double realTime) {
 
 bool ScriptPlayer::Tap(const ScriptAction& a, double realTime) {
     const auto at = Resolver() ? Resolver()(a.target) : std::nullopt;
-    if (!at) {
+    // A waiting tap presses once its widget stands still: a window that pops open with a bounce
+    // moves its buttons until it has settled, and a press that lands as it moves misses.
+    const bool settled = at && lastSeenAt_ && *lastSeenAt_ == *at;
+    if (a.wait) lastSeenAt_ = at;
+    if (!at || (a.wait && !settled)) {
         if (a.wait) {
             if (!waitingSince_) waitingSince_ = realTime;
             if (realTime < *waitingSince_ + *a.wait - 1e-9) return false;
@@ -65,9 +69,11 @@ bool ScriptPlayer::Tap(const ScriptAction& a, double realTime) {
             Log::Warning("input script line {}: there is no widget \"{}\" on screen to tap", a.line, a.target);
         }
         waitingSince_.reset();
+        lastSeenAt_.reset();
         return true;
     }
     waitingSince_.reset();
+    lastSeenAt_.reset();
     Input::Inject(TouchEvent(InputEvent::Type::TouchDown, a.id, *at));
     Input::Inject(TouchEvent(InputEvent::Type::TouchUp, a.id, *at));
     return true;

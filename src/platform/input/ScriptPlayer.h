@@ -2,8 +2,8 @@
 // Plays an input script: each line waits for its time, then injects its events. A swipe runs on
 // over the following frames while later lines go on; a tap presses the centre of a widget found by
 // name at the moment it plays. A tap with a "wait" holds its place in the file until its widget is
-// on screen (or its wait runs out, with one warning): later lines come after it, as a person would
-// press the next thing only once the first was there to press.
+// on screen and standing still (or its wait runs out, with one warning): later lines come after it,
+// as a person would press the next thing only once the first was there to press.
 #include "platform/input/InputScript.h"
 
 #include <functional>
@@ -36,6 +36,7 @@ private:
     std::size_t next_ = 0;
     std::vector<Swipe> swipes_;
     std::optional<double> waitingSince_;  // real time at which the waiting tap at next_ fell due
+    std::optional<Vec2> lastSeenAt_;      // where its widget was on the frame before
 };
 
 }  // namespace hf

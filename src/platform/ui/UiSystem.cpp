@@ -71,10 +71,15 @@ std::optional<Vec2> UiSystem::WidgetCentre(std::string_view nameOrPath) {
     ApplyAllAnchors();
     GameObject* o = GameObject::Find(nameOrPath);
     if (!o) return std::nullopt;
+    // A widget scaled down to nothing (a window about to pop open) cannot be hit yet: not on screen.
+    auto shown = [](const Widget& w) {
+        const Rect r = w.ScreenRect();
+        return r.width >= 1 && r.height >= 1;
+    };
     // A button's hit area first: that is what a tap on it means.
-    if (auto* b = o->GetComponent<Button>(); b && b->isLive()) return b->ScreenRect().center();
+    if (auto* b = o->GetComponent<Button>(); b && b->isLive()) return shown(*b) ? std::optional(b->ScreenRect().center()) : std::nullopt;
     for (Widget* w : o->GetComponents<Widget>())
-        if (w->isLive()) return w->ScreenRect().center();
+        if (w->isLive()) return shown(*w) ? std::optional(w->ScreenRect().center()) : std::nullopt;
     return std::nullopt;
 }
 
