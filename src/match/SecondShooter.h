@@ -4,7 +4,12 @@
 // on it. The classes themselves live with the players; the match needs nothing more of them.
 #include "platform/core/Behaviour.h"
 
+#include <memory>
+#include <vector>
+
 namespace hf {
+
+class Material;
 
 class SecondShooter : public Behaviour {
 public:
@@ -12,6 +17,12 @@ public:
     int fireMode = 0;  // 0 none, 1 fire, 2 super fire
     int level = 0;
     float levelCounter = 0;
+    // Its own colours: materials that replace those of the same name on its copy of the player's
+    // figure (the scene gives them, so that the two figures are told apart).
+    std::vector<std::shared_ptr<Material>> kit;
+
+    // The ball in its hands, or the last it threw until the next is in its hands; none before play.
+    virtual GameObject* CurrentBall() const { return nullptr; }
 
     // Puts the shooter into play with a ball in its hands.
     virtual void ResetGame() {}

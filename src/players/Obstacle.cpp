@@ -46,7 +46,7 @@ void Obstacle::VisitRefs(RefVisitor& v) {
 float Obstacle::maxLevelCounter() const { return (gameScript ? gameScript->maxLevelBasket : 14) * static_cast<float>(level); }
 
 void Obstacle::Init() {
-    if (!rig_.Copy("ObsBall", "Base HumanPelvis")) return;
+    if (!rig_.Copy("ObsBall", "Base HumanPelvis", kit)) return;
     GameObject* ballTemplate = rig_.tmpBall.Get();
     if (auto* script = ballTemplate->GetComponent<BallScript>()) script->obstacle = this;
     auto texture = Resources::Load<Texture>("Assets/Balls/ball_" + std::to_string(currentBall));

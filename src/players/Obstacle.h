@@ -32,6 +32,7 @@ public:
     void GameOver() override;
 
     const ShooterRig& rig() const { return rig_; }
+    GameObject* CurrentBall() const override { return rig_.ball.Get(); }
     bool isFlicked() const { return isFlicked_; }
 
     const OperationTable& Operations() const override;

@@ -13,7 +13,7 @@ constexpr float kReleaseAfter = 0.5f;  // from the start of the motion to the re
 }
 
 void Opponent::Init() {
-    if (!rig_.Copy("OppBall", "Player3")) return;
+    if (!rig_.Copy("OppBall", "Player3", kit)) return;
     GameObject* ballTemplate = rig_.tmpBall.Get();
     if (auto* r = ballTemplate->GetComponentInChildren<MeshRenderer>(true)) {
         std::shared_ptr<const Texture> texture;

@@ -29,6 +29,7 @@ public:
     void GameOver() override;
 
     const ShooterRig& rig() const { return rig_; }
+    GameObject* CurrentBall() const override { return rig_.ball.Get(); }
     void VisitRefs(RefVisitor& v) override { rig_.Visit(v); }
 
 private:

@@ -5,6 +5,8 @@
 #include "platform/core/Log.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 
 #include <cmath>
 
@@ -32,7 +34,7 @@ GameObject* CopyOf(const char* name) {
 }
 }  // namespace
 
-bool ShooterRig::Copy(std::string_view ballLayer, std::string_view meshChild) {
+bool ShooterRig::Copy(std::string_view ballLayer, std::string_view meshChild, const std::vector<std::shared_ptr<Material>>& kit) {
     GameObject* rig = CopyOf("MainContainer");
     GameObject* target = CopyOf("ContainerTarget");
     GameObject* figure = CopyOf("Player");
@@ -44,6 +46,10 @@ bool ShooterRig::Copy(std::string_view ballLayer, std::string_view meshChild) {
     // The player's lightning belongs to the player's rig alone.
     if (GameObject* bolt = rig->FindChild("Container/CamTarget/Yildirim")) bolt->SetActive(false);
     player = figure;
+    if (!kit.empty())
+        for (MeshRenderer* r : figure->GetComponentsInChildren<MeshRenderer>(true))
+            for (const auto& m : kit)
+                if (r->sharedMaterial && m && r->sharedMaterial->name == m->name) r->sharedMaterial = m;
     playerMesh = figure->FindChild(meshChild);
     GameObject* hand = figure;
     for (const char* bone : kHandBones) hand = hand ? hand->FindChild(bone) : nullptr;

@@ -4,9 +4,14 @@
 // pose, a spot in front of the hoop, a new ball in the hand, and the launch of a throw.
 #include "platform/core/GameObject.h"
 
+#include <memory>
+#include <vector>
+
 #include <string_view>
 
 namespace hf {
+
+class Material;
 
 struct ShooterRig {
     Ref<GameObject> mainContainer, player, tmpBall, ball, playerMesh, container;
@@ -14,8 +19,9 @@ struct ShooterRig {
 
     // Copies "MainContainer", "ContainerTarget" and "Player" from the scene and takes the template ball
     // from the copy's hand onto `ballLayer`, parked out of view. `meshChild` names the child of the
-    // figure kept as its mesh. False, with an error logged, when the scene lacks one of them.
-    bool Copy(std::string_view ballLayer, std::string_view meshChild);
+    // figure kept as its mesh; the `kit` replaces the figure's materials of the same names. False,
+    // with an error logged, when the scene lacks one of them.
+    bool Copy(std::string_view ballLayer, std::string_view meshChild, const std::vector<std::shared_ptr<Material>>& kit = {});
 
     // The figure beside the hoop for the intro, holding a ball.
     void IntroPose();

@@ -1,5 +1,6 @@
 #include "players/VersusDriver.h"
 
+#include "ball/Effects.h"
 #include "match/GameScript.h"
 #include "match/MatchRun.h"
 #include "match/MatchScene.h"
@@ -10,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "players/BombScript.h"
 #include "players/Opponent.h"
+#include "services/SoundManager.h"
 #include "state/Security.h"
 #include "state/Setting.h"
 
@@ -177,6 +179,12 @@ void VersusDriver::ShowResults() {
     GameScript* g = game.Get();
     g->ShowGui(false);
     g->KillMessage();
+    // The results stand alone: the last basket's pop, a banner and the fire end with the game (the
+    // counters stay as they were, for the report).
+    if (g->scoreAdd) g->scoreAdd->SetActive(false);
+    if (rankUp) rankUp->AnimEnd();
+    if (g->fire) g->fire->Emission(false);
+    if (g->soundManager) g->soundManager->StopFireSound();
     g->Intro(true, true, winner_ == "player");
     g->isGameOver = true;
     const int mine = Security::getScore(), theirs = opponent ? opponent->score : 0;

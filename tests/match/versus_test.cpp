@@ -1,5 +1,6 @@
 // A versus match in the real scene: the opponent's reported outcomes and the fire settled between
 // the two sides, the opponent's throw, the bomb, the level-up banner, and the computer driver.
+#include "match/GameButton.h"
 #include "match/MatchFixture.h"
 #include "menus/LevelUp.h"
 #include "menus/SliderAnimationHelper.h"
@@ -127,12 +128,20 @@ TEST(Bomb, OnlyTheOtherPlayersBombEmptiesTheBarAndOnlyWhenItExplodes) {
     bomb->ThrowBomb(1);
     m.match.Seconds(0.8f);
     EXPECT_FLOAT_EQ(Setting::levelCounter, 9) << "the player's own bomb lands at the opponent";
+    const Vec3 from{1, 2, 3};
+    bomb->transform().SetPosition(from);
     bomb->ThrowBomb(2);
     EXPECT_TRUE(bomb->flying());
-    m.match.Seconds(0.5f);
+    m.match.Seconds(0.3f);
+    const Vec3 target = bomb->player1Pos->transform().position();
+    const Vec3 midway = bomb->transform().position();
+    EXPECT_GT(glm::distance(midway, from), 0.2f * glm::distance(target, from)) << "on its way";
+    EXPECT_LT(glm::distance(midway, target), 0.8f * glm::distance(target, from));
+    m.match.Seconds(0.2f);
     EXPECT_FLOAT_EQ(Setting::levelCounter, 9) << "still in flight";
     m.match.Seconds(0.15f);
     EXPECT_FLOAT_EQ(Setting::levelCounter, 0);
+    EXPECT_LT(glm::distance(bomb->transform().position(), target), 0.05f) << "it landed at the player";
     EXPECT_FALSE(bomb->flying());
     EXPECT_TRUE(bomb->explosion->activeSelf());
     EXPECT_FLOAT_EQ(m.match.game().levelBar->value(), 0);
@@ -175,6 +184,21 @@ TEST(SliderAnimationHelper, PassesOnlyChangedValuesAndNeedsASlider) {
     lonely->value = 0.5f;
     m.Frames(1);
     EXPECT_FLOAT_EQ(lonely->oldValue, 0) << "without a slider it does nothing";
+}
+
+TEST(VersusDriver, APausedMatchResumesFromThePausePanel) {
+    VersusMatch m;
+    m.match.StartPlay();
+    GameScript& g = m.match.game();
+    g.gameButton->BtnPause();
+    ASSERT_TRUE(Setting::gamePaused);
+    const float clock = Security::getTimer();
+    m.match.Seconds(3);
+    EXPECT_EQ(Security::getTimer(), clock) << "both sides stop with the clock";
+    g.gameButton->BtnResume();
+    EXPECT_FALSE(Setting::gamePaused) << "against the computer the pause panel's resume works";
+    m.match.Seconds(2);
+    EXPECT_LT(Security::getTimer(), clock);
 }
 
 TEST(VersusDriver, PlaysAWholeMatchWithBothSidesScoringAndNamesTheWinner) {

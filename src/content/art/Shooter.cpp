@@ -63,8 +63,8 @@ std::shared_ptr<Texture> JerseyTexture(const ShooterLook& look) {
     });
 }
 
-std::shared_ptr<Material> Surface(int hex, float smoothness = 0.2f) {
-    auto m = Material::Make(Shading::Lit, "Figure");
+std::shared_ptr<Material> Surface(int hex, float smoothness = 0.2f, const char* name = "Figure") {
+    auto m = Material::Make(Shading::Lit, name);
     m->SetColor(Rgb(hex));
     m->smoothness = smoothness;
     return m;
@@ -96,15 +96,21 @@ std::shared_ptr<Mesh> Limb(float radius, float length) {
 }
 }  // namespace
 
+std::vector<std::shared_ptr<Material>> ShooterKit(const ShooterLook& look) {
+    auto jersey = Material::Make(Shading::Lit, "Jersey");
+    jersey->SetMainTexture(JerseyTexture(look));
+    jersey->smoothness = 0.15f;
+    return {jersey, Surface(look.shorts, 0.15f, "Shorts")};
+}
+
 GameObject& BuildShooter(GameObject& parent, const ShooterLook& look) {
     GameObject* player = GameObject::Create("Player", &parent);
     GameObject::Create("Player3", player);
 
     auto skin = Surface(look.skin, 0.25f);
-    auto jersey = Material::Make(Shading::Lit, "Jersey");
-    jersey->SetMainTexture(JerseyTexture(look));
-    jersey->smoothness = 0.15f;
-    auto shorts = Surface(look.shorts, 0.15f);
+    const auto kit = ShooterKit(look);
+    const auto& jersey = kit[0];
+    const auto& shorts = kit[1];
     auto trim = Surface(look.trim, 0.15f);
     auto shoe = Surface(look.shoes, 0.35f);
     auto sole = Surface(0x202020, 0.1f);

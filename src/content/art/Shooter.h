@@ -5,8 +5,12 @@
 // to the right palm are what the game and the animation clips look up.
 #include "platform/core/Math.h"
 
+#include <memory>
+#include <vector>
+
 namespace hf {
 class GameObject;
+class Material;
 }
 
 namespace hf::content {
@@ -20,6 +24,10 @@ struct ShooterLook {
     int shoes = 0xF2F2F2;
     int number = 7;
 };
+
+// The figure's kit, the materials named "Jersey" and "Shorts": a copy of the figure dressed in another
+// look takes these in place of its own.
+std::vector<std::shared_ptr<Material>> ShooterKit(const ShooterLook& look);
 
 // Builds "Player" under `parent` and returns it.
 GameObject& BuildShooter(GameObject& parent, const ShooterLook& look = {});

@@ -1,6 +1,6 @@
 #pragma once
-// Keeps an effect (the fire of the fire modes) on the match's ball: the one in the hands, then in
-// flight until the next is placed.
+// Keeps an effect (the fire of the fire modes) on the ball of whoever burns: the match's ball (the one
+// in the hands, then in flight until the next is placed), or the second shooter's.
 #include "platform/core/Behaviour.h"
 
 namespace hf {

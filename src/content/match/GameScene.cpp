@@ -260,7 +260,7 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     game.introMessage = &intro;
 
     // The versus driver's message line, under the boards.
-    Label& multiMessage = MakeLabel(hud, "MultiMessage", {0, 215}, "", 34, {1, 0.9f, 0.4f, 1}, true);
+    Label& multiMessage = MakeLabel(hud, "MultiMessage", {0, 165}, "", 34, {1, 0.9f, 0.4f, 1}, true);
     multiMessage.depth = 6;
     multiMessage.gameObject()->SetActive(false);
     game.multiMessage = &multiMessage;

@@ -1,6 +1,7 @@
 #include "content/match/SecondParticipants.h"
 
 #include "content/art/Balls.h"
+#include "content/art/Shooter.h"
 #include "content/match/UiKit.h"
 #include "content/match/VersusScene.h"
 #include "match/GameScript.h"
@@ -24,6 +25,11 @@ bool RivalPlays() {
            (Setting::currentMode == GameModes::Arcade || Setting::currentMode == GameModes::TimeAttack);
 }
 
+// The second figures' kits: the rival in purple, the versus opponent in blue, told apart from the
+// player's red at a glance.
+constexpr ShooterLook kRivalLook{0x6A2C9A, 0xF2D14A, 0x6A2C9A, 0xC68A5E, 0x2A1A10, 0x222222, 23};
+constexpr ShooterLook kOpponentLook{0x1E4FB8, 0xF4F4F4, 0x1E4FB8, 0x5C3A22, 0x0E0A08, 0x111111, 11};
+
 // The rival plays the next ball of the catalogue after the player's, so that the two are told apart.
 int RivalBall() { return (Setting::currentBall + 1) % Setting::kBallCount; }
 
@@ -36,7 +42,7 @@ void BuildSecondBoard(GameObject& owner, GameScript& game, const char* titleKey)
     title.SetKey(titleKey);
     Label& score = MakeLabel(&board, "Score", {0, -12}, "00000", 46, {1, 1, 1, 1}, true);
     Label& level = MakeLabel(&board, "Level", {70, 24}, "", 18, {0.95f, 0.85f, 0.85f, 1}, true);
-    Label& fire = MakeLabel(&board, "Fire", {0, -62}, "", 18, {1, 1, 1, 1}, true);
+    Label& fire = MakeLabel(&board, "Fire", {0, -86}, "", 20, {1, 1, 1, 1}, true);
     Slider& bar = MakeBar(&board, "LevelBar", {0, -62}, {260, 16}, {1, 0.45f, 0.2f, 1});
     for (Label* l : {&title, &score, &level, &fire}) l->depth = 1;
     fire.depth = 3;
@@ -69,6 +75,7 @@ void FinishSecondParticipant(GameObject* participant, GameScript& game) {
         auto* rival = participant->AddComponent<Obstacle>();
         rival->gameScript = &game;
         rival->currentBall = RivalBall();
+        rival->kit = ShooterKit(kRivalLook);
         starter->rival = rival;
         starter->game = &game;
         game.obstacle = rival;
@@ -78,6 +85,7 @@ void FinishSecondParticipant(GameObject* participant, GameScript& game) {
         GameObject* figure = GameObject::Create("Opponent");
         auto* opponent = figure->AddComponent<Opponent>();
         opponent->_standardBallMaterial = BallMaterial(0);
+        opponent->kit = ShooterKit(kOpponentLook);
         driver->game = &game;
         driver->opponent = opponent;
         driver->peer = std::make_shared<ComputerOpponent>(NextMatch::computerSkill, *opponent);

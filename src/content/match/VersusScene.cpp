@@ -30,7 +30,7 @@ constexpr float kBannerSeconds = 2.2f;
 Clip BannerClip() {
     auto c = std::make_shared<AnimationClip>("levelup_banner", WrapMode::Once);
     c->Key("", "scale", 0, V(0.2f, 0.2f, 1)).Key("", "scale", 0.18f, V(1.15f, 1.15f, 1)).Key("", "scale", 0.32f, V(1, 1, 1));
-    c->Key("Flare", "rotation", 0, V(0, 0, 0)).Key("Flare", "rotation", kBannerSeconds, V(0, 0, 90));
+    c->Key("Flare", "scale", 0, V(0.6f, 0.6f, 1)).Key("Flare", "scale", 0.4f, V(1.08f, 1.15f, 1)).Key("Flare", "scale", kBannerSeconds, V(1, 1, 1));
     c->Key("Bg/SweepBar/Sweep", "sweepValue", 0.2f, V(0)).Key("Bg/SweepBar/Sweep", "sweepValue", 0.9f, V(1));
     c->Event(kBannerSeconds, "AnimEnd");
     return c;
@@ -98,9 +98,9 @@ BombScript& BuildBomb(GameScript& game) {
 }
 
 LevelUp& BuildLevelUpBanner(GameObject& hud) {
-    GameObject& banner = Node(&hud, "LevelUpBanner", {0, 40});
+    GameObject& banner = Node(&hud, "LevelUpBanner", {0, -150});
     auto* levelUp = banner.AddComponent<LevelUp>();
-    Image& flare = MakePanel(&banner, "Flare", {0, 0}, {520, 520}, {1, 0.8f, 0.3f, 0.18f});
+    Image& flare = MakePanel(&banner, "Flare", {0, 0}, {600, 200}, {1, 0.8f, 0.3f, 0.22f});
     Image& bg = MakePanel(&banner, "Bg", {0, 0}, {560, 170}, {0.05f, 0.07f, 0.16f, 0.92f});
     Label& title = MakeLabel(&banner, "Title", {60, 45}, "[FFDD33]LEVEL UP![-]", 46, {1, 1, 1, 1}, true);
     Label& caption = MakeLabel(&banner, "Label", {60, -5}, "", 28, {0.9f, 0.92f, 1, 1});

@@ -16,7 +16,7 @@ struct Row {
 // Keys are "Versus." names, except the driver's message lines, whose key is the English text.
 const Row kRows[] = {
     {"Versus.Rival", "RIVAL", "RIVALE", "RIVAL"},
-    {"Versus.Opponent", "OPPONENT", "GEGNER", "RIVAL CPU"},
+    {"Versus.Opponent", "OPPONENT", "GEGNER", "OPONENTE"},
     {"Versus.You", "YOU", "DU", "TÚ"},
     {"Versus.Level", "LEVEL", "LEVEL", "NIVEL"},
     {"Versus.Fire", "[FF9900]ON FIRE[-]", "[FF9900]IN FLAMMEN[-]", "[FF9900]EN LLAMAS[-]"},

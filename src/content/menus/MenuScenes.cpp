@@ -74,7 +74,7 @@ void BuildMainMenu() {
     menu->mainButtonPanel = &main;
 
     GameObject& modes = Node(&ui, "ModesButtonPanel", {0, -85});
-    MakePanel(&modes, "Back", {0, -25}, {460, 500}, {0.03f, 0.05f, 0.11f, 0.8f}).depth = kMenuDepth;
+    MakePanel(&modes, "Back", {0, -15}, {460, 470}, {0.03f, 0.05f, 0.11f, 0.8f}).depth = kMenuDepth;
     Label& choose = MakeLabel(&modes, "Title", {0, 190}, "", 30, kTitle, true);
     choose.SetKey("Menu.ChooseMode");
     choose.depth = kMenuDepth + 2;
@@ -93,11 +93,11 @@ void BuildMainMenu() {
         y -= 66;
     }
     // The second participant: the rival's switch (for Arcade and Time Attack) and a versus match.
-    Button& rival = MenuButton(&modes, "BtnRival", {-93, y}, {174, 56}, "Menu.RivalOff", menu, "OnRivalButtonClicked",
+    Button& rival = MenuButton(&modes, "BtnRival", {-91, y}, {178, 56}, "Menu.RivalOff", menu, "OnRivalButtonClicked",
                                {0.35f, 0.2f, 0.45f, 0.95f});
     menu->rivalLabel = rival.gameObject()->FindChild("Text")->GetComponent<Label>();
-    MenuButton(&modes, "BtnVersus", {93, y}, {174, 56}, "Menu.Versus", menu, "OnVersusButtonClicked", {0.7f, 0.2f, 0.25f, 0.95f});
-    MenuButton(&modes, "BtnBack", {0, -235}, {200, 50}, "Menu.Back", menu, "OnBackButtonClicked", kQuiet);
+    MenuButton(&modes, "BtnVersus", {91, y}, {178, 56}, "Menu.Versus", menu, "OnVersusButtonClicked", {0.7f, 0.2f, 0.25f, 0.95f});
+    MenuButton(&modes, "BtnBack", {0, -215}, {200, 50}, "Menu.Back", menu, "OnBackButtonClicked", kQuiet);
     modes.AddComponent<FocusScope>();
     modes.SetActive(false);
     menu->modesButtonPanel = &modes;
