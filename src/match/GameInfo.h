@@ -15,9 +15,19 @@ public:
     GameInfo(std::string inId, std::int64_t gameId, PlayerData inPlayer1, PlayerData inPlayer2, std::int32_t inScore1,
              std::int32_t inScore2, std::int32_t inRoom, std::string inMode, std::int32_t inTimeBall, std::int32_t inCoins,
              std::int32_t inPrize, std::int32_t inArena, std::int32_t inDifficulty)
-        : id_(std::move(inId)), gameId_(gameId), player1_(std::move(inPlayer1)), player2_(std::move(inPlayer2)),
-          score1_(inScore1), score2_(inScore2), room_(inRoom), mode_(std::move(inMode)), timeball_(inTimeBall),
-          coins_(inCoins), prize_(inPrize), arena_(inArena), difficulty_(inDifficulty) {}
+        : id_(std::move(inId)),
+          gameId_(gameId),
+          player1_(std::move(inPlayer1)),
+          player2_(std::move(inPlayer2)),
+          score1_(inScore1),
+          score2_(inScore2),
+          room_(inRoom),
+          mode_(std::move(inMode)),
+          timeball_(inTimeBall),
+          coins_(inCoins),
+          prize_(inPrize),
+          arena_(inArena),
+          difficulty_(inDifficulty) {}
 
     const std::string& id() const { return id_; }
     std::int64_t GameId() const { return gameId_; }

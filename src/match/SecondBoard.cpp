@@ -29,7 +29,7 @@ void SecondBoard::LateUpdate() {
     const int level = std::max(other->level, 1);
     if (levelLabel) levelLabel->SetText(Localization::Get("Versus.Level") + " " + std::to_string(level));
     if (fireLabel)
-        fireLabel->SetText(other->fireMode == 2 ? Localization::Get("Versus.SuperFire")
+        fireLabel->SetText(other->fireMode == 2   ? Localization::Get("Versus.SuperFire")
                            : other->fireMode == 1 ? Localization::Get("Versus.Fire")
                                                   : std::string());
     if (levelBar) levelBar->SetValue(std::clamp(other->levelCounter / (g->maxLevelBasket * static_cast<float>(level)), 0.0f, 1.0f));

@@ -62,9 +62,12 @@ void GameScript::ShootEnd2(int fireMode, bool clean, GameBonus bonus, int point,
     }
 
     if (clean) {
-        if (fireMode != 2) Quake(1);
-        else if (level == 4 && levelCounter > maxLevelBasket * 4 / 10 * 9) Quake(3);
-        else Quake(2);
+        if (fireMode != 2)
+            Quake(1);
+        else if (level == 4 && levelCounter > maxLevelBasket * 4 / 10 * 9)
+            Quake(3);
+        else
+            Quake(2);
     }
     if (bonus != GameBonus::None && bonusMode && Setting::currentBonus != GameBonus::None) {
         PlayClip(BonusIcon(bonus), "bonus_end");

@@ -12,9 +12,8 @@ constexpr Vec3 kPulseScale{2, 2, 1};
 }  // namespace
 
 const OperationTable& BombScript::Operations() const {
-    static const OperationTable table = OperationTable()
-                                            .Add("ThrowBomb", &BombScript::ThrowBomb)
-                                            .Add("WaitForCompletion", &BombScript::WaitForCompletion);
+    static const OperationTable table =
+        OperationTable().Add("ThrowBomb", &BombScript::ThrowBomb).Add("WaitForCompletion", &BombScript::WaitForCompletion);
     return table;
 }
 

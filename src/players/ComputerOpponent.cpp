@@ -94,8 +94,10 @@ VersusEvent ComputerOpponent::Score(bool basket, bool clean, bool board) {
             ++fireCounter_;
             if (levelCounter_ < full) levelCounter_ += kComputer.cleanEnergy;
             if (fireCounter_ >= kComputer.streak) fireMode_ = 2;
-            if (fireMode_ == 2) multiplier = level_ == 4 && levelCounter_ > full / 10 * 9 ? 10 : 6;
-            else multiplier = fireMode_ == 1 ? 3 : 2;
+            if (fireMode_ == 2)
+                multiplier = level_ == 4 && levelCounter_ > full / 10 * 9 ? 10 : 6;
+            else
+                multiplier = fireMode_ == 1 ? 3 : 2;
         } else {
             if (levelCounter_ < full) levelCounter_ += kComputer.rimEnergy;
             fireCounter_ = 0;

@@ -17,15 +17,15 @@ namespace hf {
 namespace {
 // The rival's rules and timings, in one place.
 struct RivalTuning {
-    float angleMin = 90, angleMax = 270;        // spots in front of the hoop
+    float angleMin = 90, angleMax = 270;           // spots in front of the hoop
     float wideAngleMin = 135, wideAngleMax = 225;  // within these the spot may be far
-    float nearMin = 3, nearMax = 5, farMax = 7;  // distances
-    float aimMin = 0.5f, aimMax = 1;             // from a new ball to the throw's start
-    float releaseAfter = 0.5f;                   // from the throw's start to the release
-    float nextBallAfter = 1;                     // from the release to the next ball
+    float nearMin = 3, nearMax = 5, farMax = 7;    // distances
+    float aimMin = 0.5f, aimMax = 1;               // from a new ball to the throw's start
+    float releaseAfter = 0.5f;                     // from the throw's start to the release
+    float nextBallAfter = 1;                       // from the release to the next ball
     float sizeMin = 0.95f, sizeMax = 1.05f;
     float directionMax = 0.05f;
-    float nextBonusMin = 6, nextBonusMax = 10;   // a taken bonus: the next one lights after this
+    float nextBonusMin = 6, nextBonusMax = 10;  // a taken bonus: the next one lights after this
 };
 constexpr RivalTuning kRival;
 
@@ -33,8 +33,7 @@ bool IsBall(int currentBall, int n) { return currentBall == n; }
 }  // namespace
 
 const OperationTable& Obstacle::Operations() const {
-    static const OperationTable table =
-        OperationTable().Add("ShootStart", &Obstacle::ShootStart).Add("ResetBall", &Obstacle::ResetBall);
+    static const OperationTable table = OperationTable().Add("ShootStart", &Obstacle::ShootStart).Add("ResetBall", &Obstacle::ResetBall);
     return table;
 }
 
@@ -55,8 +54,10 @@ void Obstacle::Init() {
 }
 
 void Obstacle::Intro(bool state) {
-    if (state) rig_.IntroPose();
-    else rig_.IntoPlay();
+    if (state)
+        rig_.IntroPose();
+    else
+        rig_.IntoPlay();
 }
 
 void Obstacle::ResetGame() {

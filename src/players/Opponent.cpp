@@ -32,8 +32,10 @@ void Opponent::Init() {
 }
 
 void Opponent::Intro(bool state) {
-    if (state) rig_.IntroPose();
-    else rig_.IntoPlay();
+    if (state)
+        rig_.IntroPose();
+    else
+        rig_.IntoPlay();
 }
 
 void Opponent::ResetGame() {

@@ -15,8 +15,8 @@ class Material;
 
 class Opponent : public ComponentOf<Opponent, SecondShooter> {
 public:
-    float ballAngle = 0;     // degrees about the hoop of its spot
-    float ballDistance = 0;  // from the hoop
+    float ballAngle = 0;                              // degrees about the hoop of its spot
+    float ballDistance = 0;                           // from the hoop
     std::shared_ptr<Material> _standardBallMaterial;  // the look of its balls
 
     void Init();

@@ -18,7 +18,12 @@ void RivalStarter::Start() {
 void RivalStarter::Update() {
     Obstacle* r = rival.Get();
     GameScript* g = game.Get();
-    if (playing_ || !r || !g || g->gameIntro || Setting::gameEnded) return;
+    if (!r || !g) return;
+    // A game that ended and goes on (an extra ball or extra time) finds the rival's cycle stopped,
+    // as every game end stops it: it throws again with the next ball.
+    if (playing_ && ended_ && !Setting::gameEnded) r->ResetBall();
+    ended_ = Setting::gameEnded;
+    if (playing_ || g->gameIntro || Setting::gameEnded) return;
     playing_ = true;
     r->ResetGame();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Brings the rival onto the court: its copies are made before the match parks its template ball
-// (this behaviour starts before the match controller), and its throwing begins with play.
+// (this behaviour starts before the match controller), and its throwing begins with play, and
+// again when an ended game goes on.
 #include "platform/core/Behaviour.h"
 
 namespace hf {
@@ -19,6 +20,7 @@ public:
 
 private:
     bool playing_ = false;
+    bool ended_ = false;  // the game had ended when last looked at
 };
 
 }  // namespace hf

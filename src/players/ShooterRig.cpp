@@ -13,9 +13,9 @@
 namespace hf {
 namespace {
 // The bones from the figure's pelvis to the hand that holds the ball.
-constexpr const char* kHandBones[] = {"Base HumanPelvis", "Base HumanSpine1", "Base HumanSpine2", "Base HumanSpine3",
-                                      "Base HumanRibcage", "Base HumanRCollarbone", "Base HumanRUpperarm",
-                                      "Base HumanRForearm", "Base HumanRPalm", "BallDummy"};
+constexpr const char* kHandBones[] = {
+    "Base HumanPelvis",      "Base HumanSpine1",    "Base HumanSpine2",   "Base HumanSpine3", "Base HumanRibcage",
+    "Base HumanRCollarbone", "Base HumanRUpperarm", "Base HumanRForearm", "Base HumanRPalm",  "BallDummy"};
 // The figure's intro spot beside the hoop and its heading, in the hoop's own frame; and where it
 // hangs in the rig during play (as the player's figure does).
 constexpr Vec3 kIntroSpot{0.35f, 0, 2.5f};
@@ -143,21 +143,21 @@ bool ShooterRig::Launch(float size, float direction, float distance) {
     body->SetKinematic(false);
     body->SetVelocity(Vec3(0));
     const float t = (distance - 2) / 6 * 0.4f + 0.8f;
-    body->AddForce({(pt.x - p0.x) / t, (std::abs(pt.y - p0.y) + 0.5f * (-g) * t * t) / t, (pt.z - p0.z) / t},
-                   ForceMode::VelocityChange);
+    body->AddForce({(pt.x - p0.x) / t, (std::abs(pt.y - p0.y) + 0.5f * (-g) * t * t) / t, (pt.z - p0.z) / t}, ForceMode::VelocityChange);
     body->SetAngularVelocity({-50, 0, 0});
     body->SetConstraints(kConstraintsNone);
     return true;
 }
 
 void ShooterRig::Remove() {
-    if (GameObject* rig = mainContainer.Get()) Destroy(rig);
-    else if (GameObject* figure = player.Get()) Destroy(figure);
+    if (GameObject* rig = mainContainer.Get())
+        Destroy(rig);
+    else if (GameObject* figure = player.Get())
+        Destroy(figure);
 }
 
 void ShooterRig::Visit(RefVisitor& v) {
-    for (auto* r : {&mainContainer, &player, &tmpBall, &ball, &playerMesh, &container, &containerTarget, &ballStart, &ballTarget})
-        v(*r);
+    for (auto* r : {&mainContainer, &player, &tmpBall, &ball, &playerMesh, &container, &containerTarget, &ballStart, &ballTarget}) v(*r);
 }
 
 }  // namespace hf

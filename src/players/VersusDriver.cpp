@@ -39,8 +39,8 @@ void VersusDriver::VisitRefs(RefVisitor& v) {
 void VersusDriver::Start() {
     Setting::multiMode = true;
     info_.emplace("local", game ? game->SinglePlayGameId() : 0, GameInfo::PlayerData{{"name", "player"}},
-                  GameInfo::PlayerData{{"name", "computer"}}, 0, 0, 0, std::string(ModeName(Setting::currentMode)),
-                  0, 0, 0, Setting::currentArena, Setting::currentDifficulty);
+                  GameInfo::PlayerData{{"name", "computer"}}, 0, 0, 0, std::string(ModeName(Setting::currentMode)), 0, 0, 0,
+                  Setting::currentArena, Setting::currentDifficulty);
     if (Opponent* o = opponent.Get()) {
         o->ballAngle = kOpponentFirstAngle;
         o->ballDistance = kOpponentFirstDistance;

@@ -60,6 +60,24 @@ TEST(Rival, StopsThrowingAndLeavesTheCourtWhenTheGameEnds) {
     EXPECT_FALSE(m.rival().rig().player);
 }
 
+TEST(Rival, ThrowsAgainWhenAnEndedGameGoesOn) {
+    RivalMatch m;
+    m.match.StartPlay();
+    m.match.Seconds(3);
+    // The end of a game stops the rival's cycle; an extra ball or extra time lets the game go on.
+    Setting::gameEnded = true;
+    m.match.Seconds(4);
+    ASSERT_FALSE(m.rival().IsInvoking()) << "the cycle stopped with the game";
+    const ObjectId lastBall = m.rival().rig().ball.Id();
+    Setting::gameEnded = false;
+    bool thrown = false;
+    for (int frame = 0; frame < 60 * 3; ++frame) {
+        m.match.Frames(1);
+        thrown = thrown || (m.rival().isFlicked() && m.rival().rig().ball.Id() != lastBall);
+    }
+    EXPECT_TRUE(thrown) << "a new ball in the rival's hands, and thrown";
+}
+
 // Each case: the player's fire before, the rival's ball, its outcomes in a row, and the fire of both
 // sides after.
 struct FireCase {
@@ -85,16 +103,14 @@ TEST_P(RivalFire, SettlesWithThePlayer) {
     EXPECT_EQ(m.rival().fireMode, c.rivalAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Streaks, RivalFire,
-                         ::testing::Values(FireCase{"CleanRunTakesSuperFire", 0, 0, true, 3, 0, 2},
-                                           FireCase{"CleanRunPutsOutPlayersSuperFire", 2, 0, true, 3, 0, 2},
-                                           FireCase{"RimRunCatchesFire", 0, 0, false, 3, 0, 1},
-                                           FireCase{"RimRunPutsOutPlayersFire", 1, 0, false, 3, 0, 1},
-                                           FireCase{"RimRunLeavesPlayersSuperFire", 2, 0, false, 3, 2, 0},
-                                           FireCase{"TwoAreNotARun", 0, 0, true, 2, 0, 0},
-                                           FireCase{"BallEighteenNeedsTwo", 0, 18, true, 2, 0, 2},
-                                           FireCase{"BallEighteenRimRun", 1, 18, false, 2, 0, 1}),
-                         [](const ::testing::TestParamInfo<FireCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Streaks, RivalFire,
+    ::testing::Values(FireCase{"CleanRunTakesSuperFire", 0, 0, true, 3, 0, 2},
+                      FireCase{"CleanRunPutsOutPlayersSuperFire", 2, 0, true, 3, 0, 2}, FireCase{"RimRunCatchesFire", 0, 0, false, 3, 0, 1},
+                      FireCase{"RimRunPutsOutPlayersFire", 1, 0, false, 3, 0, 1},
+                      FireCase{"RimRunLeavesPlayersSuperFire", 2, 0, false, 3, 2, 0}, FireCase{"TwoAreNotARun", 0, 0, true, 2, 0, 0},
+                      FireCase{"BallEighteenNeedsTwo", 0, 18, true, 2, 0, 2}, FireCase{"BallEighteenRimRun", 1, 18, false, 2, 0, 1}),
+    [](const ::testing::TestParamInfo<FireCase>& p) { return std::string(p.param.name); });
 
 TEST(Rival, AMissPutsItsFireOut) {
     RivalMatch m;

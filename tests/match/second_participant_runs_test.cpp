@@ -26,8 +26,8 @@ TEST_P(SecondParticipantRun, PlaysToTheResultsAndReplaysFromItsRecording) {
     const RunCase c = GetParam();
     TempDir data;
     const std::string recording = (data.path() / "run.jsonl").string();
-    std::vector<std::string> args{"--headless", "--data-dir", data.str(), "--skip-tutorial", "--autoplay", "--until", "gameover",
-                                  "--report", "-", "--record", recording};
+    std::vector<std::string> args{"--headless", "--data-dir", data.str(), "--skip-tutorial", "--autoplay", "--until",
+                                  "gameover",   "--report",   "-",        "--record",        recording};
     args.insert(args.end(), c.flags.begin(), c.flags.end());
     const GameRun run = RunGame(args);
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -49,8 +49,9 @@ TEST_P(SecondParticipantRun, PlaysToTheResultsAndReplaysFromItsRecording) {
     }
 
     // The recording replays (without the automatic player) to the same report.
-    std::vector<std::string> replay{"--headless", "--data-dir", (data.path() / "replay").string(), "--skip-tutorial", "--until",
-                                    "gameover", "--report", "-", "--input", recording};
+    std::vector<std::string> replay{
+        "--headless", "--data-dir", (data.path() / "replay").string(), "--skip-tutorial", "--until", "gameover", "--report", "-",
+        "--input",    recording};
     replay.insert(replay.end(), c.flags.begin(), c.flags.end());
     const GameRun again = RunGame(replay);
     ASSERT_EQ(again.exitCode, 0) << again.err;

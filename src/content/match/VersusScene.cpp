@@ -30,7 +30,9 @@ constexpr float kBannerSeconds = 2.2f;
 Clip BannerClip() {
     auto c = std::make_shared<AnimationClip>("levelup_banner", WrapMode::Once);
     c->Key("", "scale", 0, V(0.2f, 0.2f, 1)).Key("", "scale", 0.18f, V(1.15f, 1.15f, 1)).Key("", "scale", 0.32f, V(1, 1, 1));
-    c->Key("Flare", "scale", 0, V(0.6f, 0.6f, 1)).Key("Flare", "scale", 0.4f, V(1.08f, 1.15f, 1)).Key("Flare", "scale", kBannerSeconds, V(1, 1, 1));
+    c->Key("Flare", "scale", 0, V(0.6f, 0.6f, 1))
+        .Key("Flare", "scale", 0.4f, V(1.08f, 1.15f, 1))
+        .Key("Flare", "scale", kBannerSeconds, V(1, 1, 1));
     c->Key("Bg/SweepBar/Sweep", "sweepValue", 0.2f, V(0)).Key("Bg/SweepBar/Sweep", "sweepValue", 0.9f, V(1));
     c->Event(kBannerSeconds, "AnimEnd");
     return c;
