@@ -63,7 +63,6 @@ void GameScript::VisitRefs(RefVisitor& v) {
     v(_trailController);
     v(opponent);
     v(obstacle);
-    v(camFollow_);
 }
 
 GameObject* GameScript::MainCamera() const {
@@ -73,12 +72,7 @@ GameObject* GameScript::MainCamera() const {
 
 CamFollow* GameScript::MainCamFollow() const {
     GameObject* c = MainCamera();
-    if (!c) return nullptr;
-    if (CamFollow* known = camFollow_.Get(); known && !known->isDestroyed() && camFollowCamera_ == c->Id()) return known;
-    CamFollow* found = c->GetComponent<CamFollow>();
-    camFollow_ = found;
-    camFollowCamera_ = c->Id();
-    return found;
+    return c ? c->GetComponent<CamFollow>() : nullptr;
 }
 
 void GameScript::PlayClip(const Ref<GameObject>& object, const std::string& clip) {

@@ -307,10 +307,6 @@ private:
     int ballsInFlight_ = 0;         // launched and not yet reported
     bool gameOverPending_ = false;  // the game ends once the balls in flight have reported
     bool extraOpen_ = false;        // the extra offer is up and its reward may still resume the game
-    // The main camera's follower as last found, with the camera it was found on: the first live one
-    // stays the first while it lives, as components are only ever added after it.
-    mutable Ref<CamFollow> camFollow_;
-    mutable ObjectId camFollowCamera_;
 };
 
 }  // namespace hf
