@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/Scenes.h"
+#include "content/SettingsAtStart.h"
 #include "content/art/Arena.h"
 #include "content/art/Art.h"
 #include "content/art/PaintAhead.h"
@@ -76,6 +77,7 @@ void RegisterAll() {
 
 void PrepareLaunch(const Options& options) {
     if (options.headless) return;
+    ReadSettingsForWindow();
     const int arena = ArenaShownAtStart(options.scene);
     if (arena < 0) return;
     art::SetPaintCacheFolder(art::PaintCacheFolderFor(options.dataDir));
@@ -89,7 +91,6 @@ void PrepareLaunch(const Options& options) {
 }
 
 void InstallSystems(Engine& engine, const Options& options) {
-    ApplyLanguageChoice();
     // Input first in the frame, then the UI, whose focus takes the key presses a page uses, then the
     // keyboard's throw made of the keys left; then physics, sound and the renderer, which draws the
     // UI over the scene.
@@ -116,6 +117,7 @@ void InstallSystems(Engine& engine, const Options& options) {
     InstallRenderer(engine);
     if (Renderer::Current()) Renderer::AddOverlay(Ui().get());
     ads::InstallAds(engine);
+    ApplySettingsAtStart(options);
     // Only a run that draws paints pictures, so only such a run keeps them. A picture painted
     // ahead at launch may be on a worker now: the folder changes only once the workers stopped.
     const bool draws = Renderer::Current() != nullptr;
@@ -129,6 +131,7 @@ void InstallSystems(Engine& engine, const Options& options) {
 }
 
 void UninstallSystems(Engine& engine) {
+    RememberWindow();
     art::SetPaintAhead(false);
     LaunchPicture().reset();
     if (PaintAhead()) engine.RemoveSystem(PaintAhead().get());

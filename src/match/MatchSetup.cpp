@@ -13,6 +13,7 @@
 #include "platform/core/Resources.h"
 #include "platform/render/MeshRenderer.h"
 #include "services/SoundManager.h"
+#include "state/PlayerSettings.h"
 #include "state/Security.h"
 #include "state/PrefKeys.h"
 #include "state/UserPrefs.h"
@@ -85,7 +86,8 @@ void GameScript::Init() {
     tmpBall->transform().SetPosition({0, 0, -20});
     if (auto* effects = tmpBall->GetComponent<Effects>()) effects->ChangeEffect(BallEffects::None);
     if (soundManager) {
-        soundManager->soundsVolume = UserPrefs::GetFloat(PrefKey::SoundEffect, 0.75f);
+        const PlayerSettings& settings = PlayerSettings::Current();
+        soundManager->SetVolumes(settings.effectsVolume, settings.ambianceVolume);
         soundManager->PlayAmbiance(0.04f);
     }
     Security::setLevel(1);

@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 #include "services/SoundManager.h"
 #include "state/GameModes.h"
+#include "state/PlayerSettings.h"
 #include "state/PrefKeys.h"
 #include "state/SecondParticipant.h"
 #include "state/Setting.h"
@@ -26,6 +27,7 @@ const OperationTable& MainMenuScript::Operations() const {
             .Add("OnStediumButtonClicked", &MainMenuScript::OnStediumButtonClicked)
             .Add("OnBallsButtonClicked", &MainMenuScript::OnBallsButtonClicked)
             .Add("OnBackButtonClicked", &MainMenuScript::OnBackButtonClicked)
+            .Add("OnSettingsButtonClicked", &MainMenuScript::OnSettingsButtonClicked)
             .Add("OnPlayButtonClicked", &MainMenuScript::OnPlayButtonClicked)
             .Add("OnRivalButtonClicked", &MainMenuScript::OnRivalButtonClicked)
             .Add("OnVersusButtonClicked", &MainMenuScript::OnVersusButtonClicked)
@@ -36,7 +38,7 @@ const OperationTable& MainMenuScript::Operations() const {
 
 void MainMenuScript::VisitRefs(RefVisitor& v) {
     v(soundManager), v(soundManagerTemplate), v(mainButtonPanel), v(modesButtonPanel), v(stediumPanel), v(ballsPanel);
-    v(soundOn), v(soundOff), v(rivalLabel);
+    v(soundOn), v(soundOff), v(rivalLabel), v(settingsPanel);
 }
 
 void MainMenuScript::Awake() {
@@ -73,11 +75,13 @@ void MainMenuScript::Show(Ref<GameObject>& panel) {
 void MainMenuScript::OnModesButtonClicked() { Show(modesButtonPanel); }
 void MainMenuScript::OnStediumButtonClicked() { Show(stediumPanel); }
 void MainMenuScript::OnBallsButtonClicked() { Show(ballsPanel); }
+void MainMenuScript::OnSettingsButtonClicked() { Show(settingsPanel); }
 
 void MainMenuScript::OnBackButtonClicked() {
     SetActive(stediumPanel, false);
     SetActive(ballsPanel, false);
     SetActive(modesButtonPanel, false);
+    SetActive(settingsPanel, false);
     SetActive(mainButtonPanel, true);
 }
 
@@ -93,7 +97,8 @@ void MainMenuScript::OnSoundButtonFace(int face) { OnSoundButtonClicked(face != 
 void MainMenuScript::OnSoundButtonClicked(bool flag) {
     SetActive(soundOn, flag);
     SetActive(soundOff, !flag);
-    UserPrefs::SetFloat(PrefKey::SoundEffect, flag ? kSoundOnVolume : 0.0f);
+    PlayerSettings::StoreEffectsVolume(flag ? kSoundOnVolume : 0.0f);
+    if (soundManager) soundManager->SetVolumes(PlayerSettings::Current().effectsVolume, PlayerSettings::Current().ambianceVolume);
 }
 
 }  // namespace hf

@@ -15,6 +15,7 @@ public:
     Ref<GameObject> soundManagerTemplate;
     Ref<GameObject> mainButtonPanel, modesButtonPanel, stediumPanel, ballsPanel;
     Ref<GameObject> soundOn, soundOff;
+    Ref<GameObject> settingsPanel;  // the settings page
     Ref<Label> rivalLabel;  // the rival switch's face: on or off
 
     void Awake() override;
@@ -22,6 +23,7 @@ public:
     void OnStediumButtonClicked();
     void OnBallsButtonClicked();
     void OnBackButtonClicked();
+    void OnSettingsButtonClicked();
     // Arcade, Time Attack and All-Stars: the rival joins an Arcade or Time Attack match while its
     // switch is on; All-Stars is played alone.
     void OnPlayButtonClicked(int buttonIndex);

@@ -4,6 +4,7 @@
 #include "platform/app/Screen.h"
 #include "platform/core/Time.h"
 #include "services/SoundManager.h"
+#include "state/PlayerSettings.h"
 #include "state/PrefKeys.h"
 #include "state/Setting.h"
 #include "state/UserPrefs.h"
@@ -28,7 +29,8 @@ SoundManager* RunMenuStartup(const Ref<GameObject>& soundManagerTemplate) {
     sm->StopFireSound();
     sm->StopAll();
     sm->Pitch(1);
-    sm->soundsVolume = UserPrefs::GetFloat(PrefKey::SoundEffect, 0.75f);
+    const PlayerSettings& settings = PlayerSettings::Current();
+    sm->SetVolumes(settings.effectsVolume, settings.ambianceVolume);
     return sm;
 }
 

@@ -60,8 +60,15 @@ void SoundManager::StopSound() {
 
 void SoundManager::PlayAmbiance(float volume) {
     if (!ambiance) return;
-    ambiance->volume = soundsVolume * volume;
+    ambianceRequest_ = volume;
+    ambiance->volume = soundsVolume * ambianceVolume * volume;
     PlayIfStopped(*ambiance);
+}
+
+void SoundManager::SetVolumes(float effects, float ambianceLevel) {
+    soundsVolume = effects;
+    ambianceVolume = ambianceLevel;
+    if (ambiance) ambiance->volume = soundsVolume * ambianceVolume * ambianceRequest_;
 }
 
 void SoundManager::StopAmbiance() {

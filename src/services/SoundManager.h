@@ -20,6 +20,7 @@ class SoundManager : public BehaviourOf<SoundManager> {
 public:
     float soundsVolume = 1;  // effect volume, 0 to 1; scenes copy the stored "SoundEffect" into it
     float pitch = 1;         // kept for the scenes; no operation reads it
+    float ambianceVolume = 1;  // the crowd loop's own level on top of the effect volume, 0 to 1
 
     Ref<AudioSource> fireSound;         // loop while the ball is on fire
     Ref<AudioSource> ambiance;          // crowd loop
@@ -41,6 +42,8 @@ public:
     void StopSound();
     void PlayAmbiance(float volume);
     void StopAmbiance();
+    // Both levels at once, heard at once: the playing ambiance follows.
+    void SetVolumes(float effects, float ambianceLevel);
     void PlayMusic(float volume);
     void StopMusic();
     void PlayStarsSound();
@@ -63,6 +66,7 @@ public:
 private:
     AudioSource* ChildSource(const std::string& name) const;
     mutable Ref<AudioSource> main_;
+    float ambianceRequest_ = 0;  // the level the match asked the ambiance for
 };
 
 }  // namespace hf

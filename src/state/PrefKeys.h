@@ -34,6 +34,20 @@ struct PrefKey {
     static constexpr std::string_view TournamentELevel = "TournamentELevel";  // float 0  level-bar fill at that checkpoint
     static constexpr std::string_view TournamentCount = "TournamentCount";    // int   0  tournaments continued from a checkpoint
 
+    // The settings page's keys (PlayerSettings reads them, with their ranges; a value out of range
+    // reads as the default with one warning).
+    static constexpr std::string_view AmbianceVolume = "AmbianceVolume";  // float 1      crowd loop level, 0 to 1
+    static constexpr std::string_view Fullscreen = "Fullscreen";          // int   0      1 opens the window full screen
+    static constexpr std::string_view WindowWidth = "WindowWidth";        // int   1280   windowed size, 640 to 7680
+    static constexpr std::string_view WindowHeight = "WindowHeight";      // int   720    windowed size, 360 to 4320
+    static constexpr std::string_view WindowX = "WindowX";                // int   -      last windowed position; absent: centred
+    static constexpr std::string_view WindowY = "WindowY";                // int   -      the same
+    static constexpr std::string_view Language = "Language";              // text  ""     "en", "de", "es"; "" the system's
+    static constexpr std::string_view LeftHanded = "LeftHanded";          // int   0      1 mirrors the in-game buttons and boards
+    static constexpr std::string_view ColourBlind = "ColourBlind";        // int   0      1 swaps the trail and fire colours
+    static constexpr std::string_view AimGuide = "AimGuide";              // int   0      1 draws the measured swipe's path
+    static constexpr std::string_view Adverts = "Adverts";                // int   1      0 shows no demonstration advert card
+
     // Per-item store keys: prefix, the id in decimal, suffix ("Ball7_Lock"). All int.
     static constexpr std::string_view ArenaPrefix = "Arena";
     static constexpr std::string_view BallPrefix = "Ball";

@@ -3,6 +3,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/core/Log.h"
+#include "state/PlayerSettings.h"
 #include "state/PrefKeys.h"
 #include "state/UserPrefs.h"
 
@@ -23,7 +24,8 @@ void Setting::Init() {
     isInit = true;
     Screen::SetSleepTimeout(Screen::kNeverSleep);
     currentDifficulty = UserPrefs::GetInt(PrefKey::Difficulty, 0);
-    SetQuality(UserPrefs::GetInt(PrefKey::Quality, 1));
+    // A level outside 0 to 2 (an older version, a hand edit) plays at the default, with one warning.
+    SetQuality(PlayerSettings::ReadQuality());
 }
 
 Setting::Catalogue Setting::MakeCatalogue(std::string_view prefix, std::int32_t count, std::string_view texture, std::int32_t firstTexture) {

@@ -5,11 +5,13 @@
 #include "content/menus/Dialogs.h"
 #include "content/menus/MenuHelpers.h"
 #include "content/menus/MenuTexts.h"
+#include "content/menus/SettingsPanel.h"
 #include "content/menus/StorePages.h"
 #include "content/sounds/SoundManagerTemplate.h"
 #include "menus/MainMenuScript.h"
 #include "menus/QuitScreen.h"
 #include "menus/SceneLoaders.h"
+#include "menus/SettingsPage.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/FocusScope.h"
@@ -71,6 +73,7 @@ void BuildMainMenu() {
     page->firstFocus = &MenuButton(&main, "BtnPlay", {0, 60}, {360, 84}, "Menu.Play", menu, "OnModesButtonClicked", kPlay);
     MenuButton(&main, "BtnBalls", {-95, -40}, {170, 64}, "Menu.Balls", menu, "OnBallsButtonClicked", kStore);
     MenuButton(&main, "BtnArenas", {95, -40}, {170, 64}, "Menu.Arenas", menu, "OnStediumButtonClicked", kStore);
+    MenuButton(&main, "BtnSettings", {0, -120}, {360, 56}, "Menu.Settings", menu, "OnSettingsButtonClicked", kQuiet);
     menu->mainButtonPanel = &main;
 
     GameObject& modes = Node(&ui, "ModesButtonPanel", {0, -85});
@@ -110,6 +113,10 @@ void BuildMainMenu() {
     BuildStadiumPage(arenas, *menu);
     arenas.SetActive(false);
     menu->stediumPanel = &arenas;
+
+    SettingsPage& settings = BuildSettingsPanel(ui, kMenuDepth + 10);
+    settings.onClose = [menu] { menu->OnBackButtonClicked(); };
+    menu->settingsPanel = settings.gameObject();
 
     GameObject& sound = Node(&ui, "Sound", {530, -310});
     Button& on = MenuButton(&sound, "SoundOn", {0, 0}, {190, 50}, "Menu.SoundOn", menu, "OnSoundButtonClicked", kQuiet, 0);

@@ -15,6 +15,7 @@ namespace hf::ads {
 namespace {
 std::string flagValue = "fill";
 Fill fill = Fill::Fill;
+bool flagGiven = false;
 std::shared_ptr<DemoAdNetwork> installed;
 }  // namespace
 
@@ -22,7 +23,15 @@ void RegisterAdsFlags() {
     RegisterFlags({
         "ads",
         [](CLI::App& app) {
-            app.add_option("--ads", flagValue,
+            // Each command line starts from the default: a run that names no --ads follows the setting.
+            flagValue = "fill";
+            flagGiven = false;
+            app.add_option_function<std::string>(
+                   "--ads",
+                   [](const std::string& v) {
+                       flagValue = v;
+                       flagGiven = true;
+                   },
                            "What the demonstration advert network does: fill (adverts come), nofill (none come), "
                            "fail (they fail to show), off (no advert is ever ready)")
                 ->option_text("MODE");
@@ -55,6 +64,14 @@ void InstallAds(Engine& engine) {
     installed = std::make_shared<DemoAdNetwork>(settings);
     engine.AddSystem(installed.get());
     AdsSdk::Use(installed);
+}
+
+bool AdsFlagGiven() { return flagGiven; }
+
+void ApplyAdvertsSetting(bool on) {
+    fill = on ? Fill::Fill : Fill::Off;
+    flagValue = on ? "fill" : "off";
+    if (installed) installed->SetFill(fill);
 }
 
 void UninstallAds(Engine& engine) {

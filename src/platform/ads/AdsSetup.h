@@ -10,5 +10,9 @@ namespace hf::ads {
 void RegisterAdsFlags();
 void InstallAds(Engine& engine);
 void UninstallAds(Engine& engine);
+// The player's setting: off behaves as --ads off, on as the default fill. A run given --ads keeps
+// its flag at start (the caller checks AdsFlagGiven); a change on the settings page applies at once.
+void ApplyAdvertsSetting(bool on);
+bool AdsFlagGiven();
 
 }  // namespace hf::ads

@@ -78,6 +78,13 @@ void DemoAdNetwork::Init(std::string_view appKey) {
     initAt_ = Time::realtimePrecise() + settings_.loadSeconds;
 }
 
+void DemoAdNetwork::SetFill(Fill fill) {
+    settings_.fill = fill;
+    if (fill != Fill::Off) return;
+    interstitial_ = {};
+    rewarded_ = {};
+}
+
 void DemoAdNetwork::Load(Slot& slot) {
     ++loadRequests_;
     if (slot.ready || slot.dueAt) return;

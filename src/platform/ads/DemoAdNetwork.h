@@ -30,6 +30,8 @@ public:
     explicit DemoAdNetwork(Settings settings);
     ~DemoAdNetwork() override;
     Settings& settings() { return settings_; }
+    // Switched off, an advert already loaded is dropped as well, so that no card can come.
+    void SetFill(Fill fill);
 
     void ValidateIntegration() override;
     void Init(std::string_view appKey) override;

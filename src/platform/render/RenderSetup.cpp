@@ -62,6 +62,8 @@ void RegisterRenderFlags() {
     Application::AddEndHook(WriteScreenshot);
 }
 
+bool FullscreenFlagGiven() { return fullscreen; }
+
 void InstallRenderer(Engine& engine) {
     Window* window = Window::Current();
     if (Application::isHeadless() || !window) return;

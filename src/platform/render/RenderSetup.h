@@ -8,5 +8,6 @@ class Engine;
 void RegisterRenderFlags();       // before the command line is read
 void InstallRenderer(Engine& engine);
 void UninstallRenderer(Engine& engine);
+bool FullscreenFlagGiven();      // --fullscreen on this run's command line
 
 }  // namespace hf

@@ -14,6 +14,8 @@ Window* openWindow = nullptr;
 bool startFullscreen = false;
 }  // namespace
 
+Window::Placement StartPlacement(int width, int height);  // WindowPlacement.cpp
+
 Window* Window::Current() { return openWindow; }
 void Window::SetStartFullscreen(bool on) { startFullscreen = on; }
 
@@ -58,7 +60,10 @@ std::unique_ptr<Window> Window::Open(const Settings& s, std::string& error) {
     const bool full = s.fullscreen || startFullscreen;
     if (full) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     auto w = std::unique_ptr<Window>(new Window());
-    w->window_ = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height, flags);
+    const Placement start = StartPlacement(s.width, s.height);
+    w->window_ = SDL_CreateWindow(s.title.c_str(), start.x.value_or(SDL_WINDOWPOS_CENTERED), start.y.value_or(SDL_WINDOWPOS_CENTERED),
+                                  start.width, start.height, flags);
+    w->windowed_ = start;
     if (!w->window_) {
         error = SDL_GetError();
         return nullptr;
@@ -100,6 +105,7 @@ void Window::PollInput() {
         if (e.type == SDL_QUIT) closeRequested_ = true;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             Screen::SetSize(drawableWidth(), drawableHeight());
+        TrackPlacement(e);
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) SetFullscreen(!fullscreen_);
         for (auto& l : listeners_) l(e);
     }

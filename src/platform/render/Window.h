@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,17 @@ public:
     void SetPortrait(bool portrait);
     bool fullscreen() const { return fullscreen_; }
 
+    // Where a windowed window stands and how big it is: what the player's settings remember between
+    // runs. A full-screen window reports the windowed placement it will return to.
+    struct Placement {
+        int width = 1280, height = 720;
+        std::optional<int> x, y;  // absent: centred on the display
+    };
+    static void SetStartPlacement(Placement placement);
+    Placement windowedPlacement() const { return windowed_; }
+    // A windowed window takes this size at once; a full-screen one keeps it for its return.
+    void SetWindowedSize(int width, int height);
+
     bool closeRequested() const { return closeRequested_; }
     int drawableWidth() const;
     int drawableHeight() const;
@@ -59,6 +71,8 @@ private:
     void* context_ = nullptr;
     bool closeRequested_ = false;
     bool fullscreen_ = false;
+    Placement windowed_;
+    void TrackPlacement(const SDL_Event& e);
     std::vector<Listener> listeners_;
     std::function<void()> painter_;
 };

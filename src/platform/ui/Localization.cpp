@@ -140,8 +140,8 @@ void RegisterLanguageFlag() {
     });
 }
 
-void ApplyLanguageChoice() {
-    Localization::SetLanguage(!S().flag.empty() ? S().flag : Localization::SystemLanguage());
+void ApplyLanguageChoice(std::string_view stored) {
+    Localization::SetLanguage(!S().flag.empty() ? std::string_view(S().flag) : !stored.empty() ? stored : Localization::SystemLanguage());
 }
 
 }  // namespace hf

@@ -46,7 +46,7 @@ public:
 
 // --lang CODE (en, de, es); without it the system locale decides.
 void RegisterLanguageFlag();
-// Chooses the run's language: --lang, else the system's, else English.
-void ApplyLanguageChoice();
+// Chooses the run's language: --lang, else the player's stored choice, else the system's, else English.
+void ApplyLanguageChoice(std::string_view stored = {});
 
 }  // namespace hf

@@ -1,0 +1,50 @@
+// The window's placement kept for the player's settings, and its focus handed to the game as an
+// application pause (a match pauses when the player switches away).
+#include "platform/core/Engine.h"
+#include "platform/render/Window.h"
+
+#include <SDL.h>
+
+namespace hf {
+namespace {
+std::optional<Window::Placement> startPlacement;
+}  // namespace
+
+void Window::SetStartPlacement(Placement placement) { startPlacement = placement; }
+
+// The placement the settings asked for, else the size the application opens with.
+Window::Placement StartPlacement(int width, int height) {
+    if (startPlacement) return *startPlacement;
+    Window::Placement p;
+    p.width = width;
+    p.height = height;
+    return p;
+}
+
+void Window::SetWindowedSize(int width, int height) {
+    windowed_.width = width;
+    windowed_.height = height;
+    if (!window_ || fullscreen_) return;
+    SDL_SetWindowSize(window_, width, height);
+}
+
+void Window::TrackPlacement(const SDL_Event& e) {
+    if (e.type != SDL_WINDOWEVENT) return;
+    switch (e.window.event) {
+    case SDL_WINDOWEVENT_RESIZED:
+        if (!fullscreen_) windowed_.width = e.window.data1, windowed_.height = e.window.data2;
+        break;
+    case SDL_WINDOWEVENT_MOVED:
+        if (!fullscreen_) windowed_.x = e.window.data1, windowed_.y = e.window.data2;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        if (Engine::Exists()) Engine::Current().SendApplicationPause(true);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        if (Engine::Exists()) Engine::Current().SendApplicationPause(false);
+        break;
+    default: break;
+    }
+}
+
+}  // namespace hf

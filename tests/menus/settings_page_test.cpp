@@ -1,0 +1,102 @@
+// The settings page in the real main menu: each control stores its key and reaches the running game
+// at once (the sound service, the renderer's quality, every label's language, the advert network),
+// and the Back key returns to the main buttons.
+#include "MenuFixture.h"
+
+#include "platform/ads/DemoAdNetwork.h"
+#include "platform/app/Application.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "services/SoundManager.h"
+#include "state/PlayerSettings.h"
+#include "state/PrefKeys.h"
+#include "state/UserPrefs.h"
+
+#include <gtest/gtest.h>
+
+namespace hf::test {
+namespace {
+
+SoundManager& Sound() { return *GameObject::Find("SoundManager")->GetComponent<SoundManager>(); }
+
+// The text of a child label of the named object, shown or not.
+std::string Text(const std::string& object, const std::string& child) {
+    GameObject* o = GameObject::FindIncludingInactive(object);
+    if (o) o = o->FindChild(child);
+    return o && o->GetComponent<Label>() ? o->GetComponent<Label>()->text() : "(no label " + child + " on " + object + ")";
+}
+
+TEST(SettingsPage, OpensFromTheMainMenuAndBackReturns) {
+    MenuFixture f("MainMenu");
+    EXPECT_FALSE(f.Active("SettingsPanel"));
+    f.Press("BtnSettings");
+    EXPECT_TRUE(f.Active("SettingsPanel"));
+    EXPECT_FALSE(f.Active("MainButtonPanel"));
+    f.BackKey();
+    EXPECT_FALSE(f.Active("SettingsPanel"));
+    EXPECT_TRUE(f.Active("MainButtonPanel"));
+    f.Press("BtnSettings");
+    f.Press("SettingsBack");
+    EXPECT_TRUE(f.Active("MainButtonPanel"));
+}
+
+TEST(SettingsPage, VolumesReachTheSoundServiceAtOnce) {
+    MenuFixture f("MainMenu");
+    f.Press("BtnSettings");
+    f.Press("EffectsDown");
+    EXPECT_FLOAT_EQ(Sound().soundsVolume, 0.7f);
+    EXPECT_FLOAT_EQ(UserPrefs::GetFloat(PrefKey::SoundEffect, -1), 0.7f);
+    // Dragging the bar to its left end silences the effects.
+    auto* bar = GameObject::Find("EffectsSlider")->GetComponent<Slider>();
+    bar->DragTo({bar->ScreenRect().x, bar->ScreenRect().y});
+    EXPECT_FLOAT_EQ(Sound().soundsVolume, 0);
+    for (int i = 0; i < 3; ++i) f.Press("AmbianceDown");
+    EXPECT_FLOAT_EQ(Sound().ambianceVolume, 0.7f);
+    EXPECT_FLOAT_EQ(UserPrefs::GetFloat(PrefKey::AmbianceVolume, -1), 0.7f);
+    // A playing crowd loop follows at once.
+    PlayerSettings::StoreEffectsVolume(1);
+    Sound().PlayAmbiance(0.5f);
+    f.Press("AmbianceUp");
+    EXPECT_FLOAT_EQ(Sound().ambiance->volume, 0.4f);
+}
+
+TEST(SettingsPage, QualityLanguageAndAdvertsApplyAtOnce) {
+    MenuFixture f("MainMenu", "en");
+    f.Press("BtnSettings");
+    EXPECT_EQ(Application::qualityLevel(), 1);
+    f.Press("Quality");
+    EXPECT_EQ(Application::qualityLevel(), 2);
+    EXPECT_EQ(UserPrefs::GetInt(PrefKey::Quality), 2);
+    EXPECT_EQ(Text("Quality", "Text"), "HIGH");
+    f.Press("Quality");
+    EXPECT_EQ(Application::qualityLevel(), 0);
+
+    // The system's (the start), then English, then German: every label follows.
+    f.Press("Language");
+    EXPECT_EQ(UserPrefs::GetString(PrefKey::Language), "en");
+    f.Press("Language");
+    EXPECT_EQ(UserPrefs::GetString(PrefKey::Language), "de");
+    EXPECT_EQ(Text("BtnPlay", "Text"), "SPIELEN");
+    EXPECT_EQ(Text("SettingsPanel", "Title"), "EINSTELLUNGEN");
+    EXPECT_EQ(Text("Quality", "Text"), "NIEDRIG");
+
+    ASSERT_NE(ads::CurrentDemoNetwork(), nullptr);
+    f.Press("Adverts");
+    EXPECT_EQ(UserPrefs::GetInt(PrefKey::Adverts, -1), 0);
+    EXPECT_EQ(ads::CurrentDemoNetwork()->settings().fill, ads::Fill::Off);
+    EXPECT_FALSE(ads::CurrentDemoNetwork()->IsInterstitialReady());
+    f.Press("Adverts");
+    EXPECT_EQ(ads::CurrentDemoNetwork()->settings().fill, ads::Fill::Fill);
+
+    for (const char* toggle : {"LeftHanded", "ColourBlind", "AimGuide"}) f.Press(toggle);
+    EXPECT_TRUE(PlayerSettings::Current().leftHanded && PlayerSettings::Current().colourBlind && PlayerSettings::Current().aimGuide);
+    EXPECT_EQ(UserPrefs::GetInt(PrefKey::LeftHanded), 1);
+    EXPECT_EQ(UserPrefs::GetInt(PrefKey::ColourBlind), 1);
+    EXPECT_EQ(UserPrefs::GetInt(PrefKey::AimGuide), 1);
+    f.Press("WindowSize");
+    EXPECT_EQ(UserPrefs::GetInt(PrefKey::WindowWidth), 1600);
+    EXPECT_EQ(Text("WindowSize", "Text"), "1600 x 900");
+}
+
+}  // namespace
+}  // namespace hf::test
