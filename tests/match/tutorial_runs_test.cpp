@@ -47,6 +47,25 @@ TEST(TutorialRuns, AFreshPlayerIsTrainedFirstThenPlaysTheChosenMode) {
     EXPECT_GE(m["statTotalShoot"].get<int>(), 5);
 }
 
+TEST(TutorialRuns, ClosedHalfwayItIsPlayedAgainAtTheNextStart) {
+    TempDir data;
+    const GameRun halfway = RunGame({"--headless", "--data-dir", data.str(), "--mode", "arcade", "--autoplay", "--autoplay-skill", "1",
+                                     "--frames", "600", "--report", "-"});
+    ASSERT_EQ(halfway.exitCode, 0) << halfway.err;
+    EXPECT_EQ(halfway.Report()["tutorial"], true);
+    const GameRun dump = RunGame({"--data-dir", data.str(), "--dump-prefs", "--decoded"});
+    const auto prefs = nlohmann::json::parse(dump.out);
+    EXPECT_FALSE(prefs.contains("Tutorial"));
+    EXPECT_FALSE(prefs.contains("TutorialEndTimeStamp"));
+    EXPECT_TRUE(prefs.contains("TutorialStartTimeStamp"));
+    EXPECT_EQ(prefs["TutorialLastCompletedStep"], 1) << "the first step was passed";
+
+    const GameRun again = RunGame({"--headless", "--data-dir", data.str(), "--mode", "timeattack", "--frames", "30", "--report", "-"});
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(again.Report()["tutorial"], true);
+    EXPECT_EQ(again.Report()["mode"], "Arcade");
+}
+
 TEST(TutorialRuns, TheSameSeedPlaysTheSameTraining) {
     auto strip = [](nlohmann::json j) { j.erase("wallSeconds"); return j; };
     TempDir a, b;

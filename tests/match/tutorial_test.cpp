@@ -130,6 +130,20 @@ TEST_F(TutorialTest, AMissedStraightShotRepeatsTheStepAndAGoodOneMovesOn) {
     EXPECT_NE(Setting::currentBonus, GameBonus::None) << "the bonus to take is lit";
 }
 
+TEST_F(TutorialTest, ASwipeTooWeakToThrowKeepsTheTurnAndTheInstruction) {
+    m.StartPlay();
+    ASSERT_TRUE(UntilStep(1, 1));
+    const std::size_t throwsBefore = g().throws().size();
+    m.SwipeUp(0.06f);
+    m.Seconds(1);
+    EXPECT_EQ(g().throws().size(), throwsBefore) << "nothing thrown";
+    EXPECT_EQ(step(), std::pair(1, 1));
+    EXPECT_TRUE(Shown(g().tutorialInfoObj)) << "the instruction stays";
+    EXPECT_FALSE(Shown(g().tutorialFinger) || Shown(g().tutorialBar)) << "the hints went with the touch";
+    m.SwipeUp(kStraight);
+    EXPECT_TRUE(UntilStep(1, 3)) << "the ball is still there to throw";
+}
+
 struct BankCase {
     const char* name;
     float up, drift;
@@ -177,6 +191,18 @@ TEST_F(TutorialTest, TheFinishedScreensContinueEndsItForGood) {
     m.Frames(2);
     EXPECT_EQ(UserPrefs::GetInt(PrefKey::Tutorial, 0), 1);
     EXPECT_EQ(UserPrefs::GetString(PrefKey::TutorialEndTimeStamp, ""), std::to_string(kEndMs));
+    EXPECT_EQ(m.engine().scenes().activeSceneName(), "MainMenu");
+}
+
+TEST_F(TutorialTest, TheFinishedScreenAnswersTheKeys) {
+    ToBankTurn();
+    m.SwipeUp(kBankUp, 8, kBankDrift);
+    ASSERT_TRUE(UntilStep(2, 3));
+    PressKey(KeyCode::Space);  // a tap of the keyboard's throw goes on, as a touch does
+    ASSERT_TRUE(Until([&] { return Shown(g().helpObject); }, 1));
+    PressKey(KeyCode::Return);
+    m.Frames(2);
+    EXPECT_EQ(UserPrefs::GetInt(PrefKey::Tutorial, 0), 1);
     EXPECT_EQ(m.engine().scenes().activeSceneName(), "MainMenu");
 }
 
