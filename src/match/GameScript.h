@@ -231,6 +231,9 @@ public:
 
     // ---- Tutorial (Tutorial.cpp) -----------------------------------------------------------------
     void Tutorial(int no, int state);
+    // The next match is the training: "Tutorial" has not been stored as done. It is played alone,
+    // so the scene leaves any second participant out.
+    static bool TutorialDue();
     void TutorialShow();
     void TutorialInvoke();
 

@@ -71,7 +71,7 @@ void GameScript::Init() {
     Setting::currentBall = Setting::StoredBall();
     ViewMode(UserPrefs::GetString(PrefKey::ViewMode, "out"));
     // The tutorial needs its overlay in the scene; a scene without one plays the match itself.
-    tutorialMode = UserPrefs::GetInt(PrefKey::Tutorial, 0) == 0 && tutorialObj;
+    tutorialMode = TutorialDue() && tutorialObj;
     if (tutorialMode) {
         Setting::currentMode = GameModes::Arcade;
         ViewMode("out");

@@ -96,6 +96,8 @@ void GameScript::Tutorial(int no, int state) {
     tutorialNo = no;
 }
 
+bool GameScript::TutorialDue() { return UserPrefs::GetInt(PrefKey::Tutorial, 0) == 0; }
+
 void GameScript::TutorialShow() {
     if (tutorialNo == 1) StartCoroutine(ShootAnim(kTutorial.straightPower, kTutorial.straightDirection, 0));
     else if (tutorialNo == 2) StartCoroutine(ShootAnim(kTutorial.bankPower, kTutorial.bankDirection, 0));

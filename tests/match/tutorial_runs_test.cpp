@@ -47,6 +47,26 @@ TEST(TutorialRuns, AFreshPlayerIsTrainedFirstThenPlaysTheChosenMode) {
     EXPECT_GE(m["statTotalShoot"].get<int>(), 5);
 }
 
+TEST(TutorialRuns, TheTrainingIsPlayedAloneAndTheSecondParticipantComesAfter) {
+    for (const std::vector<std::string>& second : {std::vector<std::string>{"--mode", "timeattack", "--versus"},
+                                                    std::vector<std::string>{"--mode", "arcade", "--rival"}}) {
+        TempDir data;
+        auto run = [&](const char* until) {
+            std::vector<std::string> args{"--headless", "--data-dir", data.str(), "--autoplay", "--autoplay-skill", "1",
+                                          "--until", until, "--max-frames", "40000", "--report", "-"};
+            args.insert(args.end(), second.begin(), second.end());
+            const GameRun r = RunGame(args);
+            EXPECT_EQ(r.exitCode, 0) << second[2] << ": " << r.err;
+            return r.Report();
+        };
+        const auto training = run("scene:MainMenu");
+        EXPECT_EQ(training["endReason"], "scene:MainMenu") << second[2];
+        const auto match = run("gameover");
+        EXPECT_EQ(match["tutorial"], false) << second[2];
+        EXPECT_GT(match["score2"].get<int>(), 0) << second[2] << ": the second shooter plays the next match";
+    }
+}
+
 TEST(TutorialRuns, ClosedHalfwayItIsPlayedAgainAtTheNextStart) {
     TempDir data;
     const GameRun halfway = RunGame({"--headless", "--data-dir", data.str(), "--mode", "arcade", "--autoplay", "--autoplay-skill", "1",

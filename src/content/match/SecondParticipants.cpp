@@ -58,6 +58,8 @@ bool VersusPlays() { return NextMatch::second == SecondParticipant::ComputerVers
 }  // namespace
 
 GameObject* BeginSecondParticipant() {
+    // A new player's first match is the training, whatever was chosen: it is played alone.
+    if (GameScript::TutorialDue()) return nullptr;
     if (VersusPlays()) {
         GameObject* versus = GameObject::Create("Versus");
         versus->AddComponent<VersusDriver>();
