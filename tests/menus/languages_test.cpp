@@ -14,6 +14,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Markup.h"
+#include "menus/LevelUp.h"
+#include "players/Obstacle.h"
+#include "state/SecondParticipant.h"
+#include "state/Security.h"
 #include "state/UserPrefs.h"
 #include "state/PrefKeys.h"
 
@@ -92,6 +96,44 @@ const Screen kScreens[] = {
          Game()->ShootEnd(2, true, false);
          for (int i = 0; i < 5; ++i) Game()->ShootEnd(-1, false, false);
          f.Seconds(2);
+     }},
+    {"a rival on fire beside the player", "MainMenu", [](MenuFixture& f) {
+         f.Press("BtnPlay");
+         // The switch remembers the last match's rival: switched until it says on.
+         f.Press("BtnRival");
+         if (f.Find("BtnRival/Text")->GetComponent<Label>()->key() != "Menu.RivalOn") f.Press("BtnRival");
+         f.Press("BtnArcade");
+         f.Frames(3);
+         f.Seconds(1);
+         f.Tap();
+         f.Frames(2);
+         ASSERT_TRUE(Game() && Game()->obstacle);
+         for (int i = 0; i < 3; ++i) Game()->obstacle->ShootEnd(2, false, false);
+         f.Frames(2);
+     }},
+    {"versus: its board, a message and the level-up banner", "MainMenu", [](MenuFixture& f) {
+         f.Press("BtnPlay");
+         f.Press("BtnVersus");
+         f.Frames(3);
+         f.Seconds(1);
+         f.Tap();
+         f.Frames(2);
+         GameScript& g = *Game();
+         g.ShootEnd2(1, true, GameBonus::None, 6, 6, 1, 2);
+         g.ServerMessage(Localization::Get("Opponent on fire!"), true);
+         GameObject::Find("LevelUpBanner")->GetComponent<LevelUp>()->AnimStart(2, Localization::Get("Versus.YourLevel"));
+         f.Frames(2);
+     }},
+    {"versus results", "MainMenu", [](MenuFixture& f) {
+         f.Press("BtnPlay");
+         f.Press("BtnVersus");
+         f.Frames(3);
+         f.Seconds(1);
+         f.Tap();
+         f.Frames(2);
+         Security::setTimer(0);
+         f.Seconds(6);
+         ASSERT_TRUE(Game()->gameOverObj->activeSelf()) << "the versus results are up";
      }},
 };
 

@@ -104,7 +104,8 @@ LevelUp& BuildLevelUpBanner(GameObject& hud) {
     auto* levelUp = banner.AddComponent<LevelUp>();
     Image& flare = MakePanel(&banner, "Flare", {0, 0}, {600, 200}, {1, 0.8f, 0.3f, 0.22f});
     Image& bg = MakePanel(&banner, "Bg", {0, 0}, {560, 170}, {0.05f, 0.07f, 0.16f, 0.92f});
-    Label& title = MakeLabel(&banner, "Title", {60, 45}, "[FFDD33]LEVEL UP![-]", 46, {1, 1, 1, 1}, true);
+    Label& title = MakeLabel(&banner, "Title", {60, 45}, "", 46, {1, 1, 1, 1}, true);
+    title.SetKey("Hud.LevelUp");
     Label& caption = MakeLabel(&banner, "Label", {60, -5}, "", 28, {0.9f, 0.92f, 1, 1});
     GameObject& rank = Node(&banner, "Rank", {-190, 10});
     auto* badge = rank.AddComponent<Sprite>();
