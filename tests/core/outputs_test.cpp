@@ -53,8 +53,10 @@ test::GameRun RunWith(const std::vector<std::string>& args, Stdout where, const 
     const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const pid_t pid = fork();
     if (pid == 0) {
-        if (where == Stdout::Closed) close(1);
-        else dup2(out, 1);
+        if (where == Stdout::Closed)
+            close(1);
+        else
+            dup2(out, 1);
         dup2(err, 2);
         execve(exe, argv.data(), envp.data());
         _exit(121);
@@ -79,11 +81,13 @@ TEST(Outputs, EachCaseGivesItsExitStatusAndOneLine) {
         return path;
     };
     const std::string replay = script("replay.jsonl", "{\"seed\": 3}\n{\"frame\": 2, \"end\": true}\n");
-    const std::string wideId = script("wide-id.jsonl", "{\"frame\": 1, \"touch\": \"down\", \"x\": 5, \"y\": 5}\n"
-                                                       "{\"frame\": 2, \"touch\": \"down\", \"id\": 4294967299, \"x\": 5, \"y\": 5}\n");
+    const std::string wideId = script("wide-id.jsonl",
+                                      "{\"frame\": 1, \"touch\": \"down\", \"x\": 5, \"y\": 5}\n"
+                                      "{\"frame\": 2, \"touch\": \"down\", \"id\": 4294967299, \"x\": 5, \"y\": 5}\n");
     const std::string hugeScreen = script("huge-screen.jsonl", "{\"seed\": 3, \"screen\": [1e30, 720]}\n");
     const std::string farTouch = script("far-touch.jsonl", "{\"frame\": 1, \"touch\": \"down\", \"x\": 1e300, \"y\": 5}\n");
-    const std::string nul = script("nul.jsonl", std::string("{\"frame\": 1, \"key\": \"Back\"}\n{\"frame\": 2, \"end\": true}") + '\0' + "{\"x\n");
+    const std::string nul = script("nul.jsonl",
+                                   std::string("{\"frame\": 1, \"key\": \"Back\"}\n{\"frame\": 2, \"end\": true}") + '\0' + "{\"x\n");
     const std::vector<std::string> play = {"--headless", "--frames", "5"};
     auto with = [&](std::vector<std::string> extra) {
         std::vector<std::string> args = play;
@@ -104,6 +108,7 @@ TEST(Outputs, EachCaseGivesItsExitStatusAndOneLine) {
         {"negative seed", with({"--seed", "-1"}), 2, "--seed"},
         {"seed too big", with({"--seed", "18446744073709551616"}), 2, "--seed"},
         {"skill not a number", with({"--autoplay-skill", "nan"}), 2, "--autoplay-skill"},
+        {"a line break in what is quoted back", with({"--scene", "Main\nMenu"}), 2, "Main\\nMenu"},
         {"data folder name too long", with({"--data-dir", longName}), 2, "--data-dir"},
         {"HOME too long", play, 0, "progress will not be kept", Stdout::File, {"XDG_DATA_HOME=", "HOME=" + longName}},
         {"XDG_DATA_HOME too long", play, 0, "progress will not be kept", Stdout::File, {"XDG_DATA_HOME=" + longName}},
@@ -122,8 +127,18 @@ TEST(Outputs, EachCaseGivesItsExitStatusAndOneLine) {
         {"record to a missing folder", with({"--record", missing}), 2, "--record"},
         {"dump to a full stdout", {"--dump-prefs"}, 1, "--dump-prefs", Stdout::Full},
         {"dump to a closed stdout", {"--dump-prefs"}, 2, "--dump-prefs", Stdout::Closed},
-        {"screenshot on a full disk", {"--frames", "3", "--screenshot", "/dev/full"}, 1, "--screenshot", Stdout::File, {"SDL_VIDEODRIVER=offscreen"}},
-        {"screenshot to a missing folder", {"--frames", "3", "--screenshot", missing}, 2, "--screenshot", Stdout::File, {"SDL_VIDEODRIVER=offscreen"}},
+        {"screenshot on a full disk",
+         {"--frames", "3", "--screenshot", "/dev/full"},
+         1,
+         "--screenshot",
+         Stdout::File,
+         {"SDL_VIDEODRIVER=offscreen"}},
+        {"screenshot to a missing folder",
+         {"--frames", "3", "--screenshot", missing},
+         2,
+         "--screenshot",
+         Stdout::File,
+         {"SDL_VIDEODRIVER=offscreen"}},
     };
     for (const Case& c : cases) {
         const auto run = RunWith(c.args, c.out, c.env);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -58,13 +60,37 @@ int Xdotool(const std::string& display, const std::string& args) {
     return std::system(("DISPLAY=" + display + " timeout 5 xdotool " + args + " >/dev/null 2>&1").c_str());
 }
 
-bool RecordedBack(const std::string& record) {
+// Whether the recording holds an event of this type (and key) yet: the recorder writes each event
+// as the game takes it in, so this is the game saying it got it.
+bool Recorded(const std::string& record, InputEvent::Type type, KeyCode key = KeyCode::None) {
     InputScript rec;
     std::string error;
     if (!LoadInputScript(record, rec, error)) return false;  // a line half written
     for (const auto& a : rec.actions)
-        if (a.kind == ScriptAction::Kind::Event && a.event.type == InputEvent::Type::KeyDown && a.event.key == KeyCode::Back) return true;
+        if (a.kind == ScriptAction::Kind::Event && a.event.type == type && (key == KeyCode::None || a.event.key == key)) return true;
     return false;
+}
+bool RecordedBack(const std::string& record) { return Recorded(record, InputEvent::Type::KeyDown, KeyCode::Back); }
+
+// Polls until `done` or about `seconds` have passed; true when done.
+template <class Done> bool WaitFor(Done done, double seconds) {
+    for (int i = 0; i < seconds * 20; ++i) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return done();
+}
+
+// The game window's place on the screen, as the X server has it; empty until it has one.
+std::string WindowPosition(const std::string& display) {
+    std::string position;
+    if (FILE* p = popen(("DISPLAY=" + display + " timeout 5 xdotool search --name Hoopfire getwindowgeometry %1 2>/dev/null").c_str(), "r")) {
+        char line[128];
+        while (std::fgets(line, sizeof line, p))
+            if (const char* at = std::strstr(line, "Position: ")) position = std::string(at + 10, std::strcspn(at + 10, " \n"));
+        pclose(p);
+    }
+    return position;
 }
 
 TEST(WindowInput, AClickPressesTheButtonUnderItAndEscapeIsBack) {
@@ -86,15 +112,16 @@ TEST(WindowInput, AClickPressesTheButtonUnderItAndEscapeIsBack) {
             run = test::RunGame({"--scene", "UiDemo", "--frames", "1800", "--record", record, "--report", "-", "--data-dir", dir.str()},
                                 {"DISPLAY=" + x.display(), "SDL_VIDEODRIVER=x11"});
         });
-        // Wait for the window, then click the centre of PlayButton1: x 180, 550 from the top.
-        for (int i = 0; i < 200 && !sent; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            if (Xdotool(x.display(), "search --onlyvisible --name Hoopfire") != 0) continue;
-            // Mapped is not yet placed: SDL centres the window just after. Click once it has settled.
-            std::this_thread::sleep_for(std::chrono::milliseconds(400));
-            sent = Xdotool(x.display(), "search --name Hoopfire mousemove --window %1 180 550 click 1") == 0 &&
-                   Xdotool(x.display(), "search --name Hoopfire key --window %1 Escape") == 0;
+        // Wait for the window where SDL centres it on the 1600x900 screen, then click the centre of
+        // PlayButton1 (x 180, 550 from the top) and wait until the game has taken the press in. A
+        // loaded machine may still be starting the game when the first click comes: a click the
+        // game never took is made again, one the game took is never doubled.
+            const bool placed = WaitFor([&] { return WindowPosition(x.display()) == "160,90"; }, 10);
+        for (int click = 0; placed && click < 3 && !sent; ++click) {
+            if (Xdotool(x.display(), "search --name Hoopfire mousemove --window %1 180 550 click 1") != 0) continue;
+            sent = WaitFor([&] { return Recorded(record, InputEvent::Type::TouchDown); }, 15);
         }
+        sent = sent && Xdotool(x.display(), "search --name Hoopfire key --window %1 Escape") == 0;
         // Then close the game as a window manager would: SDL turns SIGTERM into a quit, and the run
         // ends with its report. The pid is the game's own, from its window.
         if (FILE* p = popen(("DISPLAY=" + x.display() + " timeout 5 xdotool search --name Hoopfire getwindowpid %1 2>/dev/null").c_str(), "r")) {

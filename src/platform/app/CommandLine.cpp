@@ -16,6 +16,18 @@ namespace hf {
 namespace {
 constexpr const char* kVersion = "0.1.0";
 
+// An error quotes what was given, which may hold a line break or other control characters: they
+// are shown escaped, so that the error stays the one line it is promised to be.
+std::string Printable(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '\n') out += "\\n";
+        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) out += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
+        else out += c;
+    }
+    return out;
+}
+
 std::string FirstLine(std::string s) {
     if (auto nl = s.find('\n'); nl != std::string::npos) s.resize(nl);
     return s;
@@ -127,7 +139,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     });
     if (!error.empty()) {
         result.exitCode = 2;
-        result.message = "hoopfire: " + error;
+        result.message = "hoopfire: " + Printable(error);
         return result;
     }
     result.options = o;

@@ -40,7 +40,8 @@ std::string CheckWritable(const std::string& path) {
     const fs::path p(path);
     const fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
     if (!fs::is_directory(folder, ec)) return fmt::format("there is no folder \"{}\"", folder.string());
-    if (access(folder.c_str(), W_OK | X_OK) != 0) return fmt::format("the folder \"{}\" cannot be written: {}", folder.string(), Reason(errno));
+    if (access(folder.c_str(), W_OK | X_OK) != 0)
+        return fmt::format("the folder \"{}\" cannot be written: {}", folder.string(), Reason(errno));
     return {};
 }
 

@@ -24,7 +24,8 @@ void RegisterInputFlags() {
                            "a recording made with --record replays its run exactly")
                 ->option_text("FILE");
             app.add_option("--record", values.recordPath,
-                           "Write every input event of the run, with the seed, to FILE in the --input format")
+                           "Write every input event of the run, with the seed, to FILE in the --input format (not the --input "
+                           "script itself; a FILE that cannot be written is a bad command line, a failed write exit status 1)")
                 ->option_text("FILE");
         },
         []() -> std::string {

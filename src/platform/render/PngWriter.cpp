@@ -19,7 +19,9 @@ bool WritePngFile(const std::string& path, int width, int height, const std::vec
     // Made in memory and written with every byte checked: stb's own file writer ignores a failed
     // write, and a full disk would leave a cut-off picture reported as written.
     std::string png;
-    auto append = [](void* context, void* data, int size) { static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size)); };
+    auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    };
     if (!stbi_write_png_to_func(append, &png, width, height, 4, rgba.data(), width * 4)) return false;
     const std::string error = output::WriteWhole(path, png);
     return error.empty();
