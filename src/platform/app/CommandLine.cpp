@@ -1,6 +1,8 @@
 #include "platform/app/CommandLine.h"
 
+#include "platform/app/BuildInfo.h"
 #include "platform/app/Flags.h"
+#include "platform/app/ManPage.h"
 #include "platform/app/OutputFiles.h"
 #include "platform/core/Scene.h"
 
@@ -14,7 +16,7 @@
 
 namespace hf {
 namespace {
-constexpr const char* kVersion = "0.1.0";
+constexpr const char* kVersion = build::kVersion;
 
 // An error quotes what was given, which may hold a line break or other control characters: they
 // are shown escaped, so that the error stays the one line it is promised to be.
@@ -74,14 +76,11 @@ std::string CheckDataDir(const std::string& dir) {
         return fmt::format("--data-dir: \"{}\" is not a folder", dir);
     return {};
 }
-}  // namespace
 
-ParseResult ParseCommandLine(int argc, const char* const* argv) {
-    Options o;
-    CLI::App app{"Hoopfire: a 3D basketball shooting game.\n"
-                 "With no flags it opens a window and plays; drag the mouse up to throw, Esc is Back.",
-                 "hoopfire"};
-    app.set_version_flag("--version", kVersion);
+// Every flag of the program, the game's parts' own among them: what --help prints, what the manual
+// page lists and what a run reads.
+void Declare(CLI::App& app, Options& o) {
+    app.set_version_flag("--version", kVersion, "Print the version and the libraries the game was built with, and exit");
     app.add_flag("--headless", o.headless,
                  "Run without a window or a sound device, at a fixed frame time of 1/60 s, as fast as the machine allows");
     app.add_option("--scene", o.scene, "Start in this scene (a name or a build index; default: build index 0)");
@@ -109,6 +108,30 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         "Report fields: frames, gameSeconds, realSeconds, wallSeconds, scene, seed, warnings, timedOut; in a window also\n"
         "firstFrameAt, the monotonic clock's reading in seconds when the first frame was presented; with --state-hash\n"
         "also stateHash.");
+}
+
+CLI::App MakeApp() {
+    return CLI::App{"Hoopfire: a 3D basketball shooting game.\n"
+                    "With no flags it opens a window and plays; drag the mouse up to throw, Esc is Back.",
+                    "hoopfire"};
+}
+}  // namespace
+
+std::string VersionText() {
+    return fmt::format("hoopfire {}\nbuilt with {}\n", kVersion, build::kLibraries);
+}
+
+std::string CommandLineManPage() {
+    CLI::App app = MakeApp();
+    Options o;
+    Declare(app, o);
+    return ManPage(app, kVersion);
+}
+
+ParseResult ParseCommandLine(int argc, const char* const* argv) {
+    Options o;
+    CLI::App app = MakeApp();
+    Declare(app, o);
 
     ParseResult result;
     try {
@@ -119,7 +142,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         return result;
     } catch (const CLI::CallForVersion&) {
         result.exitCode = 0;
-        result.message = fmt::format("hoopfire {}\n", kVersion);
+        result.message = VersionText();
         return result;
     } catch (const CLI::ParseError& e) {
         result.exitCode = 2;

@@ -16,4 +16,9 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(int argc, const char* const* argv);
 
+// The manual page of the command line that ParseCommandLine reads (every part's flags registered).
+std::string CommandLineManPage();
+// What --version prints: the game's version and the libraries it was built with.
+std::string VersionText();
+
 }  // namespace hf
