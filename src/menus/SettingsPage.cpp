@@ -50,13 +50,14 @@ const OperationTable& SettingsPage::Operations() const {
                                             .Add("OnColourBlindClicked", &SettingsPage::OnColourBlindClicked)
                                             .Add("OnAimGuideClicked", &SettingsPage::OnAimGuideClicked)
                                             .Add("OnAdvertsClicked", &SettingsPage::OnAdvertsClicked)
+                                            .Add("OnSettingsOpen", &SettingsPage::OnSettingsOpen)
                                             .Add("OnSettingsBack", &SettingsPage::OnSettingsBack);
     return table;
 }
 
 void SettingsPage::VisitRefs(RefVisitor& v) {
     v(effectsSlider), v(ambianceSlider), v(qualityValue), v(fullscreenValue), v(windowValue), v(languageValue);
-    v(leftHandedValue), v(colourBlindValue), v(aimGuideValue), v(advertsValue);
+    v(leftHandedValue), v(colourBlindValue), v(aimGuideValue), v(advertsValue), v(underneath);
 }
 
 void SettingsPage::OnEnable() { ShowValues(); }
@@ -163,8 +164,18 @@ void SettingsPage::OnAdvertsClicked() {
     ShowValues();
 }
 
+void SettingsPage::OnSettingsOpen() {
+    if (underneath) underneath->SetActive(false);
+    gameObject()->SetActive(true);
+}
+
 void SettingsPage::OnSettingsBack() {
-    if (onClose) onClose();
+    if (onClose) {
+        onClose();
+        return;
+    }
+    gameObject()->SetActive(false);
+    if (underneath) underneath->SetActive(true);
 }
 
 }  // namespace hf

@@ -22,7 +22,10 @@ public:
     Ref<Label> qualityValue, fullscreenValue, windowValue, languageValue;
     Ref<Label> leftHandedValue, colourBlindValue, aimGuideValue, advertsValue;
     std::shared_ptr<AudioClip> previewClip;  // played at the effect volume as it changes
-    // Called by the back button and the Back key: the page's owner hides it and shows what was under it.
+    // What the page covers while it is open (the pause panel), shown again when it closes.
+    Ref<GameObject> underneath;
+    // Called by the back button and the Back key instead, when set: the page's owner hides it and
+    // shows what was under it (the main menu's buttons).
     std::function<void()> onClose;
 
     // Sliders (the value 0 to 1) and the steps of the buttons beside them (+1 or -1: a tenth).
@@ -38,6 +41,7 @@ public:
     void OnColourBlindClicked();
     void OnAimGuideClicked();
     void OnAdvertsClicked();
+    void OnSettingsOpen();
     void OnSettingsBack();
 
     // Shows every control's current value (the labels follow a change of language by themselves).

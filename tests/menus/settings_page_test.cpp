@@ -3,6 +3,7 @@
 // and the Back key returns to the main buttons.
 #include "MenuFixture.h"
 
+#include "menus/QuitScreen.h"
 #include "platform/ads/DemoAdNetwork.h"
 #include "platform/app/Application.h"
 #include "platform/ui/Label.h"
@@ -10,6 +11,7 @@
 #include "services/SoundManager.h"
 #include "state/PlayerSettings.h"
 #include "state/PrefKeys.h"
+#include "state/Setting.h"
 #include "state/UserPrefs.h"
 
 #include <gtest/gtest.h>
@@ -35,9 +37,34 @@ TEST(SettingsPage, OpensFromTheMainMenuAndBackReturns) {
     f.BackKey();
     EXPECT_FALSE(f.Active("SettingsPanel"));
     EXPECT_TRUE(f.Active("MainButtonPanel"));
+    EXPECT_FALSE(GameObject::Find("QuitScreen")->GetComponent<QuitScreen>()->isWindowOpen) << "one Back is one step";
     f.Press("BtnSettings");
     f.Press("SettingsBack");
     EXPECT_TRUE(f.Active("MainButtonPanel"));
+}
+
+TEST(SettingsPage, OpensOverThePausePanelAndBackReturnsToIt) {
+    MenuFixture f("MainMenu");
+    f.Press("BtnPlay");
+    f.Press("BtnArcade");
+    f.Frames(3);
+    ASSERT_EQ(f.scene(), "GameScene");
+    f.Seconds(1);
+    f.Tap();
+    f.Frames(2);
+    f.Press("PauseBtn/Button");
+    ASSERT_TRUE(Setting::gamePaused);
+    f.Press("GamePause/Settings");
+    EXPECT_TRUE(f.Active("SettingsPanel"));
+    EXPECT_FALSE(f.Active("GamePause"));
+    // The Back key closes the settings, not the pause.
+    f.BackKey();
+    EXPECT_FALSE(f.Active("SettingsPanel"));
+    EXPECT_TRUE(f.Active("GamePause"));
+    EXPECT_TRUE(Setting::gamePaused);
+    f.Press("GamePause/Settings");
+    f.Press("SettingsBack");
+    EXPECT_TRUE(f.Active("GamePause"));
 }
 
 TEST(SettingsPage, VolumesReachTheSoundServiceAtOnce) {

@@ -18,12 +18,14 @@
 #include "content/match/TutorialArt.h"
 #include "content/match/TutorialOverlay.h"
 #include "content/match/UiKit.h"
+#include "content/menus/SettingsPanel.h"
 #include "content/physics/HoopColliders.h"
 #include "content/physics/PhysicsLayers.h"
 #include "content/sounds/SoundManagerTemplate.h"
 #include "content/sounds/SoundNames.h"
 #include "match/GameButton.h"
 #include "match/GameScript.h"
+#include "menus/SettingsPage.h"
 #include "platform/anim/Animation.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
@@ -287,6 +289,11 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     pause.AddComponent<FocusScope>()->firstFocus = &resume;
     Keyed(MakeButton(&pause, "Restart", {-80, -115}, {150, 56}, "", &buttons, "BtnRestart", {0.2f, 0.55f, 0.3f, 0.95f}), "Match.Restart").depth = 3;
     Keyed(MakeButton(&pause, "Menu", {80, -115}, {150, 56}, "", &buttons, "BtnMenu", {0.6f, 0.25f, 0.2f, 0.95f}), "Match.Menu").depth = 3;
+    // The settings over the pause panel, which they hide while they are open.
+    SettingsPage& settings = menus::BuildSettingsPanel(*hud, 40);
+    settings.underneath = &pause;
+    Keyed(MakeButton(&pause, "Settings", {0, -180}, {310, 50}, "", &settings, "OnSettingsOpen", {0.12f, 0.14f, 0.22f, 0.95f}),
+          "Menu.Settings").depth = 3;
     pause.SetActive(false);
     game.gamePauseObj = &pause;
     buttons.gamePauseObj = &pause;

@@ -99,7 +99,8 @@ SettingsPage& BuildSettingsPanel(GameObject& parent, int depth) {
     Button& back = b.Control("SettingsBack", {0, -270}, {200, 48}, "OnSettingsBack", kBack);
     back.gameObject()->FindChild("Text")->GetComponent<Label>()->SetKey("Menu.Back");
     auto* scope = page.AddComponent<FocusScope>();
-    scope->firstFocus = page.FindChild("EffectsUp")->GetComponent<Button>();
+    scope->firstFocus = effects;
+    scope->backButton = &back;
     page.SetActive(false);
     return *script;
 }
