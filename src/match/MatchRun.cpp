@@ -120,10 +120,15 @@ void Register() {
     RegisterFlags({"match",
                    [](CLI::App& app) {
                        app.add_option("--mode", flags.mode,
-                                      "Start a match of this mode as the menu does: arcade, timeattack, allstars or tournament");
+                                      "Start a match of this mode as the menu does: arcade, timeattack, allstars or tournament. A match's report "
+                                      "adds its fields (mode, score, the stat counters, balls, timer, energyLevel, gameEnded, throws, ...), "
+                                      "extraTaken (an offer's reward was granted and play resumed) and, in a tournament, tourLevel (the "
+                                      "level reached) and tourTarget (its target)");
                        app.add_flag("--skip-tutorial", flags.skipTutorial, "Store the tutorial as done before the run starts");
                        app.add_flag("--autoplay", flags.autoplay,
-                                    "An automatic player makes the taps and swipes a person would make");
+                                    "An automatic player makes the taps and swipes a person would make: it starts each tournament level, says OK to "
+                                    "dialogs, watches a rewarded video to its end and closes an interstitial; it never takes the extra offer "
+                                    "(an --input script may, and plays alongside it)");
                        app.add_option("--autoplay-skill", flags.skill, "The automatic player's skill, 0 (misses most) to 1 (scores most); default 0.8");
                        app.add_option("--until", flags.until,
                                       "End the run when this happens: gameover (the results or the tutorial's finished screen are "

@@ -112,7 +112,7 @@ TEST_F(MessageBoxTest, ASecondShowReplacesTheOpenQuestion) {
     MessageBox::AddCancel([&] { ran.push_back("checkpoint-cancel"); });
     MessageBox::Show("Are you sure you want to reset tournament?", MessageBoxType::YesNo, AlertType::Question);
     MessageBox::AddOk([&] { ran.push_back("reset"); });
-    EXPECT_EQ(box.messageText->text(), "Are you sure you want to reset tournament?");
+    EXPECT_EQ(box.messageText->text(), "Are you sure you want\nto reset tournament?");
     EXPECT_EQ(MessageBox::messageType(), MessageBoxType::YesNo);
     MessageBox::Ok();
     EXPECT_EQ(ran, std::vector<std::string>{"reset"});

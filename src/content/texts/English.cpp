@@ -11,8 +11,8 @@ std::vector<TextEntry> EnglishTexts() {
         {"TimeAttack", "Time Attack"},
         {"AllStars", "All-Stars"},
         // Message box.
-        {"Do you want to continue from the last Checkpoint ?", "Do you want to continue from the last Checkpoint ?"},
-        {"Are you sure you want to reset tournament?", "Are you sure you want to reset tournament?"},
+        {"Do you want to continue from the last Checkpoint ?", "Do you want to continue\nfrom the last Checkpoint ?"},
+        {"Are you sure you want to reset tournament?", "Are you sure you want\nto reset tournament?"},
         {"FailedMessage", "Something went wrong.\nPlease try again."},
         // Intro and HUD.
         {"Tap the screen to continue", "Tap the screen to continue"},
