@@ -80,7 +80,7 @@ void VersusDriver::StartPlay() {
     GameScript* g = game.Get();
     playing_ = true;
     g->StartMultiGame();
-    if (g->multiTitle) g->multiTitle->SetText(Localization::Get("TIME LEFT"));
+    if (g->multiTitle) g->multiTitle->SetKey("TIME LEFT");
     playerLevel_ = Security::getLevel();
     peer->Begin(*info_);
     g->ServerMessage(Localization::Get("Your turn"), true);
