@@ -3,6 +3,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Log.h"
 #include "ball/Effects.h"
+#include "ball/EffectPalette.h"
 
 #include "platform/app/Screen.h"
 #include "platform/input/Input.h"
@@ -29,6 +30,7 @@ void TrailController::VisitRefs(RefVisitor& v) {
 
 void TrailController::Awake() {
     if (_trailObject) _trailObject->SetActive(false);
+    if (TrailRenderer* r = Renderer()) r->startColor = EffectPalette::Current().swipeTrail;
 }
 
 TrailRenderer* TrailController::Renderer() const {
@@ -127,15 +129,9 @@ void FireScript::FireColor(Vec4 color) {
 
 namespace {
 Vec4 TrailColour(BallEffects e) {
-    switch (e) {
-        case BallEffects::Trail0: return {0.18f, 0.25f, 0.1f, 0.6f};
-        case BallEffects::Trail1: return {0.24f, 0.16f, 0.13f, 0.6f};
-        case BallEffects::Trail2: return {0.4f, 0.25f, 0, 0.6f};
-        case BallEffects::Trail3: return {0.08f, 0.08f, 0.08f, 0.6f};
-        case BallEffects::Trail4: return {0.1f, 0.22f, 0.32f, 0.6f};
-        case BallEffects::Trail5: return {0.4f, 0, 0, 0.6f};
-        default: return {0, 0, 0, 0};
-    }
+    const int index = static_cast<int>(e) - static_cast<int>(BallEffects::Trail0);
+    if (index < 0 || index >= static_cast<int>(EffectPalette::Current().trails.size())) return {0, 0, 0, 0};
+    return EffectPalette::Current().trails[static_cast<std::size_t>(index)];
 }
 }  // namespace
 

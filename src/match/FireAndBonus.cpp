@@ -7,6 +7,7 @@
 #include "match/GameScript.h"
 #include "match/MatchRules.h"
 
+#include "ball/EffectPalette.h"
 #include "ball/Effects.h"
 #include "match/MatchScene.h"
 #include "services/SoundManager.h"
@@ -22,7 +23,7 @@ void GameScript::FireMode(int mode, bool restart) {
     // The ball catching fire (not a fire handed back after the other shooter's) brings the crowd up.
     if (mode > 0 && Setting::fireMode == 0 && !restart && soundManager)
         soundManager->PlayOneShot(fireStartSound, 1), soundManager->PlayOneShot(cheerSound, 0.8f);
-    if (fire) fire->FireColor({0.5f, 0.5f, 0.5f, 0.5f});
+    if (fire) fire->FireColor(mode == 2 ? EffectPalette::Current().superFire : EffectPalette::Current().fire);
     switch (mode) {
         case 2:
             if (fire) fire->startLife = 1, fire->Emission(true);

@@ -3,7 +3,14 @@
 // and the Back key returns to the main buttons.
 #include "MenuFixture.h"
 
+#include "ball/EffectPalette.h"
+#include "ball/Effects.h"
+#include "match/GameScript.h"
 #include "menus/QuitScreen.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/ads/DemoAdNetwork.h"
 #include "platform/app/Application.h"
 #include "platform/ui/Label.h"
@@ -15,6 +22,8 @@
 #include "state/UserPrefs.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace hf::test {
 namespace {
@@ -123,6 +132,55 @@ TEST(SettingsPage, QualityLanguageAndAdvertsApplyAtOnce) {
     f.Press("WindowSize");
     EXPECT_EQ(UserPrefs::GetInt(PrefKey::WindowWidth), 1600);
     EXPECT_EQ(Text("WindowSize", "Text"), "1600 x 900");
+}
+
+// Where each HUD object stands in the match scene as it is built now.
+std::map<std::string, Vec3> HudPlaces(MenuFixture& f) {
+    f.engine().scenes().LoadNow("GameScene");
+    f.Frames(1);
+    std::map<std::string, Vec3> places;
+    for (const char* name : {"PlayerBoard", "SingleBoard", "MultiBoard", "PauseBtn", "PauseBtn/View", "GamePower"}) {
+        GameObject* o = GameObject::FindIncludingInactive("GuiBoard")->FindChild(name);
+        places[name] = o ? o->transform().position() : Vec3(9999);
+    }
+    return places;
+}
+
+TEST(SettingsPage, LeftHandedMatchMirrorsTheBoardsAndButtonsButNotThePowerMeter) {
+    MenuFixture f("MainMenu");
+    const auto right = HudPlaces(f);
+    PlayerSettings::StoreLeftHanded(true);
+    const auto left = HudPlaces(f);
+    for (const char* name : {"PlayerBoard", "SingleBoard", "MultiBoard", "PauseBtn"}) {
+        EXPECT_FLOAT_EQ(left.at(name).x, -right.at(name).x) << name;
+        EXPECT_FLOAT_EQ(left.at(name).y, right.at(name).y) << name;
+    }
+    // The meter keeps the left edge; the view button leaves the meter's column for the pause
+    // button's row, on the side towards the middle.
+    EXPECT_EQ(left.at("GamePower"), right.at("GamePower"));
+    EXPECT_FLOAT_EQ(left.at("PauseBtn/View").y, left.at("PauseBtn").y);
+    EXPECT_GT(left.at("PauseBtn/View").x, left.at("PauseBtn").x);
+    EXPECT_LT(left.at("PauseBtn").x, left.at("PlayerBoard").x);
+}
+
+TEST(SettingsPage, ColourBlindPaletteReachesTheSwipeTrailAndTheFire) {
+    MenuFixture f("MainMenu");
+    PlayerSettings::StoreColourBlind(true);
+    f.Press("BtnPlay");
+    f.Press("BtnArcade");
+    f.Frames(3);
+    ASSERT_EQ(f.scene(), "GameScene");
+    f.Seconds(1);
+    f.Tap();
+    f.Frames(2);
+    GameScript* game = GameObject::Find("GameScript")->GetComponent<GameScript>();
+    ASSERT_TRUE(game->_trailController);
+    EXPECT_EQ(game->_trailController->_trailObject->GetComponent<TrailRenderer>()->startColor, kColourBlindPalette.swipeTrail);
+    game->FireMode(1, false);
+    EXPECT_EQ(game->fire->gameObject()->GetComponent<ParticleSystem>()->material->GetColor("_TintColor"), kColourBlindPalette.fire);
+    game->FireMode(2, false);
+    EXPECT_EQ(game->fire->gameObject()->GetComponent<ParticleSystem>()->material->GetColor("_TintColor"), kColourBlindPalette.superFire);
+    PlayerSettings::StoreColourBlind(false);
 }
 
 }  // namespace

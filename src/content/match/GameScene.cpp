@@ -11,6 +11,7 @@
 #include "content/art/Shooter.h"
 #include "content/match/FollowCurrentBall.h"
 #include "content/match/HudSprites.h"
+#include "content/match/LeftHandedHud.h"
 #include "content/match/MatchClips.h"
 #include "content/match/SecondParticipants.h"
 #include "content/match/TournamentPanels.h"
@@ -42,6 +43,7 @@
 #include "platform/render/TrailRenderer.h"
 #include "platform/ui/FocusScope.h"
 #include "services/SoundManager.h"
+#include "state/PlayerSettings.h"
 
 namespace hf::content {
 namespace {
@@ -253,6 +255,7 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     Keyed(MakeButton(&pauseBtn, "View", {0, -76}, {64, 56}, "", &buttons, "BtnView", {0.1f, 0.12f, 0.2f, 0.85f}), "Hud.View").gameObject()->GetComponentInChildren<Label>()->fontSize = 16;
     game.pauseBtn = &pauseBtn;
     game.pauseBtnIcon = pb.gameObject()->GetComponent<Image>();
+    if (PlayerSettings::Current().leftHanded) MirrorForLeftHand(gui);
 
     // The intro's call to tap.
     GameObject& intro = Node(hud, "IntroMessage", {0, -250});
