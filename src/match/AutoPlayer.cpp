@@ -24,6 +24,8 @@ namespace {
 // is the swipe that sends the ball at the hoop.
 constexpr float kScreenFractionForHoop = 0.5f / 1.5f;
 constexpr int kSwipeFrames = 9;
+// Answers of OK that met "no video" before the player takes the question's other answer.
+constexpr int kTriesBeforeDeclining = 3;
 // Compared every frame: as a view, the length is checked first and the letters without a call.
 constexpr std::string_view kBallName = "Ball";
 }  // namespace
@@ -105,15 +107,20 @@ bool AutoPlayer::TapAfterAMoment(const char* path, float now) {
 bool AutoPlayer::AnswerWhatIsShown(float now) {
     if (const ads::DemoAdNetwork* network = ads::CurrentDemoNetwork(); network && network->card()) {
         // A rewarded video pays only at its end; an interstitial is closed as soon as it may be.
+        alertsInARow_ = 0;
         if (network->cardKind() != ads::DemoAdNetwork::CardKind::Rewarded) TapAfterAMoment("AdCard/AdClose", now);
         return true;
     }
     if (AlertBox::IsShowingDialog()) {
-        TapAfterAMoment("AlertBox/Panel/OkButton", now);
+        // An alert is bad news (no video to watch yet): a person tries again a moment later, and
+        // after a few tries takes the other answer rather than ask again and again.
+        if (TapAfterAMoment("AlertBox/Panel/OkButton", now)) ++alertsInARow_;
         return true;
     }
     if (MessageBox::isVisible()) {
-        TapAfterAMoment("MessageBox/Camera/Anchor/Panel/Kutu/ButtonOk", now);
+        const bool giveUp = alertsInARow_ >= kTriesBeforeDeclining;
+        if (TapAfterAMoment(giveUp ? "MessageBox/Camera/Anchor/Panel/Kutu/ButtonCancel" : "MessageBox/Camera/Anchor/Panel/Kutu/ButtonOk", now) && giveUp)
+            alertsInARow_ = 0;
         return true;
     }
     if (Visible(tourPanel_, "TourMessage")) {

@@ -7,7 +7,8 @@
 // messages to go on and presses the finished screen's continue control.
 // What is on screen comes first, as it would for a person: it closes an interstitial card after a
 // moment, lets a rewarded video run to its end, says OK to an alert and to a question (the
-// tournament's offer to continue from its checkpoint), and presses the tournament panel's start.
+// tournament's offer to continue from its checkpoint; Cancel once a few OKs in a row met no video,
+// so that a missing video cannot hold it in a loop), and presses the tournament panel's start.
 // It never takes the extra offer after a game over: an input script may.
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Math.h"
@@ -55,6 +56,7 @@ private:
     Ref<GameObject> intro_, hand_, results_, pause_, heldBall_, tourPanel_, extraOffer_;
     std::string tapTarget_;  // what the next tap is for, and when it may come
     float tapAt_ = -1;
+    int alertsInARow_ = 0;  // alerts since the last advert card: after a few, Cancel the question
     // The tutorial as watched: since when the finger's hint is up, the lowest and highest points
     // its tip has shown, and when the next tap on a message or the finished screen falls.
     Ref<GameObject> tutorial_, tutorialMessage_, tutorialInfo_, tutorialFinger_, tutorialFinished_;

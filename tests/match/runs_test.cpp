@@ -111,6 +111,22 @@ TEST(MatchRuns, ATournamentKeepsItsCheckpointAndTheNextRunContinuesFromIt) {
     EXPECT_EQ(after["TournamentCount"], 1);
 }
 
+// With no video to be had, the automatic player asks a few times, then declines and plays a new
+// tournament: a stored checkpoint never holds a headless run until the watchdog.
+TEST(MatchRuns, WithoutVideosTheCheckpointIsDeclinedAndANewTournamentPlayed) {
+    TempDir data;
+    Play(data, "tournament", "1");
+    const auto saved = nlohmann::json::parse(RunGame({"--data-dir", data.str(), "--dump-prefs", "--decoded"}).out);
+    ASSERT_GE(saved["TournamentLevel"].get<int>(), 3);
+    const auto run = Play(data, "tournament", "1", {"--ads", "nofill", "--max-frames", "60000"});
+    EXPECT_EQ(run["timedOut"], false);
+    EXPECT_EQ(run["warnings"], 0);
+    EXPECT_GE(run["tourLevel"].get<int>(), 3) << "a new tournament from level 1";
+    const auto after = nlohmann::json::parse(RunGame({"--data-dir", data.str(), "--dump-prefs", "--decoded"}).out);
+    EXPECT_FALSE(after.contains("TournamentCount"));
+    EXPECT_GE(after["TournamentLevel"].get<int>(), saved["TournamentLevel"].get<int>()) << "the checkpoint is kept";
+}
+
 // The example taps the offer's watch button once the last Arcade ball is lost: the advert runs to
 // its end, the game goes on with one ball, whose throw is the only difference from the same run
 // without the script.
