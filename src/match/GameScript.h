@@ -111,42 +111,28 @@ public:
     Ref<TrailController> _trailController;
 
     // ---- Match state (defaults at construction) -------------------------------------------------
+    // Read by the report, the second participant's drivers and the tests; the rest is private below.
     int statTotalShoot = 0, statTotalBasket = 0, statTotalClean = 0, statTotalBonus = 0;
     int statMaxCombo1 = 0, statMaxCombo2 = 0, statMaxCombo1Tmp = 0, statMaxCombo2Tmp = 0;
     int statMaxLevel = 0;
-    float tmpScore1 = 0, tmpScore2 = 0, tmpScoreFactor = 0;
-    bool isFlicked = false, newFlick = false, ballReady = false;
-    Vec2 screenSize{0, 0};
+    bool isFlicked = false;
     float shootTime = kMatchRules.nextBallAfter;  // from a throw's start to the next ball (Arcade, Time Attack)
     float shootTimer = 0;     // game time at which the pending throw began; 0: none
-    float mouseTime = 0;
-    Vec2 mousePos{0}, mousePosTmp{0};
-    float speedSize = 0, maxSpeedSize = 0, directionSize = 0;
     float ballAngle = 0, ballDistance = 0;
-    float difficultySpeed = 1, difficultyDirection = 1;
+    float difficultySpeed = 1;
     bool bonusMode = true;
-    int ballUnit = 5;
-    float timeUnit = 60;
     bool gameIntro = true;
     float maxLevelBasket = kMatchRules.energyPerLevel;
     bool tutorialMode = false;
     int tutorialNo = 0, tutorialState = 0;
     float oldDistance = 0;
-    Vec3 oldPos{0};
-    float tourDistance = 0;
-    Vec3 tourPos{0};
     float introTimer = 0;
     bool tourEnded = false, tourContinue = false;
     int tourCheckPoint = 0;
-    int quality = 0;
-    // What levels 1 to 9 add to the tournament's target; later levels grow from the last three.
-    int tourPoints[9] = {10, 40, 80, 100, 130, 180, 220, 250, 300};
     bool isGameOver = false;
-    bool extraUsed = false, extraVisible = false;
     // An offer's reward was granted and play resumed (extraUsed also turns true on a declined
     // tournament offer, so it does not say this).
     bool extraTaken = false;
-    std::map<int, float> _tutorialStepToStepStartTime;
 
     bool IsTrailEnabled() const { return isTrailEnabled_; }
     std::int64_t SinglePlayGameId() const { return singlePlayGameId_; }
@@ -310,6 +296,25 @@ private:
     int ballsInFlight_ = 0;         // launched and not yet reported
     bool gameOverPending_ = false;  // the game ends once the balls in flight have reported
     bool extraOpen_ = false;        // the extra offer is up and its reward may still resume the game
+
+    // Match state that only the controller's own steps read and write.
+    float tmpScore1 = 0, tmpScore2 = 0, tmpScoreFactor = 0;  // the score's count-up
+    bool newFlick = false, ballReady = false;
+    Vec2 screenSize{0, 0};
+    float mouseTime = 0;
+    Vec2 mousePos{0}, mousePosTmp{0};
+    float speedSize = 0, maxSpeedSize = 0, directionSize = 0;
+    float difficultyDirection = 1;
+    int ballUnit = 5;
+    float timeUnit = 60;
+    Vec3 oldPos{0};
+    float tourDistance = 0;
+    Vec3 tourPos{0};
+    int quality = 0;
+    // What levels 1 to 9 add to the tournament's target; later levels grow from the last three.
+    int tourPoints[9] = {10, 40, 80, 100, 130, 180, 220, 250, 300};
+    bool extraUsed = false, extraVisible = false;
+    std::map<int, float> _tutorialStepToStepStartTime;
 };
 
 }  // namespace hf
