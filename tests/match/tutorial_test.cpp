@@ -147,7 +147,8 @@ TEST_F(TutorialTest, ASwipeTooWeakToThrowKeepsTheTurnAndTheInstruction) {
 struct BankCase {
     const char* name;
     float up, drift;
-    int state;  // 3 passed, 2 failed
+    const char* outcome;  // how the ball ended
+    int state;            // 3 passed, 2 failed
 };
 
 class BankShot : public TutorialTest, public ::testing::WithParamInterface<BankCase> {};
@@ -158,7 +159,8 @@ TEST_P(BankShot, OnlyTheBankShotThatTakesTheBonusPassesTheSecondStep) {
     const int throwsBefore = static_cast<int>(g().throws().size());
     m.SwipeUp(GetParam().up, 8, GetParam().drift);
     ASSERT_TRUE(Until([&] { return g().tutorialState >= 2; }));
-    EXPECT_EQ(step(), std::pair(2, GetParam().state)) << OutcomeName(g().throws().back().outcome);
+    EXPECT_STREQ(OutcomeName(g().throws().back().outcome), GetParam().outcome);
+    EXPECT_EQ(step(), std::pair(2, GetParam().state));
     EXPECT_EQ(static_cast<int>(g().throws().size()), throwsBefore + 1);
     if (GetParam().state == 2)
         EXPECT_EQ(g().tutorialMessage->text(), "[FF0000]UNSUCCESSFUL![-]\nBall should hit backboard first to make bank shot");
@@ -167,10 +169,10 @@ TEST_P(BankShot, OnlyTheBankShotThatTakesTheBonusPassesTheSecondStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, BankShot,
-                         ::testing::Values(BankCase{"Bank", kBankUp, kBankDrift, 3},
-                                           BankCase{"CleanBasketMissesTheBoard", kStraight, 0, 2},
-                                           BankCase{"WideOfTheBoard", kBankUp, 0.32f, 2},
-                                           BankCase{"ShortOfTheBoard", 0.45f, kBankDrift, 2}),
+                         ::testing::Values(BankCase{"Bank", kBankUp, kBankDrift, "bank", 3},
+                                           BankCase{"CleanBasketMissesTheBoard", kStraight, 0, "clean", 2},
+                                           BankCase{"WideOfTheBoard", kBankUp, 0.32f, "miss", 2},
+                                           BankCase{"ShortOfTheBoard", 0.45f, kBankDrift, "miss", 2}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(TutorialTest, TheFinishedScreensContinueEndsItForGood) {
