@@ -144,6 +144,9 @@ void VersusDriver::TellThePlayersSide() {
         result.clean = throws[resultsTold_].outcome == ThrowOutcome::Clean;
         result.fireMode = Setting::fireMode;
         result.score = Security::getScore();
+        // The points of the throw: what the score grew by since the last result told.
+        result.point = result.score - scoreTold_;
+        scoreTold_ = result.score;
         result.level = Security::getLevel();
         result.levelCounter = Setting::levelCounter;
         peer->Tell(result);

@@ -52,6 +52,7 @@ private:
     bool playing_ = false, timeUp_ = false, otherDone_ = false, finished_ = false;
     int playerLevel_ = 1, opponentLevel_ = 1, playerFire_ = 0;
     std::size_t throwsTold_ = 0, resultsTold_ = 0;
+    int scoreTold_ = 0;
     std::string winner_;
 };
 

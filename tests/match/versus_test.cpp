@@ -186,6 +186,67 @@ TEST(SliderAnimationHelper, PassesOnlyChangedValuesAndNeedsASlider) {
     EXPECT_FLOAT_EQ(lonely->oldValue, 0) << "without a slider it does nothing";
 }
 
+// The other side as a network link would be: it plays a fixed script of events and keeps what it
+// is told.
+class ScriptedPeer final : public VersusPeer {
+public:
+    std::vector<std::pair<float, VersusEvent>> script;  // game time after play began, event
+    std::vector<VersusEvent> told;
+    bool begun = false;
+    void Begin(const GameInfo&) override { begun = true; }
+    void Tell(const VersusEvent& e) override { told.push_back(e); }
+    void Poll(float now, std::vector<VersusEvent>& out) override {
+        if (start_ < 0) start_ = now;
+        while (next_ < script.size() && now - start_ >= script[next_].first) out.push_back(script[next_++].second);
+    }
+
+private:
+    float start_ = -1;
+    std::size_t next_ = 0;
+};
+
+TEST(VersusDriver, DrivesTheMatchFromTheOtherSidesEventsAndTellsItThePlayers) {
+    VersusMatch m;
+    auto peer = std::make_shared<ScriptedPeer>();
+    VersusEvent place = VersusEvent::Of(VersusEvent::Kind::Place);
+    place.angle = 200, place.distance = 3.5f;
+    VersusEvent shot = VersusEvent::Of(VersusEvent::Kind::Throw);
+    shot.size = 1, shot.direction = 0;
+    VersusEvent result = VersusEvent::Of(VersusEvent::Kind::Result);
+    result.fireMode = 2, result.clean = true, result.point = 12, result.score = 12, result.level = 2, result.levelCounter = 1;
+    VersusEvent message = VersusEvent::Of(VersusEvent::Kind::Message);
+    message.text = "Opponent on fire!", message.toast = true;
+    peer->script = {{0.1f, place}, {0.5f, shot}, {2.0f, result}, {2.0f, message}, {2.0f, VersusEvent::Of(VersusEvent::Kind::Bomb)}};
+    m.driver().peer = peer;
+    m.match.StartPlay();
+    ASSERT_TRUE(peer->begun);
+    Opponent& o = m.opponent();
+    m.match.Seconds(0.3f);
+    EXPECT_FLOAT_EQ(o.ballAngle, 200);
+    EXPECT_FLOAT_EQ(o.ballDistance, 3.5f);
+    GameObject* held = o.rig().ball.Get();
+    ASSERT_NE(held, nullptr);
+    m.match.Seconds(1);
+    EXPECT_FALSE(held->GetComponent<Rigidbody>()->isKinematic()) << "the other side's throw left the opponent's hands";
+    // The player throws meanwhile; the other side hears of the throw and of its result.
+    m.match.SwipeUp(1.0f / 3);
+    m.match.Seconds(0.75f);  // past the result's moment, within the bomb's flight
+    EXPECT_EQ(o.score, 12);
+    EXPECT_EQ(o.fireMode, 2);
+    EXPECT_EQ(o.level, 2);
+    EXPECT_EQ(m.match.game().multiMessage->text(), "Opponent on fire!");
+    EXPECT_TRUE(FindComponent<BombScript>(m.match.engine())->flying());
+    m.match.Seconds(4);
+    int throwsTold = 0, pointsTold = 0, results = 0;
+    for (const VersusEvent& e : peer->told) {
+        if (e.kind == VersusEvent::Kind::Throw) ++throwsTold;
+        if (e.kind == VersusEvent::Kind::Result) ++results, pointsTold += e.point;
+    }
+    EXPECT_EQ(throwsTold, m.match.game().statTotalShoot);
+    EXPECT_GE(results, 1);
+    EXPECT_EQ(pointsTold, Security::getScore()) << "the points told add up to the player's score";
+}
+
 TEST(VersusDriver, APausedMatchResumesFromThePausePanel) {
     VersusMatch m;
     m.match.StartPlay();
