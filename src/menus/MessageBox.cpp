@@ -3,6 +3,8 @@
 #include "platform/anim/Animation.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "services/SoundManager.h"
@@ -120,6 +122,11 @@ void MessageBox::Show(const std::string& messageKey, MessageBoxType type, AlertT
         case MessageBoxType::OnlyOk: place(box->btnOk.Get(), true, kMiddleButton); break;
         case MessageBoxType::OnlyCancel: place(box->btnCancel.Get(), true, kMiddleButton); break;
         case MessageBoxType::None: break;
+    }
+    // The Back key answers as Cancel (or No) where the box has it, else as its only OK.
+    if (auto* scope = box->container ? box->container->GetComponent<FocusScope>() : nullptr) {
+        GameObject* back = type == MessageBoxType::OnlyOk ? box->btnOk.Get() : box->btnCancel.Get();
+        scope->backButton = back ? back->GetComponent<Button>() : nullptr;
     }
     if (box->watchBtnOk) box->watchBtnOk->SetActive(type == MessageBoxType::OkCancel);
     // A yes-or-no question answers with Yes and No; the others with OK and Cancel.

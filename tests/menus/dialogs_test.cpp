@@ -213,5 +213,36 @@ TEST(AlertBoxAbsent, LogsAWarningAndDropsTheRequest) {
     EXPECT_TRUE(capture.Contains("Show() - _Instance is null!!!")) << capture.Joined();
 }
 
+// The Back key answers an open box as its Cancel (or No) button would, or as OK where OK is all it
+// has, in the menu and in a match alike, and nothing of the press reaches the screen below.
+TEST(MessageBoxBack, AnswersTheBoxInTheMenuAndInAMatch) {
+    struct Row {
+        MessageBoxType type;
+        const char* answer;
+    };
+    const Row rows[] = {{MessageBoxType::OkCancel, "cancel"}, {MessageBoxType::YesNo, "cancel"},
+                        {MessageBoxType::OnlyCancel, "cancel"}, {MessageBoxType::OnlyOk, "ok"}};
+    MenuFixture f{"MainMenu"};
+    auto askAndPressBack = [&](const Row& r) {
+        SCOPED_TRACE(static_cast<int>(r.type));
+        std::vector<std::string> ran;
+        MessageBox::Show("FailedMessage", r.type, AlertType::None);
+        MessageBox::AddOk([&] { ran.push_back("ok"); });
+        MessageBox::AddCancel([&] { ran.push_back("cancel"); });
+        f.Frames(2);
+        f.BackKey();
+        EXPECT_EQ(ran, std::vector<std::string>{r.answer});
+        EXPECT_FALSE(MessageBox::isVisible());
+    };
+    for (const Row& r : rows) askAndPressBack(r);
+    EXPECT_FALSE(f.Active("QuitScreen/Window")) << "the menu's Back (the quit window) saw none of the presses";
+
+    f.Press("BtnPlay");
+    f.Press("BtnArcade");
+    f.Seconds(1);
+    ASSERT_EQ(f.scene(), "GameScene");
+    for (const Row& r : rows) askAndPressBack(r);
+}
+
 }  // namespace
 }  // namespace hf::test

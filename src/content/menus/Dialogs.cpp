@@ -93,9 +93,13 @@ void BuildMessageBox() {
     Label& watchText = MakeLabel(&watch, "Label", {0, 0}, "", 18, {1, 1, 1, 1}, true);
     watchText.SetKey("Menu.Video");
     watchText.depth = kMessageDepth + 6;
-    DialogButton(&kutu, "ButtonCancel", {100, -90}, "Menu.Cancel", box, "BtnCancel", {0.6f, 0.25f, 0.2f, 1}, kMessageDepth + 3);
-    // The Back key's meaning in the box is the box's own (it cancels where it may).
-    kutu.AddComponent<FocusScope>()->firstFocus = &ok;
+    Button& cancel = DialogButton(&kutu, "ButtonCancel", {100, -90}, "Menu.Cancel", box, "BtnCancel", {0.6f, 0.25f, 0.2f, 1}, kMessageDepth + 3);
+    // The Back key answers the box (MessageBox::Show says with which button), in the menu and in a
+    // match alike, and never reaches the page below it.
+    auto* scope = kutu.AddComponent<FocusScope>();
+    scope->firstFocus = &ok;
+    scope->backButton = &cancel;
+    scope->takesBack = true;
     camera.SetActive(false);
 }
 
