@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     game.registerAll = hf::content::RegisterAll;
     game.withoutDisplay = hf::matchrun::PlayDemoWithoutDisplay;
     game.prepareLaunch = hf::content::PrepareLaunch;
+    game.cancelLaunch = hf::content::CancelLaunch;
     game.installSystems = hf::content::InstallSystems;
     game.uninstallSystems = hf::content::UninstallSystems;
     return hf::Application::Main(argc, argv, game);

@@ -90,6 +90,11 @@ void PrepareLaunch(const Options& options) {
     art::PaintAhead(LaunchPicture());
 }
 
+void CancelLaunch() {
+    art::SetPaintAhead(false);
+    LaunchPicture().reset();
+}
+
 void InstallSystems(Engine& engine, const Options& options) {
     // Input first in the frame, then the UI, whose focus takes the key presses a page uses, then the
     // keyboard's throw made of the keys left; then physics, sound and the renderer, which draws the

@@ -17,6 +17,8 @@ void RegisterAll();
 // scene shows (its arena's floor) starts painting on a worker, on the core that opening a window
 // leaves idle. Nothing is painted when the start scene's arena is not known in advance.
 void PrepareLaunch(const Options& options);
+// Stops the painting PrepareLaunch began, for a run whose window did not open.
+void CancelLaunch();
 
 // The systems of one run (physics, audio, input, renderer), added to the engine after the window.
 void InstallSystems(Engine& engine, const Options& options);

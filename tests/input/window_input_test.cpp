@@ -12,6 +12,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -170,6 +171,129 @@ TEST(WindowInput, AClickPressesTheButtonUnderItAndEscapeIsBack) {
         return j;
     };
     EXPECT_EQ(strip(replay.Report()), strip(run.Report()));
+}
+
+// A helper process (a window manager) on the test's display, stopped by its own pid.
+class Helper {
+public:
+    Helper(const char* path, const std::string& display) {
+        if (access(path, X_OK) != 0) return;
+        const std::string env = "DISPLAY=" + display;
+        const char* argv[] = {path, nullptr};
+        const char* envp[] = {env.c_str(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        if (posix_spawn(&pid_, path, &actions, nullptr, const_cast<char**>(argv), const_cast<char**>(envp)) != 0) pid_ = 0;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~Helper() {
+        if (!pid_) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    bool running() const { return pid_ != 0; }
+
+private:
+    pid_t pid_ = 0;
+};
+
+std::string Output(const std::string& command) {
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[256];
+        while (std::fgets(buf, sizeof buf, p)) out += buf;
+        pclose(p);
+    }
+    return out;
+}
+
+// Full screen fills the screen and a click lands where it was made, with a window manager to carry
+// out the request and without one (where the game makes the window as large as the screen itself).
+TEST(WindowInput, FullScreenFillsTheScreenAndMapsThePointerWithOrWithoutAWindowManager) {
+    if (access("/usr/bin/Xvfb", X_OK) != 0 || access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "no Xvfb or xdotool";
+    for (const bool manager : {false, true}) {
+        if (manager && access("/usr/bin/openbox", X_OK) != 0) {
+            ADD_FAILURE() << "openbox is missing (scripts/setup installs it)";
+            continue;
+        }
+        test::TempDir dir;
+        const std::string record = (dir.path() / "rec.jsonl").string();
+        // As in the test above, a start the loaded machine's X server refused is tried again.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            VirtualDisplay x;
+            ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+            for (int i = 0; i < 200 && Xdotool(x.display(), "getmouselocation") != 0; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            std::optional<Helper> wm;
+            if (manager) wm.emplace("/usr/bin/openbox", x.display());
+            test::GameRun run;
+            std::thread game([&] {
+                run = test::RunGame(
+                    {"--fullscreen", "--scene", "UiDemo", "--frames", "3000", "--record", record, "--report", "-", "--data-dir", dir.str()},
+                    {"DISPLAY=" + x.display(), "SDL_VIDEODRIVER=x11"});
+            });
+            // The window's place and size once it has settled, as the X server has it.
+            std::string geometry;
+            for (int i = 0; i < 300; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                geometry = Output("DISPLAY=" + x.display() +
+                                  " timeout 5 xdotool search --onlyvisible --name Hoopfire getwindowgeometry 2>/dev/null");
+                if (geometry.find("1600x900") != std::string::npos) break;
+            }
+            if (geometry.empty()) {
+                game.join();  // no window came: the run has ended, or ends by its frame cap
+                if (run.err.find("cannot open a window") != std::string::npos) continue;
+                ADD_FAILURE() << "no window: " << run.err;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            EXPECT_NE(geometry.find("Position: 0,0"), std::string::npos)
+                << (manager ? "with" : "without") << " a window manager: " << geometry;
+            EXPECT_NE(geometry.find("1600x900"), std::string::npos) << (manager ? "with" : "without") << " a window manager: " << geometry;
+            // A click 300 pixels from the left and 200 from the top of the screen, made again a
+            // little later: a loaded machine may hand the game the window's new size a moment after
+            // the server has it, and the last click is the one a settled window took.
+            for (int i = 0; i < 3; ++i) {
+                Xdotool(x.display(), "mousemove 300 200 click 1");
+                std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            }
+            for (int i = 0; i < 100 && !RecordedBack(record); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                if (i % 10 == 0) Xdotool(x.display(), "key Escape");
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            const std::string pid = Output("DISPLAY=" + x.display() +
+                                           " timeout 5 xdotool search --name Hoopfire getwindowpid %1 2>/dev/null");
+            if (std::atoi(pid.c_str()) > 0) kill(static_cast<pid_t>(std::atoi(pid.c_str())), SIGTERM);
+            game.join();
+            InputScript rec;
+            std::string error;
+            ASSERT_TRUE(LoadInputScript(record, rec, error)) << error << "\n" << run.err;
+            bool pressed = false;
+            Vec2 last{-1, -1};
+            for (const auto& a : rec.actions) {
+                if (a.kind != ScriptAction::Kind::Event || a.event.type != InputEvent::Type::TouchDown || a.event.id != 0) continue;
+                pressed = true;
+                last = a.event.position;
+            }
+            EXPECT_NEAR(last.x, 300, 1) << (manager ? "with" : "without") << " a window manager";
+            EXPECT_NEAR(last.y, 900 - 200, 1) << (manager ? "with" : "without") << " a window manager";
+            EXPECT_TRUE(pressed) << (manager ? "with" : "without") << " a window manager: " << run.err;
+            break;
+        }
+    }
+}
+
+// A display that is named but does not answer: one line and exit status 1, not a run nobody sees.
+TEST(WindowInput, ADisplayThatDoesNotAnswerIsOneLineAndStatusOne) {
+    test::TempDir dir;
+    const auto run = test::RunGame({"--frames", "30", "--data-dir", dir.str()}, {"DISPLAY=:239", "SDL_VIDEODRIVER="});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("cannot open a window"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(":239"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
 }
 
 }  // namespace

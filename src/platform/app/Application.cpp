@@ -26,7 +26,6 @@ namespace hf {
 namespace {
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 constexpr double kLongestFrame = 0.25;  // a stall (a dragged window) is not played back as game time
-constexpr std::int64_t kDemoFrames = 600;
 
 bool quitRequested = false;
 bool endRequested = false;
@@ -103,7 +102,7 @@ int Application::Main(int argc, const char* const* argv, const GameModule& game)
     // something of its own.
     if (!o.headless && !Window::DisplayAvailable()) {
         o.headless = true;
-        if (o.report.empty()) o.report = "-";
+        if (o.report.empty()) o.report.assign(1, '-');  // (assigning "-" trips g++ 12's -Wstringop-overflow here)
         if (!game.withoutDisplay || !game.withoutDisplay(o))
             std::fprintf(stderr, "hoopfire: no display to open a window on; running headless instead\n");
     }
@@ -112,11 +111,12 @@ int Application::Main(int argc, const char* const* argv, const GameModule& game)
     if (!o.headless) {
         if (game.prepareLaunch) game.prepareLaunch(o);
         std::string error;
+        // A display that is named but cannot be used is the player's to mend: said in one line,
+        // rather than a game running where nobody sees it.
         if (!(window = Window::Open({o.width, o.height}, error))) {
-            std::fprintf(stderr, "hoopfire: cannot open a window (%s); running a short headless demo instead\n", error.c_str());
-            o.headless = true;
-            if (!o.frames) o.frames = kDemoFrames;
-            if (o.report.empty()) o.report = "-";
+            std::fprintf(stderr, "hoopfire: cannot open a window (%s)\n", error.c_str());
+            if (game.cancelLaunch) game.cancelLaunch();
+            return 1;
         }
     }
     headless_ = o.headless;

@@ -25,6 +25,8 @@ struct GameModule {
     std::function<bool(Options&)> withoutDisplay;
     // Before the window opens, for a run that will open one (work that can overlap the opening).
     std::function<void(const Options&)> prepareLaunch;
+    // The window did not open after all: what prepareLaunch started is stopped before the run ends.
+    std::function<void()> cancelLaunch;
     // The systems of one run, added to the engine after the window; and taken out again at the end.
     std::function<void(Engine&, const Options&)> installSystems;
     std::function<void(Engine&)> uninstallSystems;

@@ -104,7 +104,8 @@ void Declare(CLI::App& app, Options& o) {
         if (f.declare) f.declare(app);
     });
     app.footer(
-        "Exit status: 0 done, 1 internal failure, 2 bad command line or input file, 3 watchdog (--max-frames).\n"
+        "Exit status: 0 done, 1 internal failure or a window that cannot be opened, 2 bad command line or input file,\n"
+        "3 watchdog (--max-frames).\n"
         "Report fields: frames, gameSeconds, realSeconds, wallSeconds, scene, seed, warnings, timedOut; in a window also\n"
         "firstFrameAt, the monotonic clock's reading in seconds when the first frame was presented; with --state-hash\n"
         "also stateHash.");
@@ -112,7 +113,9 @@ void Declare(CLI::App& app, Options& o) {
 
 CLI::App MakeApp() {
     return CLI::App{"Hoopfire: a 3D basketball shooting game.\n"
-                    "With no flags it opens a window and plays; drag the mouse up to throw, Esc is Back.",
+                    "With no flags it opens a window and plays; drag the mouse up to throw (or hold Space), Esc is Back.\n"
+                    "The arrows, Return and Esc (a gamepad's stick, A and B) work every menu. To quit: Esc on the main\n"
+                    "menu, then Yes; or close the window.",
                     "hoopfire"};
 }
 }  // namespace

@@ -6,7 +6,9 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace hf {
 namespace {
@@ -21,7 +23,26 @@ void Window::SetStartFullscreen(bool on) { startFullscreen = on; }
 
 void Window::SetFullscreen(bool on) {
     if (!window_ || on == fullscreen_) return;
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+    if (on) {
+        // Without a window manager nobody acts on the full-screen request: the window would keep
+        // its size while SDL draws and maps the pointer for the whole screen. So the window is
+        // first made borderless and as large as its display by plain requests, which the X server
+        // carries out itself; a window manager then makes it full screen proper. The windowed
+        // placement it returns to is the one tracked while it was a window.
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &bounds) == 0) {
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+            SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        }
+        fullscreen_ = true;  // the moves above are not the windowed placement
+        if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) fullscreen_ = false;
+    } else if (SDL_SetWindowFullscreen(window_, 0) == 0) {
+        fullscreen_ = false;
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_, windowed_.x.value_or(SDL_WINDOWPOS_CENTERED), windowed_.y.value_or(SDL_WINDOWPOS_CENTERED));
+    }
     Screen::SetSize(drawableWidth(), drawableHeight());
 }
 
@@ -44,8 +65,20 @@ void Window::SetPortrait(bool portrait) {
 std::unique_ptr<Window> Window::Open(const Settings& s, std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // a mouse drag arrives as mouse events only
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // and a touch as touch events only
+    // The display the environment names, and only that one: left to itself SDL falls back to its
+    // offscreen driver when that display does not answer, and the game would run unseen at full
+    // speed. A driver chosen in SDL_VIDEODRIVER (offscreen, for pictures without a server) stands.
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::string where;
+    if (!(chosen && *chosen)) {
+        // Over an empty SDL_VIDEODRIVER too, which SDL would read as "any driver".
+        if (x && *x) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE), where = std::string(" on display ") + x;
+        else if (wayland && *wayland) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "wayland", SDL_HINT_OVERRIDE), where = std::string(" on ") + wayland;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = SDL_GetError();
+        error = "no window" + where + ": " + SDL_GetError();
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -56,9 +89,10 @@ std::unique_ptr<Window> Window::Open(const Settings& s, std::string& error) {
     // copies the result here: the window's own buffer needs neither depth nor samples.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    // Opened as a window and made full screen after, the one way that works with a window manager
+    // and without one (SetFullscreen says why).
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     const bool full = s.fullscreen || startFullscreen;
-    if (full) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     auto w = std::unique_ptr<Window>(new Window());
     const Placement start = StartPlacement(s.width, s.height);
     w->window_ = SDL_CreateWindow(s.title.c_str(), start.x.value_or(SDL_WINDOWPOS_CENTERED), start.y.value_or(SDL_WINDOWPOS_CENTERED),
@@ -74,7 +108,7 @@ std::unique_ptr<Window> Window::Open(const Settings& s, std::string& error) {
         return nullptr;
     }
     SDL_GL_SetSwapInterval(s.vsync ? 1 : 0);
-    w->fullscreen_ = full;
+    if (full) w->SetFullscreen(true);
     Screen::SetSize(w->drawableWidth(), w->drawableHeight());
     openWindow = w.get();
     return w;

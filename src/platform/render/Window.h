@@ -71,7 +71,7 @@ private:
     void* context_ = nullptr;
     bool closeRequested_ = false;
     bool fullscreen_ = false;
-    Placement windowed_;
+    Placement windowed_;  // where the window stands when not full screen, and returns to
     void TrackPlacement(const SDL_Event& e);
     std::vector<Listener> listeners_;
     std::function<void()> painter_;
