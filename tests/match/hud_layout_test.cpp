@@ -50,6 +50,7 @@ TEST(HudLayout, NoTwoItemsShareAPlaceInAnyLanguage) {
             {"points", "ScoreAdd/Label"}, {"shot kind", "ScoreAdd/Kind"},  {"level up", "LevelUp/Text"},
             {"badge", "BonusIcon"},       {"score board", "PlayerBoard/Back"}, {"balls board", "SingleBoard/Back"},
             {"pause button", "PauseBtn/Button"}, {"view button", "PauseBtn/View"}, {"power meter", "GamePower/UserMeter"},
+            {"power caption", "GamePower/Title"},
         };
         auto* badge = Hud("BonusIcon")->GetComponent<Sprite>();
         ASSERT_NE(badge, nullptr);
@@ -61,6 +62,20 @@ TEST(HudLayout, NoTwoItemsShareAPlaceInAnyLanguage) {
             ASSERT_NE(w, nullptr) << i.path;
             w->transform().SetLocalScale({1, 1, 1});
             rects.emplace_back(i.name, w->ScreenRect());
+        }
+        // Everything on the screen, and each board's caption inside its board.
+        for (const auto& [name, r] : rects)
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= 1280 && r.y + r.height <= 720) << language << ": " << name << " leaves the screen";
+        for (const char* board : {"PlayerBoard/ScoreTitle", "SingleBoard/SingleTitle", "MultiBoard/MultiTitle"}) {
+            const std::string path(board);
+            Widget* caption = WidgetAt(board);
+            Widget* back = WidgetAt((path.substr(0, path.find('/')) + "/Back").c_str());
+            ASSERT_TRUE(caption && back) << board;
+            for (const char* key : {"BALL LEFT", "TIME LEFT"}) {
+                if (path.find("Single") != std::string::npos) static_cast<Label*>(caption)->SetKey(key);
+                const Rect c = caption->ScreenRect(), b = back->ScreenRect();
+                EXPECT_TRUE(c.x >= b.x && c.x + c.width <= b.x + b.width) << language << ": " << board << " is wider than its board";
+            }
         }
         for (std::size_t a = 0; a < rects.size(); ++a)
             for (std::size_t b = a + 1; b < rects.size(); ++b)

@@ -187,8 +187,9 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     game.singleTitle->depth = game.singleLabel->depth = 1;
     game.singleBoard = &single;
 
-    GameObject& multi = Node(&gui, "MultiBoard", {225, 300});
-    MakePanel(&multi, "Back", {0, 0}, {220, 86}, {0.04f, 0.06f, 0.12f, 0.72f});
+    // As wide as its longest caption ("QUEDAN/CANASTAS"), short of the balls board.
+    GameObject& multi = Node(&gui, "MultiBoard", {210, 300});
+    MakePanel(&multi, "Back", {0, 0}, {250, 86}, {0.04f, 0.06f, 0.12f, 0.72f});
     game.multiTitle = &Keyed(MakeLabel(&multi, "MultiTitle", {0, 24}, "", 20, {0.75f, 0.8f, 0.9f, 1}, true), "LEFT/BASKET");
     game.multiLabel = &MakeLabel(&multi, "MultiLabel", {0, -12}, "", 40, {1, 1, 1, 1}, true);
     game.multiTitle->depth = game.multiLabel->depth = 1;
@@ -239,9 +240,10 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     game.bonusGUIAnim = bonusAnim;
 
     // The power meter at the left edge.
-    GameObject& power = Node(&gui, "GamePower", {-600, -40});
+    // Far enough from the edge that its caption ("KRAFT", "FUERZA") stays on the screen.
+    GameObject& power = Node(&gui, "GamePower", {-590, -40});
     Slider& meter = MakeBar(&power, "UserMeter", {0, 0}, {26, 300}, {1, 0.72f, 0.1f, 1}, true);
-    Keyed(MakeLabel(&power, "Title", {0, -175}, "", 18, {0.85f, 0.88f, 0.95f, 1}, true), "Hud.Power");
+    Keyed(MakeLabel(&power, "Title", {0, -175}, "", 16, {0.85f, 0.88f, 0.95f, 1}, true), "Hud.Power");
     game.gamePowerObj = &power;
     game.userMeterSlider = &meter;
 
@@ -290,8 +292,8 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     resume.depth = 3;
     // Keys and the gamepad reach the panel; the Back key resumes through the match's own handler.
     pause.AddComponent<FocusScope>()->firstFocus = &resume;
-    Keyed(MakeButton(&pause, "Restart", {-80, -115}, {150, 56}, "", &buttons, "BtnRestart", {0.2f, 0.55f, 0.3f, 0.95f}), "Match.Restart").depth = 3;
-    Keyed(MakeButton(&pause, "Menu", {80, -115}, {150, 56}, "", &buttons, "BtnMenu", {0.6f, 0.25f, 0.2f, 0.95f}), "Match.Menu").depth = 3;
+    Keyed(MakeButton(&pause, "Restart", {-95, -115}, {180, 56}, "", &buttons, "BtnRestart", {0.2f, 0.55f, 0.3f, 0.95f}), "Match.Restart").depth = 3;
+    Keyed(MakeButton(&pause, "Menu", {95, -115}, {180, 56}, "", &buttons, "BtnMenu", {0.6f, 0.25f, 0.2f, 0.95f}), "Match.Menu").depth = 3;
     // The settings over the pause panel, which they hide while they are open.
     SettingsPage& settings = menus::BuildSettingsPanel(*hud, 40);
     settings.underneath = &pause;
