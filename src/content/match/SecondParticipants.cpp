@@ -13,6 +13,7 @@
 #include "players/VersusDriver.h"
 #include "menus/LevelUp.h"
 #include "players/RivalStarter.h"
+#include "state/PlayerSettings.h"
 #include "state/SecondParticipant.h"
 #include "state/Setting.h"
 
@@ -36,7 +37,9 @@ int RivalBall() { return (Setting::currentBall + 1) % Setting::kBallCount; }
 void BuildSecondBoard(GameObject& owner, GameScript& game, const char* titleKey) {
     auto* display = owner.AddComponent<SecondBoard>();
     display->game = &game;
-    GameObject& board = Node(game.guiBoard.Get(), "SecondBoard", {-175, 300});
+    // Beside the player's board, on the side it stands on (mirrored for a left hand, as the HUD is).
+    const float x = PlayerSettings::Current().leftHanded ? 175.0f : -175.0f;
+    GameObject& board = Node(game.guiBoard.Get(), "SecondBoard", {x, 300});
     MakePanel(&board, "Back", {0, 0}, {280, 86}, {0.12f, 0.04f, 0.06f, 0.72f});
     Label& title = MakeLabel(&board, "Title", {-60, 24}, "", 20, {0.95f, 0.8f, 0.8f, 1}, true);
     title.SetKey(titleKey);
