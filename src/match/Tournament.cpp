@@ -158,7 +158,7 @@ void GameScript::StartLevel() {
 }
 
 void GameScript::TourContinue() {
-    UserPrefs::SetInt(PrefKey::TournamentCount, UserPrefs::GetInt(PrefKey::TournamentCount, 0) + 1);
+    UserPrefs::AddInt(PrefKey::TournamentCount, 1);  // one transaction: copies sharing the folder lose no count
     Security::setScore(UserPrefs::GetInt(PrefKey::TournamentScore, 0));
     Security::setLevel(UserPrefs::GetInt(PrefKey::TournamentEnergy, 0));
     Setting::levelCounter = UserPrefs::GetFloat(PrefKey::TournamentELevel, 0);
