@@ -4,8 +4,6 @@
 
 namespace hf {
 
-const EffectPalette& EffectPalette::Current() {
-    return PlayerSettings::Current().colourBlind ? kColourBlindPalette : kStandardPalette;
-}
+const EffectPalette& EffectPalette::Current() { return PlayerSettings::Current().colourBlind ? kColourBlindPalette : kStandardPalette; }
 
 }  // namespace hf

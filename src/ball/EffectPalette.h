@@ -31,15 +31,15 @@ inline constexpr EffectPalette kStandardPalette{
 };
 
 inline constexpr EffectPalette kColourBlindPalette{
-    {0.94f, 0.89f, 0.26f, 1},       // yellow
-    {0.6f, 0.5f, 0.16f, 0.5f},      // a yellow flame
-    {0.22f, 0.42f, 0.75f, 0.5f},    // a blue flame: hotter, and never mistaken for the other
-    {{{0.36f, 0.25f, 0, 0.6f},      // orange
-      {0.14f, 0.29f, 0.37f, 0.6f},  // sky blue
-      {0, 0.25f, 0.18f, 0.6f},      // bluish green
-      {0.38f, 0.36f, 0.1f, 0.6f},   // yellow
-      {0, 0.15f, 0.3f, 0.6f},       // blue
-      {0.3f, 0.18f, 0.25f, 0.6f}}}, // reddish purple
+    {0.94f, 0.89f, 0.26f, 1},        // yellow
+    {0.6f, 0.5f, 0.16f, 0.5f},       // a yellow flame
+    {0.22f, 0.42f, 0.75f, 0.5f},     // a blue flame: hotter, and never mistaken for the other
+    {{{0.36f, 0.25f, 0, 0.6f},       // orange
+      {0.14f, 0.29f, 0.37f, 0.6f},   // sky blue
+      {0, 0.25f, 0.18f, 0.6f},       // bluish green
+      {0.38f, 0.36f, 0.1f, 0.6f},    // yellow
+      {0, 0.15f, 0.3f, 0.6f},        // blue
+      {0.3f, 0.18f, 0.25f, 0.6f}}},  // reddish purple
 };
 
 }  // namespace hf

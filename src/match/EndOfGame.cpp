@@ -116,7 +116,8 @@ void GameScript::GameEnd() {
                           Localization::Get("Total Bonus : ") + "[FFBB00]" + std::to_string(statTotalBonus) + "[-]\n" +
                           Localization::Get("Success Rate : ") + "[FFBB00]%" + FormatRate(SuccessRate()) + "[-]");
     gameOverObj->SetActive(true);
-    const std::string key = PrefKey::HighScore(Setting::currentMode);
+    const std::string key = PrefKey::HighScore(Setting::currentMode, aimGuideOn_);
+    if (endHscoreTitle) endHscoreTitle->SetKey(aimGuideOn_ ? "Match.BestAimGuide" : "Match.Best");
     // Kept only if larger, in one transaction: a copy of the game beside this one may have stored
     // a higher best meanwhile, which a lower score must never overwrite.
     if (UserPrefs::KeepLargerInt(key, Security::getScore())) {
@@ -124,7 +125,7 @@ void GameScript::GameEnd() {
         if (soundManager) soundManager->PlayOneShot(cheerSound, 1);
     }
     endHscore->SetText(std::to_string(UserPrefs::GetInt(key, 0)));
-    matchrun::OnGameOverShown();
+    matchrun::OnGameOverShown(aimGuideOn_);
 }
 
 }  // namespace hf

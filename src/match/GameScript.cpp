@@ -45,7 +45,7 @@ void GameScript::VisitRefs(RefVisitor& v) {
                     &ball, &panoIcons, &btnReset, &tourStar1, &tourStar2, &tourStar3, &checkPointAnim})
         v(*r);
     for (auto* r : {&tutorialInfo, &tutorialMessage, &singleTitle, &singleLabel, &multiTitle, &multiLabel, &scoreLabel,
-                    &pauseMessage, &pauseMode, &endMode, &endScore, &endHscore, &endScoreLabel, &endStatistic, &multiMessage})
+                    &pauseMessage, &pauseMode, &endMode, &endScore, &endHscore, &endScoreLabel, &endStatistic, &multiMessage, &endHscoreTitle})
         v(*r);
     v(gameButton);
     v(fire);

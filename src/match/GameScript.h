@@ -18,6 +18,7 @@
 #include "platform/core/Behaviour.h"
 #include "match/MatchRules.h"
 #include "match/SecondShooter.h"
+#include "match/ThrowPath.h"
 #include "state/GameBonus.h"
 #include "state/Setting.h"
 
@@ -87,6 +88,7 @@ public:
     Ref<Label> pauseMessage, pauseMode;
     Ref<GameObject> guiBoard;
     Ref<Label> endMode, endScore, endHscore, endScoreLabel, endStatistic;
+    Ref<Label> endHscoreTitle;  // "Best", or the aim guide's best; optional
     Ref<Animation> newBestScore;
     Ref<Label> multiMessage;
     std::shared_ptr<AudioClip> shotSound, bonusSound;
@@ -154,6 +156,14 @@ public:
 
     // ---- Swipe and shot -------------------------------------------------------------------------
     Routine ShootAnim(float size, float direction, float blockSecond);
+    // The launch a throw of this power and direction would get now, from the hand to the aim point.
+    Launch PlannedLaunch(float size, float direction) const;
+    // A swipe is being measured: the ball is ready and the finger has moved it some way.
+    bool SwipeMeasured() const { return ballReady && speedSize > 0; }
+    // The aim guide was on when the match woke: it draws the path, and the best scores are its own.
+    bool aimGuideOn() const { return aimGuideOn_; }
+    // Test access to the throw itself (the release routine's last step).
+    void ShootForTest(float size, float direction) { Shoot(size, direction); }
 
     // ---- Placement ------------------------------------------------------------------------------
     void ResetBall();
@@ -255,6 +265,8 @@ public:
     int ballUsed() const { return ballUsed_; }
 
 private:
+    bool aimGuideOn_ = false;
+    float FlightSeconds() const;
     void ScoreOutcome(int sec, bool clean, bool pano, int throwNumber);
     void CloseShootEnd();
     void RecordOutcome(int throwNumber, ThrowOutcome outcome);

@@ -102,9 +102,9 @@ void OnVersusResultsShown(const std::string& winner) {
     OnGameOverShown();
 }
 
-void OnGameOverShown() {
+void OnGameOverShown(bool aimGuide) {
     gameOverShown = true;
-    highScoreAtEnd = UserPrefs::GetInt(PrefKey::HighScore(Setting::currentMode), 0);
+    highScoreAtEnd = UserPrefs::GetInt(PrefKey::HighScore(Setting::currentMode, aimGuide), 0);
     if (flags.until == "gameover") Application::EndRun("gameover");
 }
 

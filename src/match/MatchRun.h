@@ -12,7 +12,7 @@ void Register();
 // player's progress is left alone. Says so on stderr and returns true; false leaves the run as asked.
 bool PlayDemoWithoutDisplay(Options& options);
 // The results panel (or the tutorial's finished screen) is up: ends a run asked to stop there.
-void OnGameOverShown();
+void OnGameOverShown(bool aimGuide = false);  // a match with the aim guide on reports its own best
 // The versus results are up, naming the winner ("player", "opponent" or "draw"): reported, and the
 // run ends there when asked to stop at the results.
 void OnVersusResultsShown(const std::string& winner);

@@ -27,6 +27,7 @@ void GameScript::Awake() {
     quality = UserPrefs::GetInt(PrefKey::Quality, 1);
     // Read once: the swipe measures its drift against the height when it is 1.
     landscapeOrientation_ = UserPrefs::GetInt(PrefKey::Orientation, 0) == 1;
+    aimGuideOn_ = PlayerSettings::Current().aimGuide;
 }
 
 void GameScript::Start() {

@@ -27,6 +27,14 @@
 
 namespace hf {
 namespace {
+// Where the ball leaves the hand, in the shooter's spot's space.
+constexpr Vec3 kHandInContainer{0, 0.78f, -0.26f};
+
+// The aim point moved by a throw's power (further) and direction (sideways, past a dead zone).
+Vec3 AimPointFor(Vec3 rest, float size, float direction) {
+    return {std::abs(direction) < 0.2f ? rest.x : rest.x + direction / 1.5f, rest.y, rest.z + size - 1};
+}
+
 constexpr float kSwipeScale = 1.5f;
 constexpr float kMovingPixels = 3;
 constexpr float kStillSeconds = 0.02f;
@@ -165,6 +173,16 @@ Routine GameScript::ShootAnim(float size, float direction, float /*blockSecond*/
     Shoot(size, direction);
 }
 
+float GameScript::FlightSeconds() const { return 0.8f + 0.4f * (ballDistance - 2) / 6; }
+
+Launch GameScript::PlannedLaunch(float size, float direction) const {
+    const Transform& aim = ballTarget->transform();
+    const Vec3 local = AimPointFor(aim.localPosition(), size, direction);
+    const Vec3 to = aim.parent() ? aim.parent()->TransformPoint(local) : local;
+    const Vec3 from = mainContainer->transform().TransformPoint(kHandInContainer);
+    return LaunchTowards(from, to, FlightSeconds(), Physics::gravity().y);
+}
+
 void GameScript::Shoot(float size, float direction) {
     GameObject* b = ball.Get();
     if (!b) return;
@@ -177,11 +195,10 @@ void GameScript::Shoot(float size, float direction) {
     oldDistance = 0;
 
     Transform& aim = ballTarget->transform();
-    const Vec3 l = aim.localPosition();
-    aim.SetLocalPosition({std::abs(direction) < 0.2f ? l.x : l.x + direction / 1.5f, l.y, l.z + size - 1});
+    aim.SetLocalPosition(AimPointFor(aim.localPosition(), size, direction));
 
     b->transform().SetParent(&mainContainer->transform(), false);
-    b->transform().SetLocalPosition({0, 0.78f, -0.26f});
+    b->transform().SetLocalPosition(kHandInContainer);
     const Vec3 P = b->transform().position();
     b->transform().SetParent(nullptr, true);
     const Vec3 Q = aim.position();
@@ -192,8 +209,7 @@ void GameScript::Shoot(float size, float direction) {
         body->SetKinematic(false);
         // The hand's motion is not part of the throw: the launch below is the whole velocity.
         body->SetVelocity(Vec3(0));
-        const float T = 0.8f + 0.4f * (ballDistance - 2) / 6;
-        body->AddForce({(Q.x - P.x) / T, (std::abs(Q.y - P.y) + (-g) * T * T / 2) / T, (Q.z - P.z) / T}, ForceMode::VelocityChange);
+        body->AddForce(LaunchTowards(P, Q, FlightSeconds(), g).velocity, ForceMode::VelocityChange);
         body->SetAngularVelocity({-50, 0, -20});
         body->SetConstraints(kConstraintsNone);
     }

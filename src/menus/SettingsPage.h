@@ -33,10 +33,10 @@ public:
     void OnAmbianceVolume(float value);
     void OnEffectsStep(int direction);
     void OnAmbianceStep(int direction);
-    void OnQualityClicked();      // 0 → 1 → 2 → 0
+    void OnQualityClicked();  // 0 → 1 → 2 → 0
     void OnFullscreenClicked();
-    void OnWindowSizeClicked();   // the next of the sizes in kWindowSizes
-    void OnLanguageClicked();     // the system's → English → German → Spanish → the system's
+    void OnWindowSizeClicked();  // the next of the sizes in kWindowSizes
+    void OnLanguageClicked();    // the system's → English → German → Spanish → the system's
     void OnLeftHandedClicked();
     void OnColourBlindClicked();
     void OnAimGuideClicked();

@@ -26,8 +26,8 @@ float ReadVolume(std::string_view key, float def) {
     if (!UserPrefs::HasKey(key)) return def;
     const float v = UserPrefs::GetFloat(key, def);
     if (std::isfinite(v) && v >= PlayerSettings::kVolumeMin && v <= PlayerSettings::kVolumeMax) return v;
-    Log::Warning("preference \"{}\" is {}, outside {} to {}; using {}", key, v, PlayerSettings::kVolumeMin,
-                 PlayerSettings::kVolumeMax, def);
+    Log::Warning("preference \"{}\" is {}, outside {} to {}; using {}", key, v, PlayerSettings::kVolumeMin, PlayerSettings::kVolumeMax,
+                 def);
     return def;
 }
 

@@ -13,17 +13,17 @@ namespace hf {
 
 struct PlayerSettings {
     //                                    default  meaning
-    float effectsVolume = 0.75f;       // 0.75     every effect's level, 0 to 1 ("SoundEffect")
-    float ambianceVolume = 1.0f;       // 1        the crowd loop's level on top of the effects', 0 to 1
-    std::int32_t quality = 1;          // 1        0 low, 1 medium, 2 high (the renderer's levels)
-    bool fullscreen = false;           // off      the window opens full screen
-    std::int32_t windowWidth = 1280;   // 1280     the windowed size, in pixels
-    std::int32_t windowHeight = 720;   // 720
-    std::string language;              // ""       "en", "de", "es", or "" for the system's
-    bool leftHanded = false;           // off      the in-game buttons and boards mirrored
-    bool colourBlind = false;          // off      trail and fire in colours told apart without red-green
-    bool aimGuide = false;             // off      the measured swipe's path drawn; its matches keep their own bests
-    bool adverts = true;               // on       off: the demonstration network never shows a card
+    float effectsVolume = 0.75f;      // 0.75     every effect's level, 0 to 1 ("SoundEffect")
+    float ambianceVolume = 1.0f;      // 1        the crowd loop's level on top of the effects', 0 to 1
+    std::int32_t quality = 1;         // 1        0 low, 1 medium, 2 high (the renderer's levels)
+    bool fullscreen = false;          // off      the window opens full screen
+    std::int32_t windowWidth = 1280;  // 1280     the windowed size, in pixels
+    std::int32_t windowHeight = 720;  // 720
+    std::string language;             // ""       "en", "de", "es", or "" for the system's
+    bool leftHanded = false;          // off      the in-game buttons and boards mirrored
+    bool colourBlind = false;         // off      trail and fire in colours told apart without red-green
+    bool aimGuide = false;            // off      the measured swipe's path drawn; its matches keep their own bests
+    bool adverts = true;              // on       off: the demonstration network never shows a card
 
     // The ranges a stored value must lie in.
     static constexpr float kVolumeMin = 0, kVolumeMax = 1;

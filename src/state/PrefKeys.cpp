@@ -23,6 +23,9 @@ std::string PrefKey::Item(std::string_view prefix, std::int32_t id, std::string_
 }
 
 std::string PrefKey::HighScore(GameModes mode) { return std::string(ModeName(mode)) + std::string(HighScoreSuffix); }
+std::string PrefKey::HighScore(GameModes mode, bool aimGuide) {
+    return aimGuide ? std::string(ModeName(mode)) + std::string(AimGuideHighScoreSuffix) : HighScore(mode);
+}
 std::string PrefKey::Played(GameModes mode) { return std::string(ModeName(mode)) + std::string(PlayedSuffix); }
 
 std::string PrefKey::TutorialStepDuration(std::int32_t step) {
@@ -48,7 +51,7 @@ std::optional<PrefType> PrefKey::TypeOf(std::string_view key) {
             if (IsNumbered(key, prefix, suffix)) return PrefType::Int;
     if (IsNumbered(key, TutorialStepPrefix, TutorialStepSuffix)) return PrefType::Int;
     for (auto mode : {GameModes::Arcade, GameModes::Tournament, GameModes::TimeAttack, GameModes::AllStars})
-        if (key == HighScore(mode) || key == Played(mode)) return PrefType::Int;
+        if (key == HighScore(mode) || key == Played(mode) || key == HighScore(mode, true)) return PrefType::Int;
     return std::nullopt;
 }
 

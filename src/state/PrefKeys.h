@@ -59,7 +59,10 @@ struct PrefKey {
     // Per-mode keys: the mode's name and a suffix ("Arcade_HighScore"). Both int.
     static constexpr std::string_view HighScoreSuffix = "_HighScore";  // default 0: best score of the mode
     static constexpr std::string_view PlayedSuffix = "_Played";        // 1 once a match ended above 0
+    static constexpr std::string_view AimGuideHighScoreSuffix = "_AimGuideHighScore";  // default 0: best with the aim guide on
     static std::string HighScore(GameModes mode);
+    // The best score a match keeps: its own with the aim guide on, so that guided scores stand apart.
+    static std::string HighScore(GameModes mode, bool aimGuide);
     static std::string Played(GameModes mode);
 
     // "TutorialStep" + step + "CompleteDuration" (int): seconds a tutorial step took.

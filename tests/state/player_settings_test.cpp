@@ -78,12 +78,17 @@ TEST_F(PlayerSettingsTest, AValueOutOfRangeReadsAsTheDefaultWithOneWarning) {
         std::function<bool(const PlayerSettings&)> isDefault;
     };
     const Case cases[] = {
-        {"effects above 1", [] { UserPrefs::SetFloat(PrefKey::SoundEffect, 3); }, [](const PlayerSettings& s) { return s.effectsVolume == 0.75f; }},
-        {"ambiance below 0", [] { UserPrefs::SetFloat(PrefKey::AmbianceVolume, -0.5f); }, [](const PlayerSettings& s) { return s.ambianceVolume == 1; }},
-        {"ambiance not a number", [] { UserPrefs::SetFloat(PrefKey::AmbianceVolume, std::nanf("")); }, [](const PlayerSettings& s) { return s.ambianceVolume == 1; }},
+        {"effects above 1", [] { UserPrefs::SetFloat(PrefKey::SoundEffect, 3); },
+         [](const PlayerSettings& s) { return s.effectsVolume == 0.75f; }},
+        {"ambiance below 0", [] { UserPrefs::SetFloat(PrefKey::AmbianceVolume, -0.5f); },
+         [](const PlayerSettings& s) { return s.ambianceVolume == 1; }},
+        {"ambiance not a number", [] { UserPrefs::SetFloat(PrefKey::AmbianceVolume, std::nanf("")); },
+         [](const PlayerSettings& s) { return s.ambianceVolume == 1; }},
         {"full screen 2", [] { UserPrefs::SetInt(PrefKey::Fullscreen, 2); }, [](const PlayerSettings& s) { return !s.fullscreen; }},
-        {"a window 10 wide", [] { UserPrefs::SetInt(PrefKey::WindowWidth, 10); }, [](const PlayerSettings& s) { return s.windowWidth == 1280; }},
-        {"a window 99999 high", [] { UserPrefs::SetInt(PrefKey::WindowHeight, 99999); }, [](const PlayerSettings& s) { return s.windowHeight == 720; }},
+        {"a window 10 wide", [] { UserPrefs::SetInt(PrefKey::WindowWidth, 10); },
+         [](const PlayerSettings& s) { return s.windowWidth == 1280; }},
+        {"a window 99999 high", [] { UserPrefs::SetInt(PrefKey::WindowHeight, 99999); },
+         [](const PlayerSettings& s) { return s.windowHeight == 720; }},
         {"language fr", [] { UserPrefs::SetString(PrefKey::Language, "fr"); }, [](const PlayerSettings& s) { return s.language.empty(); }},
         {"left-handed -1", [] { UserPrefs::SetInt(PrefKey::LeftHanded, -1); }, [](const PlayerSettings& s) { return !s.leftHanded; }},
         {"colour-blind 5", [] { UserPrefs::SetInt(PrefKey::ColourBlind, 5); }, [](const PlayerSettings& s) { return !s.colourBlind; }},

@@ -8,9 +8,9 @@
 namespace hf::content::art {
 namespace {
 // The icon's layout in units of its size, so that every size is the same picture.
-constexpr float kCorner = 0.18f;                      // rounding of the square
+constexpr float kCorner = 0.18f;  // rounding of the square
 constexpr float kBallX = 0.5f, kBallY = 0.58f, kBallR = 0.30f;
-constexpr float kSeam = 0.035f;                       // seam width, in ball radii
+constexpr float kSeam = 0.035f;  // seam width, in ball radii
 constexpr std::uint32_t kFlameSeed = 7;
 
 float RoundedSquare(float x, float y) {  // signed distance, x and y in 0..1

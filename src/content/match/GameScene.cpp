@@ -25,6 +25,7 @@
 #include "content/sounds/SoundManagerTemplate.h"
 #include "content/sounds/SoundNames.h"
 #include "match/GameButton.h"
+#include "match/AimGuide.h"
 #include "match/GameScript.h"
 #include "menus/SettingsPage.h"
 #include "platform/anim/Animation.h"
@@ -56,6 +57,11 @@ constexpr Vec3 kCamTargetLocal{0, 1.5f, 3.5f};
 constexpr float kCamLocationY = 0.55f;
 constexpr Vec3 kCamRest{0.25f, 0.5f, -0.8f};
 constexpr float kAimHeight = 3.2f;
+// The aim guide: a dot every two physics steps (0.04 s) for the first 0.8 s of flight, about the
+// time a throw takes to the rim.
+constexpr int kAimDots = 20;
+constexpr float kAimDotRadius = 0.035f;
+constexpr Vec4 kAimDotTint{0.55f, 0.5f, 0.3f, 0.6f};
 
 std::string HandPath() {
     std::string path;
@@ -309,7 +315,7 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     game.endMode = &MakeLabel(&over, "EndMode", {0, 235}, "", 40, {1, 0.73f, 0, 1}, true);
     game.endScoreLabel = &Keyed(MakeLabel(&over, "EndScoreLabel", {0, 180}, "", 28, {0.8f, 0.85f, 0.95f, 1}), "Your Score");
     game.endScore = &MakeLabel(&over, "EndScore", {0, 125}, "0", 72, {1, 1, 1, 1}, true);
-    Keyed(MakeLabel(&over, "BestTitle", {-90, 60}, "", 26, {0.8f, 0.85f, 0.95f, 1}), "Match.Best");
+    game.endHscoreTitle = &Keyed(MakeLabel(&over, "BestTitle", {-90, 60}, "", 26, {0.8f, 0.85f, 0.95f, 1}), "Match.Best");
     game.endHscore = &MakeLabel(&over, "EndHscore", {30, 60}, "0", 30, {1, 1, 1, 1}, true);
     game.endStatistic = &MakeLabel(&over, "EndStatistic", {0, -50}, "", 27);
     for (Label* l : {game.endMode.Get(), game.endScoreLabel.Get(), game.endScore.Get(), game.endHscore.Get(), game.endStatistic.Get()})
@@ -436,6 +442,21 @@ void BuildMatchScene() {
     trail->_trailObject = trailObject;
     trail->_cam = camera;
     game->_trailControllerTemplate = trailTemplate;
+
+    // The aim guide's dots, hidden until a swipe is measured with the guide on.
+    GameObject* guideRoot = GameObject::Create("AimGuide");
+    auto* guide = guideRoot->AddComponent<AimGuide>();
+    guide->game = game;
+    const auto dotMesh = meshes::Sphere(kAimDotRadius, 10, 6);
+    const auto dotMaterial = GlowMaterial(kAimDotTint);
+    for (int i = 0; i < kAimDots; ++i) {
+        GameObject* dot = GameObject::Create("Dot" + std::to_string(i), guideRoot);
+        auto* r = dot->AddComponent<MeshRenderer>(dotMesh, dotMaterial);
+        r->castShadows = false;
+        r->receiveShadows = false;
+        dot->SetActive(false);
+        guide->dots.emplace_back(dot);
+    }
 
     game->shotSound = Resources::Load<AudioClip>(sounds::kShot);
     game->bonusSound = Resources::Load<AudioClip>(sounds::kBonus);

@@ -55,14 +55,20 @@ struct Builder {
     Slider* VolumeRow(const std::string& name, const char* key, const std::string& stepOperation) {
         Name(name, key);
         Control(name + "Down", {kControlX - 110, y}, {38, 38}, stepOperation, kStep, -1)
-            .gameObject()->FindChild("Text")->GetComponent<Label>()->SetText("-");
+            .gameObject()
+            ->FindChild("Text")
+            ->GetComponent<Label>()
+            ->SetText("-");
         Slider& bar = MakeBar(&page, name + "Slider", {kControlX, y}, {160, 24}, kFill);
         bar.interactive = true;
         bar.depth = depth + 1;
         bar.gameObject()->GetComponent<Image>()->depth = depth + 1;
         bar.foreground->depth = depth + 2;
         Control(name + "Up", {kControlX + 110, y}, {38, 38}, stepOperation, kStep, 1)
-            .gameObject()->FindChild("Text")->GetComponent<Label>()->SetText("+");
+            .gameObject()
+            ->FindChild("Text")
+            ->GetComponent<Label>()
+            ->SetText("+");
         y -= kRowStep;
         return &bar;
     }

@@ -24,6 +24,7 @@ const Row kRows[] = {
     {"Match.Restart", "RESTART", "NEUSTART", "REINICIAR"},
     {"Match.Menu", "MENU", "MENÜ", "MENÚ"},
     {"Match.Best", "Best", "Rekord", "Récord"},
+    {"Match.BestAimGuide", "Best with aim guide", "Rekord mit Zielhilfe", "Récord con guía"},
     {"Match.NewBest", "[33FF00]NEW\nBEST![-]", "[33FF00]NEUER\nREKORD![-]", "[33FF00]¡NUEVO\nRÉCORD![-]"},
     // What a made shot was, beside its points.
     {"Match.Clean", "CLEAN!", "SAUBER!", "¡LIMPIO!"},

@@ -31,19 +31,19 @@ void Window::SetWindowedSize(int width, int height) {
 void Window::TrackPlacement(const SDL_Event& e) {
     if (e.type != SDL_WINDOWEVENT) return;
     switch (e.window.event) {
-    case SDL_WINDOWEVENT_RESIZED:
-        if (!fullscreen_) windowed_.width = e.window.data1, windowed_.height = e.window.data2;
-        break;
-    case SDL_WINDOWEVENT_MOVED:
-        if (!fullscreen_) windowed_.x = e.window.data1, windowed_.y = e.window.data2;
-        break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-        if (Engine::Exists()) Engine::Current().SendApplicationPause(true);
-        break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        if (Engine::Exists()) Engine::Current().SendApplicationPause(false);
-        break;
-    default: break;
+        case SDL_WINDOWEVENT_RESIZED:
+            if (!fullscreen_) windowed_.width = e.window.data1, windowed_.height = e.window.data2;
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            if (!fullscreen_) windowed_.x = e.window.data1, windowed_.y = e.window.data2;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (Engine::Exists()) Engine::Current().SendApplicationPause(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (Engine::Exists()) Engine::Current().SendApplicationPause(false);
+            break;
+        default: break;
     }
 }
 
