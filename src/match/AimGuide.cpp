@@ -23,7 +23,7 @@ void AimGuide::LateUpdate() {
         Hide();
         return;
     }
-    const Launch launch = g->PlannedLaunch(g->speedSize, g->directionSize);
+    const Launch launch = g->PlannedLaunch(g->MeasuredPower(), g->MeasuredDirection());
     const auto path = FlightPath(launch, Physics::gravity(), Time::fixedDeltaTime(), static_cast<int>(dots.size()) * kStepsPerDot);
     for (std::size_t i = 0; i < dots.size(); ++i) {
         GameObject* d = dots[i].Get();

@@ -160,6 +160,9 @@ public:
     Launch PlannedLaunch(float size, float direction) const;
     // A swipe is being measured: the ball is ready and the finger has moved it some way.
     bool SwipeMeasured() const { return ballReady && speedSize > 0; }
+    // The throw the swipe measures so far: its power and direction.
+    float MeasuredPower() const { return speedSize; }
+    float MeasuredDirection() const { return directionSize; }
     // The aim guide was on when the match woke: it draws the path, and the best scores are its own.
     bool aimGuideOn() const { return aimGuideOn_; }
     // Test access to the throw itself (the release routine's last step).
