@@ -51,8 +51,8 @@ void RegisterRenderFlags() {
                        screenshotPath.clear();
                        fullscreen = false;
                        app.add_option("--screenshot", screenshotPath,
-                                      "When the run ends, write its last frame to FILE as a PNG (needs a window: not with --headless); a FILE "
-                                      "that cannot be written is a bad command line, a failed write exit status 1");
+                                      "When the run ends, write its last frame to FILE as a PNG, as the window presented it (needs a window: not "
+                                      "with --headless); a FILE that cannot be written is a bad command line, a failed write exit status 1");
                        app.add_flag("--fullscreen", fullscreen, "Open the window full screen (F11 switches while playing)");
                    },
                    [] {

@@ -63,10 +63,6 @@ struct Renderer::Gpu {
     GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;
     GLuint resolveFbo = 0, sceneTexture = 0;
     int sceneWidth = 0, sceneHeight = 0, frameSamples = -1;
-    // A window-sized picture made only when a scaled frame is read back: the scene is stretched and
-    // the overlay drawn again there, exactly as they went to the window.
-    GLuint presentFbo = 0, presentColor = 0;
-    int presentWidth = 0, presentHeight = 0;
     int frameWidth = 0, frameHeight = 0;
     bool scaled = false;
     GLuint shadowFbo = 0, shadowTexture = 0;
@@ -164,8 +160,6 @@ Renderer::~Renderer() {
     if (!g.owned.vertexArrays.empty()) glDeleteVertexArrays(count(g.owned.vertexArrays), g.owned.vertexArrays.data());
     glDeleteFramebuffers(1, &g.frameFbo);
     glDeleteFramebuffers(1, &g.resolveFbo);
-    glDeleteFramebuffers(1, &g.presentFbo);
-    glDeleteRenderbuffers(1, &g.presentColor);
     glDeleteFramebuffers(1, &g.shadowFbo);
     glDeleteRenderbuffers(1, &g.frameColor);
     glDeleteRenderbuffers(1, &g.frameDepth);
@@ -228,12 +222,11 @@ void Renderer::ResizeTargets(int width, int height, int samples) {
         glGenFramebuffers(1, &g.resolveFbo);
         glGenTextures(1, &g.sceneTexture);
     }
-    // Drawn into directly, it is unsized RGBA given as BGRA bytes: the driver keeps it in the
-    // window's own byte order, which its fast path for stretching a picture to the window needs.
-    // A multisampled colour is resolved into it, and a resolve needs the same format both sides.
+    // A sized RGBA8 picture, whatever the samples: left unsized with BGRA bytes, llvmpipe keeps it
+    // in the window's byte order, and its fast path for stretching it to the window then swaps red
+    // and blue in some 64-pixel tiles and not in others.
     glBindTexture(GL_TEXTURE_2D, g.sceneTexture);
-    if (samples > 0) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sceneWidth, sceneHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    else glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sceneWidth, sceneHeight, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sceneWidth, sceneHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     SetLinearClampedFilter();
     glBindRenderbuffer(GL_RENDERBUFFER, g.frameDepth);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, sceneWidth, sceneHeight);
@@ -551,18 +544,26 @@ void Renderer::BuildOverlays() {
 void Renderer::Present() {
     Gpu& g = *gpu_;
     if (g.scaled) {
-        // The smaller scene loses its samples (if it has any) at its own size, then is stretched
-        // straight over the window's back buffer, and the overlay goes on top at the window's size.
+        // The smaller scene loses its samples (if it has any) at its own size; the overlay is drawn
+        // on the window after the stretch, at the window's size.
         if (g.frameSamples > 0) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.resolveFbo);
             glBlitFramebuffer(0, 0, g.sceneWidth, g.sceneHeight, 0, 0, g.sceneWidth, g.sceneHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
-        StretchPass(0);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, g.frameFbo);
         UiPass();
-        // Resolve the samples straight into the window's back buffer.
+    }
+    ComposeOnWindow();
+}
+
+void Renderer::ComposeOnWindow() {
+    Gpu& g = *gpu_;
+    if (g.scaled) {
+        StretchPass();
+    } else {
+        // Resolves the samples (if any) straight into the window's back buffer.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, g.frameWidth, g.frameHeight, 0, 0, g.frameWidth, g.frameHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -570,9 +571,9 @@ void Renderer::Present() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void Renderer::StretchPass(unsigned target) {
+void Renderer::StretchPass() {
     Gpu& g = *gpu_;
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, g.frameWidth, g.frameHeight);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
@@ -627,42 +628,16 @@ void Renderer::UiPass() {
 
 std::vector<unsigned char> Renderer::ReadFrame(int& width, int& height) {
     Gpu& g = *gpu_;
-    width = g.frameWidth, height = g.frameHeight;
-    if (!g.frameFbo || width <= 0 || height <= 0) {
+    if (!g.frameFbo) {
         width = height = 0;
         return {};
     }
-    if (g.scaled) {
-        if (!g.presentFbo || g.presentWidth != width || g.presentHeight != height) {
-            if (!g.presentFbo) glGenFramebuffers(1, &g.presentFbo), glGenRenderbuffers(1, &g.presentColor);
-            glBindRenderbuffer(GL_RENDERBUFFER, g.presentColor);
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-            glBindFramebuffer(GL_FRAMEBUFFER, g.presentFbo);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, g.presentColor);
-            g.presentWidth = width, g.presentHeight = height;
-        }
-        const int drawCalls = stats_.drawCalls;
-        StretchPass(g.presentFbo);
-        stats_.drawCalls = drawCalls;  // reading back is not part of the frame
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, g.presentFbo);
-    } else if (g.frameSamples > 0) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.resolveFbo);
-        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, g.resolveFbo);
-    } else {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
-    }
-    std::vector<unsigned char> rows(static_cast<std::size_t>(width) * height * 4), flipped(rows.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    const std::size_t stride = static_cast<std::size_t>(width) * 4;
-    for (int y = 0; y < height; ++y)
-        std::copy_n(rows.data() + static_cast<std::size_t>(height - 1 - y) * stride, stride, flipped.data() + static_cast<std::size_t>(y) * stride);
-    // The picture is opaque whatever the blending left in the alpha channel.
-    for (std::size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
-    return flipped;
+    // The last frame is composed on the window's back buffer again, by the very steps that
+    // presented it, and read from there: the picture is the one the player saw, driver and all.
+    const int drawCalls = stats_.drawCalls;
+    ComposeOnWindow();
+    stats_.drawCalls = drawCalls;  // reading back is not part of the frame
+    return window_.ReadPixels(width, height);
 }
 
 bool Renderer::WritePng(const std::string& path, std::string& error) {

@@ -42,7 +42,8 @@ public:
 
     // Draws one frame into the frame buffer (called by the window between its clear and present).
     void DrawFrame();
-    // The last drawn frame as RGBA rows, top row first.
+    // The last drawn frame as the window presented it (the default frame buffer), RGBA rows, top
+    // row first.
     std::vector<unsigned char> ReadFrame(int& width, int& height);
     bool WritePng(const std::string& path, std::string& error);
 
@@ -72,10 +73,12 @@ private:
     void BuildOverlays();
     // The last overlay lists, in pixels with the origin at the bottom-left corner.
     void UiPass();
-    // Stretches the last (smaller) scene over `target`, a frame buffer at the window's size, and
-    // draws the last overlay lists on it.
-    void StretchPass(unsigned target);
+    // Stretches the last (smaller) scene over the window's back buffer and draws the last overlay
+    // lists on it.
+    void StretchPass();
     void Present();
+    // The last frame's final picture on the window's back buffer, from what the passes left.
+    void ComposeOnWindow();
 
     void UseSurfaceProgram(GlProgram& program, FrameView& view);
     // `shadows` picks the lit program: 0 none, 1 hard, 2 soft.

@@ -161,12 +161,15 @@ std::vector<unsigned char> Window::ReadPixels(int& width, int& height) const {
     height = drawableHeight();
     std::vector<unsigned char> rows(static_cast<std::size_t>(width) * height * 4);
     std::vector<unsigned char> flipped(rows.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     const std::size_t stride = static_cast<std::size_t>(width) * 4;
     for (int y = 0; y < height; ++y)
-        std::copy_n(rows.data() + (height - 1 - y) * stride, stride, flipped.data() + y * stride);
+        std::copy_n(rows.data() + static_cast<std::size_t>(height - 1 - y) * stride, stride, flipped.data() + static_cast<std::size_t>(y) * stride);
+    // The window shows no transparency, whatever the blending left in the alpha channel.
+    for (std::size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
     return flipped;
 }
 

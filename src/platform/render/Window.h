@@ -62,7 +62,7 @@ public:
     void* nativeWindow() const { return window_; }
     // True when there is a display to open a window on (X11, Wayland or SDL's offscreen driver).
     static bool DisplayAvailable();
-    // Reads the last presented frame back as RGBA rows, top row first.
+    // Reads the back buffer (what the next present shows) as opaque RGBA rows, top row first.
     std::vector<unsigned char> ReadPixels(int& width, int& height) const;
 
 private:
