@@ -15,6 +15,8 @@
 #include "support/TestSupport.h"
 #include "support/VirtualDisplay.h"
 
+#include <SDL.h>
+#include <SDL_syswm.h>
 #include <gtest/gtest.h>
 
 #pragma GCC diagnostic push
@@ -72,16 +74,29 @@ struct XWindow {
         settings.width = kWidth, settings.height = kHeight, settings.vsync = false;
         window = Window::Open(settings, error);
     }
-    // The window's pixels as the X server holds them, by ImageMagick's import from outside.
-    std::optional<Picture> Capture(const test::TempDir& dir) const {
+    // The window's pixels as the X server holds them, by ImageMagick's import from outside; null
+    // with the reason when there is no picture yet.
+    std::optional<Picture> Capture(const test::TempDir& dir, std::string& why) const {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (!SDL_GetWindowWMInfo(static_cast<SDL_Window*>(window->nativeWindow()), &info) || info.subsystem != SDL_SYSWM_X11) {
+            why = "the window is not an X11 window";
+            return std::nullopt;
+        }
         const std::string file = (dir.path() / "window.png").string();
-        const std::string command = "DISPLAY=" + display->display() +
-                                    " timeout 10 sh -c 'import -window \"$(xdotool search --name Hoopfire | head -n 1)\" " + file + "' >/dev/null 2>&1";
-        if (std::system(command.c_str()) != 0) return std::nullopt;
+        const std::string command = "DISPLAY=" + display->display() + " timeout 30 import -window " + std::to_string(info.info.x11.window) + " " + file +
+                                    " >/dev/null 2>&1";
+        if (const int status = std::system(command.c_str()); status != 0) {
+            why = "import failed with status " + std::to_string(status);
+            return std::nullopt;
+        }
         Picture p;
         int channels = 0;
         unsigned char* data = stbi_load(file.c_str(), &p.width, &p.height, &channels, 3);
-        if (!data) return std::nullopt;
+        if (!data) {
+            why = "import wrote no picture";
+            return std::nullopt;
+        }
         p.rgb.assign(data, data + static_cast<std::size_t>(p.width) * p.height * 3);
         stbi_image_free(data);
         return p;
@@ -89,13 +104,16 @@ struct XWindow {
 };
 
 // Draws frames until the X server shows one (a window is mapped a moment before its first picture
-// lands), and returns that picture.
-std::optional<Picture> PresentedFrame(test::EngineFixture& fx, const XWindow& x, const test::TempDir& dir) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
+// lands, and a loaded machine may take long), and returns that picture.
+std::optional<Picture> PresentedFrame(test::EngineFixture& fx, const XWindow& x, const test::TempDir& dir, std::string& why) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (std::chrono::steady_clock::now() < giveUp) {
         fx.Frames(2);
-        const auto p = x.Capture(dir);
-        if (p && p->width == kWidth && p->height == kHeight && std::any_of(p->rgb.begin(), p->rgb.end(), [](unsigned char c) { return c > 0; }))
-            return p;
+        auto p = x.Capture(dir, why);
+        if (!p) continue;
+        if (p->width != kWidth || p->height != kHeight) why = "the window is " + std::to_string(p->width) + "x" + std::to_string(p->height);
+        else if (std::none_of(p->rgb.begin(), p->rgb.end(), [](unsigned char c) { return c > 0; })) why = "the window is black";
+        else return p;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return std::nullopt;
@@ -138,9 +156,10 @@ TEST(WindowColours, EveryTileOfTheWindowShowsTheScenesColours) {
     AddWall("Blue", {0, 0, 1, 1}, 2.5f);
     GreenSquare square;
     Renderer::AddOverlay(&square);
-    const auto shown = PresentedFrame(fx, x, dir);
+    std::string why;
+    const auto shown = PresentedFrame(fx, x, dir, why);
     Renderer::RemoveOverlay(&square);
-    ASSERT_TRUE(shown) << "the window never showed a frame";
+    ASSERT_TRUE(shown) << "the window never showed a frame: " << why;
 
     int tiles = 0;
     for (int ty = 0; ty < kHeight / 64 + 1; ++ty)
@@ -172,8 +191,9 @@ TEST(WindowColours, TheReadBackIsWhatTheWindowShows) {
     Renderer renderer(*x.window);
     test::AttachedSystems attached(fx.engine(), {x.window.get(), &renderer});
     ASSERT_TRUE(fx.engine().scenes().LoadNow("ArenaPreview1"));
-    const auto shown = PresentedFrame(fx, x, dir);
-    ASSERT_TRUE(shown) << "the window never showed a frame";
+    std::string why;
+    const auto shown = PresentedFrame(fx, x, dir, why);
+    ASSERT_TRUE(shown) << "the window never showed a frame: " << why;
     int w = 0, h = 0;
     const Picture read = FromRgba(renderer.ReadFrame(w, h), w, h);
     ASSERT_EQ(w, kWidth);
