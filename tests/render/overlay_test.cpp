@@ -110,6 +110,23 @@ TEST(SceneScale, SoftwareGpusDrawTheSceneAtHalfSize) {
     // The half-size scene never shows a big picture's top level: a software GPU is not given it.
     EXPECT_EQ(DeviceProfile::For("llvmpipe (LLVM 15.0.6, 256 bits)").sceneTextureLimit, 512);
     EXPECT_EQ(DeviceProfile::For("AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)").sceneTextureLimit, 0);
+    // A bigger window gets a smaller share on a software GPU: its scene keeps to the pixels of
+    // half a 1280x720 window, whatever the window.
+    const struct {
+        const char* gpu;
+        int width, height;
+        float scale;
+    } sizes[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", 1280, 720, 0.5f},
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", 640, 360, 0.5f},
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", 1920, 1080, 1.0f / 3},
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", 720, 1280, 0.5f},
+        {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", 3840, 2160, 1.0f},
+    };
+    for (const auto& c : sizes)
+        EXPECT_NEAR(DeviceProfile::For(c.gpu).SceneScaleAt(c.width, c.height), c.scale, 1e-4f) << c.gpu << " " << c.width << "x" << c.height;
+    Renderer::SetSceneScale(0.5f);
+    EXPECT_FLOAT_EQ(DeviceProfile::For("llvmpipe").SceneScaleAt(1920, 1080), 0.5f) << "a chosen scale is kept at any size";
     // Drawn at full size after all, it gets its pictures whole.
     Renderer::SetSceneScale(1);
     EXPECT_EQ(DeviceProfile::For("llvmpipe (LLVM 15.0.6, 256 bits)").sceneTextureLimit, 0);

@@ -84,6 +84,10 @@ TEST(Screenshot, BadFlagsExitTwoWithOneLine) {
         {"--screenshot", missingFolder, "--frames", "1"},
         {"--screenshot", dir.str(), "--frames", "1"},
         {"--screenshot"},
+        {"--window-size", "12", "--frames", "1"},
+        {"--window-size", "1920x", "--frames", "1"},
+        {"--window-size", "1920x1080x2", "--frames", "1"},
+        {"--window-size", "0x0", "--frames", "1"},
     };
     for (const auto& args : cases) {
         const auto run = test::RunGame(args, kOffscreen);
@@ -93,10 +97,21 @@ TEST(Screenshot, BadFlagsExitTwoWithOneLine) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "a.png"));
 }
 
+TEST(Screenshot, TheWindowOpensAtTheSizeAsked) {
+    test::TempDir dir;
+    const std::string file = (dir.path() / "small.png").string();
+    const auto run = test::RunGame({"--scene", "ArenaPreview1", "--frames", "2", "--window-size", "640x360", "--data-dir", dir.str(), "--screenshot", file}, kOffscreen);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Picture p = Load(file);
+    EXPECT_EQ(p.width, 640);
+    EXPECT_EQ(p.height, 360);
+}
+
 TEST(Screenshot, HelpNamesTheFlags) {
     const auto help = test::RunGame({"--help"});
     EXPECT_NE(help.out.find("--screenshot"), std::string::npos);
     EXPECT_NE(help.out.find("--fullscreen"), std::string::npos);
+    EXPECT_NE(help.out.find("--window-size"), std::string::npos);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "content/sounds/SoundManagerTemplate.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineSystem.h"
 
 #include "content/sounds/SoundNames.h"
 #include "platform/audio/AudioClip.h"
@@ -27,9 +28,10 @@ std::unique_ptr<AudioSystem>& Installed() {
     return audio;
 }
 
-// With a device, every clip is synthesised on a thread of its own at start-up, so that no sound
-// waits to be made the first time it is heard. The thread runs only on time the other threads
-// leave: the first frame, and the pictures painted for it, come first.
+// With a device, every clip is synthesised on a thread of its own once the first frame is on the
+// screen, so that no sound waits to be made the first time it is heard, and nothing the first
+// frame does not show is made before it. The thread runs only on time the other threads leave.
+// Without a device nothing is synthesised: a silent clip needs only its length, known up front.
 std::thread& Warmer() {
     static std::thread warmer;
     return warmer;
@@ -44,6 +46,24 @@ void WarmUp() {
         for (const auto& clip : clips)
             if (clip) clip->samples();
     });
+}
+
+// Starts the warming after the run's first frame has been presented.
+class WarmAfterFirstFrame final : public EngineSystem {
+public:
+    void AfterFrame() override {
+        if (started_) return;
+        started_ = true;
+        WarmUp();
+    }
+
+private:
+    bool started_ = false;
+};
+
+std::unique_ptr<WarmAfterFirstFrame>& InstalledWarmer() {
+    static std::unique_ptr<WarmAfterFirstFrame> warmer;
+    return warmer;
 }
 }  // namespace
 
@@ -67,10 +87,15 @@ void Install(Engine& engine, const Options& options) {
     Installed() = AudioSystem::ForRun(options.headless);
     engine.AddSystem(Installed().get());
     Button::SetClickSound(&PlayClick);
-    if (!options.headless) WarmUp();
+    if (!options.headless && !Installed()->isSilent()) {
+        InstalledWarmer() = std::make_unique<WarmAfterFirstFrame>();
+        engine.AddSystem(InstalledWarmer().get());
+    }
 }
 
 void Uninstall(Engine& engine) {
+    if (InstalledWarmer()) engine.RemoveSystem(InstalledWarmer().get());
+    InstalledWarmer().reset();
     if (Warmer().joinable()) Warmer().join();
     Button::SetClickSound({});
     if (!Installed()) return;

@@ -1,6 +1,7 @@
 #include "platform/render/DeviceProfile.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace hf {
 namespace {
@@ -24,9 +25,19 @@ DeviceProfile DeviceProfile::For(std::string_view gpuName, int maxSamples) {
     // From 512 texels down: a quarter of the memory of a 1024 floor, and the half-size scene
     // never shows more. Only for a scene drawn smaller than the window.
     p.sceneTextureLimit = p.software && p.sceneScale < 1 ? 512 : 0;
+    // Half of 1280x720 on each side: the window size the software frame's cost was tuned at.
+    // A full-HD window then draws its scene at a third of each side, not at half, and its frame
+    // costs about what a 720p one does instead of more than twice as much.
+    if (p.software && sceneScaleOverride <= 0) p.scenePixelBudget = 640 * 360;
     p.flushOpaqueInParts = p.software;
     p.pinMmapThreshold = p.software;
     return p;
+}
+
+float DeviceProfile::SceneScaleAt(int width, int height) const {
+    const double pixels = static_cast<double>(std::max(1, width)) * std::max(1, height) * sceneScale * sceneScale;
+    if (scenePixelBudget <= 0 || pixels <= scenePixelBudget) return sceneScale;
+    return static_cast<float>(sceneScale * std::sqrt(scenePixelBudget / pixels));
 }
 
 int DeviceProfile::Samples(int quality) const {

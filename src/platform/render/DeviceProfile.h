@@ -12,9 +12,12 @@ namespace hf {
 struct DeviceProfile {
     std::string gpuName;
     bool software = false;
-    // The share of the window's width and height that the 3D scene is drawn at; below 1 the scene
-    // is stretched to the window with a linear filter, and the overlay stays at full size.
+    // The share of the window's width and height that the 3D scene is drawn at, at most; below 1
+    // the scene is stretched to the window with a linear filter, and the overlay stays at full size.
     float sceneScale = 1;
+    // The most pixels the scene is drawn with (0: no limit): a software rasteriser's frame grows
+    // with the scene's pixels, so a bigger window gets a smaller share (see SceneScaleAt).
+    int scenePixelBudget = 0;
     // The largest side a mipmapped scene texture is uploaded at (0: as painted). A scene drawn
     // smaller only ever shows a big picture's smaller levels.
     int sceneTextureLimit = 0;
@@ -32,6 +35,9 @@ struct DeviceProfile {
     // Overrides the scene scale of profiles made afterwards (0 goes back to choosing by the GPU).
     static void OverrideSceneScale(float scale);
 
+    // The share of a window of this size the scene is drawn at: `sceneScale`, or less where the
+    // budget asks for it.
+    float SceneScaleAt(int width, int height) const;
     // Multisampling for a quality level: none at 0, 2x at 1, 4x above (within what the driver
     // allows); none on a software rasteriser, which shades and stores every sample as a pixel.
     int Samples(int quality) const;

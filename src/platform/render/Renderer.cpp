@@ -93,7 +93,10 @@ struct Renderer::FrameView {
 };
 
 Renderer* Renderer::Current() { return current; }
-float Renderer::sceneScale() const { return gpu_->profile.sceneScale; }
+float Renderer::sceneScale() const {
+    const Gpu& g = *gpu_;
+    return g.frameWidth > 0 ? static_cast<float>(g.sceneWidth) / static_cast<float>(g.frameWidth) : g.profile.sceneScale;
+}
 const DeviceProfile& Renderer::profile() const { return gpu_->profile; }
 
 void Renderer::AddOverlay(OverlaySource* source) {
@@ -211,8 +214,9 @@ void Renderer::DrawFrame() {
 
 void Renderer::ResizeTargets(int width, int height, int samples) {
     Gpu& g = *gpu_;
-    const int sceneWidth = std::max(1, static_cast<int>(std::lround(width * g.profile.sceneScale)));
-    const int sceneHeight = std::max(1, static_cast<int>(std::lround(height * g.profile.sceneScale)));
+    const float scale = g.profile.SceneScaleAt(width, height);
+    const int sceneWidth = std::max(1, static_cast<int>(std::lround(width * scale)));
+    const int sceneHeight = std::max(1, static_cast<int>(std::lround(height * scale)));
     if (width == g.frameWidth && height == g.frameHeight && sceneWidth == g.sceneWidth && sceneHeight == g.sceneHeight && samples == g.frameSamples)
         return;
     if (!g.frameFbo) {

@@ -37,6 +37,8 @@ public:
 
     // Overrides the scene scale of renderers made afterwards (0 goes back to the device profile's).
     static void SetSceneScale(float scale) { DeviceProfile::OverrideSceneScale(scale); }
+    // The share of the window's width the scene was last drawn at (before any frame, the most the
+    // device profile draws it at).
     float sceneScale() const;
     const DeviceProfile& profile() const;
 

@@ -14,12 +14,14 @@ namespace hf {
 namespace {
 Window* openWindow = nullptr;
 bool startFullscreen = false;
+int startWidth = 0, startHeight = 0;
 }  // namespace
 
 Window::Placement StartPlacement(int width, int height);  // WindowPlacement.cpp
 
 Window* Window::Current() { return openWindow; }
 void Window::SetStartFullscreen(bool on) { startFullscreen = on; }
+void Window::SetStartSize(int width, int height) { startWidth = width, startHeight = height; }
 
 void Window::SetFullscreen(bool on) {
     if (!window_ || on == fullscreen_) return;
@@ -94,7 +96,8 @@ std::unique_ptr<Window> Window::Open(const Settings& s, std::string& error) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     const bool full = s.fullscreen || startFullscreen;
     auto w = std::unique_ptr<Window>(new Window());
-    const Placement start = StartPlacement(s.width, s.height);
+    Placement start = StartPlacement(s.width, s.height);
+    if (startWidth > 0) start.width = startWidth, start.height = startHeight;  // --window-size wins over the settings
     w->window_ = SDL_CreateWindow(s.title.c_str(), start.x.value_or(SDL_WINDOWPOS_CENTERED), start.y.value_or(SDL_WINDOWPOS_CENTERED),
                                   start.width, start.height, flags);
     w->windowed_ = start;

@@ -39,6 +39,9 @@ public:
     static Window* Current();
     // Whether windows open full screen (--fullscreen); F11 switches an open one.
     static void SetStartFullscreen(bool on);
+    // The size windows open at (--window-size), in place of the one the settings or the
+    // application ask for; 0 by 0 goes back to theirs.
+    static void SetStartSize(int width, int height);
     void SetFullscreen(bool on);
     // Landscape (wider than tall, the default) or portrait: a windowed window turns its size round;
     // a full-screen one keeps the display's shape.
