@@ -10,6 +10,7 @@
 #include "content/art/Paint.h"
 #include "content/art/Shooter.h"
 #include "content/match/FollowCurrentBall.h"
+#include "content/match/SpotCamera.h"
 #include "content/match/HudSprites.h"
 #include "content/match/LeftHandedHud.h"
 #include "content/match/MatchClips.h"
@@ -403,6 +404,9 @@ void BuildMatchScene() {
     game->cameraAnim = cameraAnim;
     game->yildirimAnim = yildirim;
     game->yildirimLight = flash;
+    auto* spotCamera = container->AddComponent<SpotCamera>();
+    spotCamera->game = game;
+    spotCamera->camStart = camStart;
 
     // The figure, posed for the intro; the match puts it under the container when play starts.
     GameObject* playerRoot = GameObject::Create("PlayerRoot");
