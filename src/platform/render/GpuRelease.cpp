@@ -9,13 +9,15 @@ struct Queued {
     unsigned name;
     unsigned context;
 };
+// Both are made once and never destroyed: meshes and pictures held by other statics are released at
+// exit, in an order no one controls, and must still find the queue there.
 std::mutex& QueueMutex() {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex;
+    return *m;
 }
 std::vector<Queued>& Pending() {
-    static std::vector<Queued> q;
-    return q;
+    static auto* q = new std::vector<Queued>;
+    return *q;
 }
 }  // namespace
 
