@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace hf::matchrun {
@@ -36,6 +37,10 @@ struct MatchFlags {
     bool rival = false;
     bool versus = false;
     float versusSkill = 0.6f;
+    std::optional<int> hostPort;  // set from --host once the command line is read
+    std::string hostArg;
+    CLI::Option* hostOption = nullptr;
+    std::string join;
 };
 MatchFlags flags;
 std::unique_ptr<AutoPlayer> autoPlayer;
@@ -44,6 +49,26 @@ bool gameOverShown = false;
 bool demo = false;
 int highScoreAtEnd = -1;
 std::string versusWinner;
+bool versusPeerLost = false;
+std::unique_ptr<net::Link> networkLink;
+
+// "HOST" or "HOST:PORT" into the joiner's settings; an error text when it is neither.
+std::string ParseJoin(const std::string& text) {
+    std::string host = text;
+    int port = NetworkGame::kDefaultPort;
+    if (const auto colon = text.rfind(':'); colon != std::string::npos) {
+        host = text.substr(0, colon);
+        const std::string digits = text.substr(colon + 1);
+        if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos)
+            return "--join: \"" + digits + "\" is not a port";
+        port = std::stoi(digits);
+        if (port < 1 || port > 65535) return "--join: port " + digits + " is not from 1 to 65535";
+    }
+    if (host.empty()) return "--join: no host in \"" + text + "\"";
+    NetworkGame::host = host;
+    NetworkGame::port = port;
+    return {};
+}
 
 std::optional<GameModes> ModeFromFlag(const std::string& m) {
     if (m == "arcade") return GameModes::Arcade;
@@ -94,11 +119,15 @@ void WriteReport(nlohmann::json& r) {
         r["statMaxCombo2"] = g->statMaxCombo2;
     }
     if (!versusWinner.empty()) r["winner"] = versusWinner;
+    if (NextMatch::second == SecondParticipant::NetworkVersus) r["peerLost"] = versusPeerLost;
 }
 }  // namespace
 
-void OnVersusResultsShown(const std::string& winner) {
+std::unique_ptr<net::Link> TakeNetworkLink() { return std::move(networkLink); }
+
+void OnVersusResultsShown(const std::string& winner, bool peerLost) {
     versusWinner = winner;
+    versusPeerLost = peerLost;
     OnGameOverShown();
 }
 
@@ -138,6 +167,14 @@ void Register() {
                                     "Play a versus match against the computer, timed like Time Attack (--mode timeattack or no --mode)");
                        app.add_option("--versus-skill", flags.versusSkill,
                                       "The computer opponent's skill, 0 (misses most) to 1 (scores most); default 0.6");
+                       flags.hostOption = app.add_option("--host", flags.hostArg,
+                                      "Host a versus match over the local network and wait for a player to --join; on PORT, or 47123 "
+                                      "when none is named. The report adds peerLost (the other side went away before the end) and "
+                                      "names the winner \"host\", \"joiner\" or \"draw\"")
+                           ->expected(0, 1);
+                       app.add_option("--join", flags.join,
+                                      "Join a versus match hosted with --host at HOST[:PORT] (port 47123 when none is named); the "
+                                      "host's mode and seed are used");
                    },
                    [] {
                        if (!flags.mode.empty()) {
@@ -149,6 +186,26 @@ void Register() {
                            return std::string("--rival: needs --mode arcade or --mode timeattack");
                        if (flags.versus && !flags.mode.empty() && flags.mode != "timeattack")
                            return "--versus: a versus match is timed like Time Attack; --mode \"" + flags.mode + "\" cannot be one";
+                       flags.hostPort.reset();
+                       if (flags.hostOption && flags.hostOption->count() > 0) {
+                           const std::string& p = flags.hostArg;
+                           if (p.empty()) {
+                               flags.hostPort = NetworkGame::kDefaultPort;
+                           } else {
+                               if (p.size() > 5 || p.find_first_not_of("0123456789") != std::string::npos)
+                                   return "--host: \"" + p + "\" is not a port";
+                               flags.hostPort = std::stoi(p);
+                           }
+                       }
+                       if (flags.hostPort && !flags.join.empty()) return std::string("--host and --join: a side either hosts or joins");
+                       if ((flags.hostPort || !flags.join.empty()) && (flags.versus || flags.rival))
+                           return std::string("--host and --join: a network match has its own second participant");
+                       if ((flags.hostPort || !flags.join.empty()) && !flags.mode.empty() && flags.mode != "timeattack")
+                           return "--host and --join: a versus match is timed like Time Attack; --mode \"" + flags.mode + "\" cannot be one";
+                       if (flags.hostPort && (*flags.hostPort < 1 || *flags.hostPort > 65535))
+                           return "--host: port " + std::to_string(*flags.hostPort) + " is not from 1 to 65535";
+                       if (!flags.join.empty())
+                           if (std::string e = ParseJoin(flags.join); !e.empty()) return e;
                        if (!(flags.versusSkill >= 0 && flags.versusSkill <= 1)) return std::string("--versus-skill: must be from 0 to 1");
                        // Written so that a NaN, which compares false with everything, is refused too.
                        if (!(flags.skill >= 0 && flags.skill <= 1)) return std::string("--autoplay-skill: must be from 0 to 1");
@@ -171,7 +228,22 @@ void Register() {
             if (flags.until.empty()) flags.until = "gameover";
         }
         if (flags.skipTutorial) UserPrefs::SetInt(PrefKey::Tutorial, 1);
-        if (flags.versus && flags.mode.empty()) flags.mode = "timeattack";
+        versusPeerLost = false;
+        const bool network = flags.hostPort || !flags.join.empty();
+        if ((flags.versus || network) && flags.mode.empty()) flags.mode = "timeattack";
+        if (network) {
+            NextMatch::second = SecondParticipant::NetworkVersus;
+            NetworkGame::hosting = flags.hostPort.has_value();
+            if (flags.hostPort) NetworkGame::port = *flags.hostPort;
+            std::string error;
+            networkLink = NetworkGame::hosting ? net::Link::Listen(static_cast<std::uint16_t>(NetworkGame::port), error)
+                                               : net::Link::Connect(NetworkGame::host, static_cast<std::uint16_t>(NetworkGame::port), error);
+            if (!networkLink) {
+                std::fprintf(stderr, "hoopfire: %s\n", error.c_str());
+                std::exit(1);
+            }
+            if (NetworkGame::hosting) Log::Info("versus: waiting for a player on port {}", NetworkGame::port);
+        }
         if (flags.rival) NextMatch::second = SecondParticipant::Rival;
         if (flags.versus) NextMatch::second = SecondParticipant::ComputerVersus;
         NextMatch::computerSkill = flags.versusSkill;

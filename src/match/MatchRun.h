@@ -3,6 +3,9 @@
 // the match's fields in the run's report.
 #include "platform/app/Options.h"
 
+#include "platform/net/NetLink.h"
+
+#include <memory>
 #include <string>
 
 namespace hf::matchrun {
@@ -15,5 +18,8 @@ bool PlayDemoWithoutDisplay(Options& options);
 void OnGameOverShown(bool aimGuide = false);  // a match with the aim guide on reports its own best
 // The versus results are up, naming the winner ("player", "opponent" or "draw"): reported, and the
 // run ends there when asked to stop at the results.
-void OnVersusResultsShown(const std::string& winner);
+void OnVersusResultsShown(const std::string& winner, bool peerLost = false);
+// The link of a versus game over the network, opened at start-up by --host or --join (null when
+// there is none): the scene's driver takes it.
+std::unique_ptr<net::Link> TakeNetworkLink();
 }  // namespace hf::matchrun

@@ -15,6 +15,8 @@
 #include "state/Security.h"
 #include "state/Setting.h"
 
+#include <algorithm>
+
 namespace hf {
 namespace {
 // The player's spots: the other side of the key from the opponent's.
@@ -27,6 +29,8 @@ constexpr PlayerSpots kPlayerSpots;
 constexpr float kOpponentFirstAngle = 225, kOpponentFirstDistance = 4;
 // The bomb flies at head height between the two spots.
 constexpr float kBombHeight = 0.4f;
+// Seconds of the intro left once a peer on another machine has come.
+constexpr float kIntroAfterMeeting = 1;
 }  // namespace
 
 void VersusDriver::VisitRefs(RefVisitor& v) {
@@ -58,12 +62,26 @@ void VersusDriver::Update() {
     if (!playing_) {
         // The intro ends as a single match's does, on a tap or after its time; the driver starts
         // play itself, so that the opponent is put into play with it.
+        // A peer on another machine must be there first: until it is, the intro is held (a timer
+        // of zero never runs out) and says so; once it has come, the intro ends a moment later.
+        if (peer->Lost()) return EndWithoutTheOtherSide();
+        if (!peer->Ready()) {
+            g->introTimer = 0;
+            if (!waitingShown_) g->ServerMessage(Localization::Get("Versus.Waiting"), false);
+            waitingShown_ = true;
+            return;
+        }
+        if (waitingShown_ && g->introTimer <= 0) {
+            g->introTimer = Time::time() + kIntroAfterMeeting;
+            g->ServerMessage("", false);
+        }
         if (g->gameIntro && g->introTimer > 0 && (Time::time() > g->introTimer || Input::GetMouseButtonUp(0))) StartPlay();
         return;
     }
     events_.clear();
     peer->Poll(Time::time(), events_);
     for (const VersusEvent& e : events_) Handle(e);
+    if (peer->Lost() && !otherDone_) return EndWithoutTheOtherSide();
     HandThePlayerANewBall();
     TellThePlayersSide();
     WatchLevelsAndFire();
@@ -73,7 +91,19 @@ void VersusDriver::Update() {
     }
     // The clock of both sides on the second board's place of the single one.
     if (g->multiLabel && g->singleLabel) g->multiLabel->SetText(g->singleLabel->text());
+    // This side's play is over once the clock is out and every result has been told.
+    if (timeUp_ && !doneTold_ && !g->BallInPlay() && resultsTold_ == g->throws().size()) {
+        doneTold_ = true;
+        peer->Tell(VersusEvent::Of(VersusEvent::Kind::Done));
+    }
     if (timeUp_ && otherDone_ && !g->BallInPlay()) Finish();
+}
+
+void VersusDriver::EndWithoutTheOtherSide() {
+    peerLost_ = true;
+    if (!playing_) StartPlay();
+    Finish();
+    game->ServerMessage(Localization::Get(peer->LostKey()), true);
 }
 
 void VersusDriver::StartPlay() {
@@ -83,6 +113,7 @@ void VersusDriver::StartPlay() {
     if (g->multiTitle) g->multiTitle->SetKey("TIME LEFT");
     playerLevel_ = Security::getLevel();
     peer->Begin(*info_);
+    TellThePlayersBall();
     g->ServerMessage(Localization::Get("Your turn"), true);
 }
 
@@ -101,6 +132,9 @@ void VersusDriver::Handle(const VersusEvent& e) {
             break;
         case VersusEvent::Kind::Result:
             g->ShootEnd2(e.fireMode, e.clean, e.bonus, e.point, e.score, e.level, e.levelCounter);
+            // The other side's own count is the one that stands, a ball that landed after the
+            // clock ran out too: both sides end with the same two scores.
+            otherScore_ = e.score;
             info_->SetScores(Security::getScore(), e.score);
             if (e.level > opponentLevel_ && rankUp) rankUp->AnimStart(e.level, Localization::Get("Versus.OpponentLevel"));
             opponentLevel_ = e.level;
@@ -126,6 +160,16 @@ void VersusDriver::HandThePlayerANewBall() {
     g->ballAngle = random.Range(kPlayerSpots.angleMin, kPlayerSpots.angleMax);
     g->ballDistance = random.Range(kPlayerSpots.distanceMin, kPlayerSpots.distanceMax);
     g->ResetBall();
+    TellThePlayersBall();
+}
+
+void VersusDriver::TellThePlayersBall() {
+    // The other side sees this player across the key, where its own opponent stands.
+    VersusEvent place;
+    place.kind = VersusEvent::Kind::Place;
+    place.angle = 360 - game->ballAngle;
+    place.distance = game->ballDistance;
+    peer->Tell(place);
 }
 
 void VersusDriver::TellThePlayersSide() {
@@ -142,6 +186,8 @@ void VersusDriver::TellThePlayersSide() {
         VersusEvent result;
         result.kind = VersusEvent::Kind::Result;
         result.clean = throws[resultsTold_].outcome == ThrowOutcome::Clean;
+        result.point = std::max(0, Security::getScore() - scoreTold_);
+        scoreTold_ = Security::getScore();
         result.fireMode = Setting::fireMode;
         result.score = Security::getScore();
         // The points of the throw: what the score grew by since the last result told.
@@ -170,12 +216,14 @@ void VersusDriver::Finish() {
     finished_ = true;
     GameScript* g = game.Get();
     g->GameOver();
+    if (Opponent* o = opponent.Get(); o && otherScore_ > o->score) o->score = otherScore_;
     const int mine = Security::getScore(), theirs = opponent ? opponent->score : 0;
     info_->SetScores(mine, theirs);
-    winner_ = mine > theirs ? "player" : mine < theirs ? "opponent" : "draw";
+    winner_ = mine > theirs ? peer->SideName(true) : mine < theirs ? peer->SideName(false) : "draw";
     ShowResults();
     if (Opponent* o = opponent.Get()) o->GameOver();
-    matchrun::OnVersusResultsShown(winner_);
+    peer->Close();
+    matchrun::OnVersusResultsShown(winner_, peerLost_);
 }
 
 void VersusDriver::ShowResults() {
@@ -188,13 +236,12 @@ void VersusDriver::ShowResults() {
     if (rankUp) rankUp->AnimEnd();
     if (g->fire) g->fire->Emission(false);
     if (g->soundManager) g->soundManager->StopFireSound();
-    g->Intro(true, true, winner_ == "player");
+    const bool won = winner_ == peer->SideName(true);
+    g->Intro(true, true, won);
     g->isGameOver = true;
     const int mine = Security::getScore(), theirs = opponent ? opponent->score : 0;
     g->endMode->SetText(Localization::Get("Versus.Title"));
-    g->endScoreLabel->SetText(Localization::Get(winner_ == "player"     ? "Versus.YouWin"
-                                                : winner_ == "opponent" ? "Versus.OpponentWins"
-                                                                        : "Versus.Draw"));
+    g->endScoreLabel->SetText(Localization::Get(won ? "Versus.YouWin" : winner_ == "draw" ? "Versus.Draw" : "Versus.OpponentWins"));
     g->endScore->SetText(std::to_string(mine) + " : " + std::to_string(theirs));
     g->endStatistic->SetText(Localization::Get("Versus.You") + " : [FFBB00]" + std::to_string(mine) + "[-]\n" +
                              Localization::Get("Versus.Opponent") + " : [FFBB00]" + std::to_string(theirs) + "[-]\n" +

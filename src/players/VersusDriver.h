@@ -35,8 +35,10 @@ public:
 
     const std::optional<GameInfo>& info() const { return info_; }
     bool finished() const { return finished_; }
-    // "player", "opponent" or "draw", once finished.
+    // "player", "opponent" or "draw" (on the network "host", "joiner" or "draw"), once finished.
     const std::string& winner() const { return winner_; }
+    // The other side went away before the end of the game.
+    bool peerLost() const { return peerLost_; }
 
 private:
     void StartPlay();
@@ -44,12 +46,16 @@ private:
     void HandThePlayerANewBall();
     void TellThePlayersSide();
     void WatchLevelsAndFire();
+    void TellThePlayersBall();
+    void EndWithoutTheOtherSide();
     void Finish();
     void ShowResults();
 
     std::optional<GameInfo> info_;
     std::vector<VersusEvent> events_;
-    bool playing_ = false, timeUp_ = false, otherDone_ = false, finished_ = false;
+    bool playing_ = false, timeUp_ = false, otherDone_ = false, finished_ = false, doneTold_ = false, peerLost_ = false;
+    bool waitingShown_ = false;
+    int otherScore_ = 0, scoreTold_ = 0;
     int playerLevel_ = 1, opponentLevel_ = 1, playerFire_ = 0;
     std::size_t throwsTold_ = 0, resultsTold_ = 0;
     int scoreTold_ = 0;

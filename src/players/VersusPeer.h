@@ -49,6 +49,19 @@ public:
     virtual void Tell(const VersusEvent& event) = 0;
     // What the other side did since the last call, in order; `now` is the game clock.
     virtual void Poll(float now, std::vector<VersusEvent>& out) = 0;
+    // Whether the other side is there to play: one on another machine is not until the two have met.
+    virtual bool Ready() { return true; }
+    // The other side has gone (or was refused) and will say nothing more; LostKey is the catalogue key
+    // of the line that tells the player why.
+    virtual bool Lost() const { return false; }
+    virtual const std::string& LostKey() const {
+        static const std::string none;
+        return none;
+    }
+    // What the results call each side: "player" and "opponent" on one machine.
+    virtual std::string SideName(bool mine) const { return mine ? "player" : "opponent"; }
+    // The game is over: a transport says goodbye, after what it has sent has been delivered.
+    virtual void Close() {}
 };
 
 }  // namespace hf

@@ -7,7 +7,10 @@
 #include "match/GameScript.h"
 #include "match/SecondBoard.h"
 #include "players/BombScript.h"
+#include "match/MatchRun.h"
+#include "platform/app/Application.h"
 #include "players/ComputerOpponent.h"
+#include "players/NetworkOpponent.h"
 #include "players/Obstacle.h"
 #include "players/Opponent.h"
 #include "players/VersusDriver.h"
@@ -57,7 +60,18 @@ void BuildSecondBoard(GameObject& owner, GameScript& game, const char* titleKey)
     board.SetActive(false);
 }
 
-bool VersusPlays() { return NextMatch::second == SecondParticipant::ComputerVersus && Setting::currentMode == GameModes::TimeAttack; }
+bool VersusPlays() {
+    return (NextMatch::second == SecondParticipant::ComputerVersus || NextMatch::second == SecondParticipant::NetworkVersus) &&
+           Setting::currentMode == GameModes::TimeAttack;
+}
+
+std::shared_ptr<VersusPeer> PeerFor(Opponent& opponent) {
+    if (NextMatch::second != SecondParticipant::NetworkVersus) return std::make_shared<ComputerOpponent>(NextMatch::computerSkill, opponent);
+    const auto& options = Application::options();
+    const auto seed = static_cast<std::uint32_t>(options.seed ? *options.seed : 0);
+    return std::make_shared<NetworkOpponent>(NetworkGame::hosting ? NetworkOpponent::Role::Host : NetworkOpponent::Role::Joiner,
+                                             matchrun::TakeNetworkLink(), static_cast<std::uint8_t>(Setting::currentMode), seed);
+}
 }  // namespace
 
 GameObject* BeginSecondParticipant() {
@@ -93,7 +107,7 @@ void FinishSecondParticipant(GameObject* participant, GameScript& game) {
         opponent->kit = ShooterKit(kOpponentLook);
         driver->game = &game;
         driver->opponent = opponent;
-        driver->peer = std::make_shared<ComputerOpponent>(NextMatch::computerSkill, *opponent);
+        driver->peer = PeerFor(*opponent);
         driver->bombScript = &BuildBomb(game);
         driver->rankUp = &BuildLevelUpBanner(game.guiBoard->transform().parent()->gameObject());
         game.opponent = opponent;

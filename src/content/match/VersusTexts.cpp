@@ -33,6 +33,9 @@ const Row kRows[] = {
     {"Menu.RivalOn", "RIVAL: ON", "RIVALE: AN", "RIVAL: SÍ"},
     {"Menu.RivalOff", "RIVAL: OFF", "RIVALE: AUS", "RIVAL: NO"},
     {"Menu.Versus", "VERSUS", "DUELL", "DUELO"},
+    {"Versus.Waiting", "Waiting for the other player", "Warte auf den anderen Spieler", "Esperando al otro jugador"},
+    {"Versus.PeerLost", "The other player has left", "Der andere Spieler ist gegangen", "El otro jugador se ha ido"},
+    {"Versus.Refused", "The other game is another version", "Das andere Spiel ist eine andere Version", "El otro juego es de otra versión"},
 };
 
 void Merge(const char* code, const char* displayName, const char* Row::*column) {

@@ -1,0 +1,99 @@
+#include "players/NetworkOpponent.h"
+
+#include "platform/core/Log.h"
+
+namespace hf {
+namespace {
+// While the two sides are still meeting, each frame waits this long for the other: a headless run
+// would otherwise spin through frames with nothing to do.
+constexpr std::uint32_t kMeetingWaitMs = 10;
+}  // namespace
+
+NetworkOpponent::NetworkOpponent(Role role, std::unique_ptr<net::Link> link, std::uint8_t mode, std::uint32_t seed,
+                                 std::uint16_t version)
+    : role_(role), link_(std::move(link)), mode_(mode), seed_(seed), version_(version) {
+    // A match played again after the first has no link left: there is nobody to play.
+    if (!link_) {
+        lost_ = true;
+        lostKey_ = "Versus.PeerLost";
+    }
+}
+
+NetworkOpponent::~NetworkOpponent() { Close(); }
+
+void NetworkOpponent::Close() {
+    if (link_) link_->Close();
+}
+
+std::string NetworkOpponent::SideName(bool mine) const {
+    const bool host = (role_ == Role::Host) == mine;
+    return host ? "host" : "joiner";
+}
+
+bool NetworkOpponent::Ready() {
+    if (!lost_ && !helloReceived_) Pump(kMeetingWaitMs);
+    return helloReceived_ && !lost_;
+}
+
+void NetworkOpponent::Tell(const VersusEvent& event) {
+    if (!lost_ && link_) link_->Send(wire::Encode(event));
+}
+
+void NetworkOpponent::Poll(float now, std::vector<VersusEvent>& out) {
+    Pump(0);
+    for (; !received_.empty(); received_.pop_front()) out.push_back(received_.front());
+}
+
+void NetworkOpponent::Pump(std::uint32_t waitMs) {
+    if (lost_ || !link_) return;
+    packets_.clear();
+    link_->Service(waitMs, packets_);
+    if (!helloSent_ && link_->status() == net::Link::Status::Connected) {
+        Log::Info("versus: connected to {}", link_->peerName());
+        link_->Send(wire::Encode(wire::Hello{version_, mode_, seed_}));
+        helloSent_ = true;
+    }
+    for (const auto& packet : packets_) {
+        std::string why;
+        const auto message = wire::Decode(packet.data(), packet.size(), why);
+        if (!message) return Drop("versus: dropping the peer: a bad packet (" + why + ")", "Versus.PeerLost");
+        Take(*message);
+        if (lost_) return;
+    }
+    if (link_->status() == net::Link::Status::Lost) Drop("versus: the other player has left", "Versus.PeerLost");
+}
+
+void NetworkOpponent::Take(const wire::Message& message) {
+    if (const auto* hello = std::get_if<wire::Hello>(&message)) {
+        if (helloReceived_) return Drop("versus: dropping the peer: a second hello", "Versus.PeerLost");
+        if (hello->version != version_) {
+            link_->Send(wire::Encode(wire::Refusal{version_}));
+            return Drop("versus: refused the other game: it speaks protocol version " + std::to_string(hello->version) +
+                            ", this one speaks " + std::to_string(version_),
+                        "Versus.Refused");
+        }
+        if (hello->mode != mode_) return Drop("versus: refused the other game: it plays another mode", "Versus.Refused");
+        if (role_ == Role::Joiner) seed_ = hello->seed;
+        helloReceived_ = true;
+        return;
+    }
+    if (const auto* refusal = std::get_if<wire::Refusal>(&message))
+        return Drop("versus: the other game refused this one: it speaks protocol version " + std::to_string(refusal->version) +
+                        ", this one speaks " + std::to_string(version_),
+                    "Versus.Refused");
+    if (!helloReceived_) return Drop("versus: dropping the peer: an event before its hello", "Versus.PeerLost");
+    received_.push_back(std::get<VersusEvent>(message));
+}
+
+void NetworkOpponent::Drop(const std::string& logLine, const char* key) {
+    // A refusal is said once on each side; a peer that has simply gone is not an error of this game.
+    if (std::string(key) == "Versus.Refused")
+        Log::Error("{}", logLine);
+    else
+        Log::Warning("{}", logLine);
+    lost_ = true;
+    lostKey_ = key;
+    if (link_) link_->Close();
+}
+
+}  // namespace hf

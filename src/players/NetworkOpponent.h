@@ -1,0 +1,53 @@
+#pragma once
+// The other side of a versus game on another machine of the local network. Once connected the two
+// sides say hello (the protocol version, the match's mode and seed) and refuse a game of another
+// version or mode; then each side's events travel to the other, where the driver plays them on the
+// opponent figure. A packet that is not as it must be drops the peer with one log line; a peer that
+// goes away is noticed by the link's time-out, and the driver ends the match with what it has.
+#include "platform/net/NetLink.h"
+#include "players/VersusPeer.h"
+#include "players/VersusWire.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+
+namespace hf {
+
+class NetworkOpponent final : public VersusPeer {
+public:
+    enum class Role { Host, Joiner };
+    // `version` is the protocol this side speaks (another one only to try a refusal).
+    NetworkOpponent(Role role, std::unique_ptr<net::Link> link, std::uint8_t mode, std::uint32_t seed,
+                    std::uint16_t version = wire::kProtocolVersion);
+    ~NetworkOpponent() override;
+
+    bool Ready() override;
+    void Begin(const GameInfo& game) override {}
+    void Tell(const VersusEvent& event) override;
+    void Poll(float now, std::vector<VersusEvent>& out) override;
+    bool Lost() const override { return lost_; }
+    const std::string& LostKey() const override { return lostKey_; }
+    std::string SideName(bool mine) const override;
+    void Close() override;
+
+    // The seed the host named in its hello (the joiner's own until then).
+    std::uint32_t seed() const { return seed_; }
+
+private:
+    void Pump(std::uint32_t waitMs);
+    void Take(const wire::Message& message);
+    void Drop(const std::string& logLine, const char* key);
+
+    Role role_;
+    std::unique_ptr<net::Link> link_;
+    std::uint8_t mode_;
+    std::uint32_t seed_;
+    std::uint16_t version_;
+    bool helloSent_ = false, helloReceived_ = false, lost_ = false;
+    std::string lostKey_;
+    std::deque<VersusEvent> received_;
+    std::vector<std::vector<std::uint8_t>> packets_;
+};
+
+}  // namespace hf
