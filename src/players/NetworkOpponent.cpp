@@ -36,11 +36,14 @@ bool NetworkOpponent::Ready() {
 }
 
 void NetworkOpponent::Tell(const VersusEvent& event) {
+    if (event.kind == VersusEvent::Kind::Done) toldDone_ = true;
     if (!lost_ && link_) link_->Send(wire::Encode(event));
 }
 
 void NetworkOpponent::Poll(float now, std::vector<VersusEvent>& out) {
-    Pump(0);
+    // Once this side's play is over it only waits for the other's end: each frame waits a little for
+    // it, so that a headless run does not race through its frames before a gone peer is noticed.
+    Pump(toldDone_ && !heardDone_ ? kMeetingWaitMs : 0);
     for (; !received_.empty(); received_.pop_front()) out.push_back(received_.front());
 }
 
@@ -82,7 +85,9 @@ void NetworkOpponent::Take(const wire::Message& message) {
                         ", this one speaks " + std::to_string(version_),
                     "Versus.Refused");
     if (!helloReceived_) return Drop("versus: dropping the peer: an event before its hello", "Versus.PeerLost");
-    received_.push_back(std::get<VersusEvent>(message));
+    const auto& event = std::get<VersusEvent>(message);
+    if (event.kind == VersusEvent::Kind::Done) heardDone_ = true;
+    received_.push_back(event);
 }
 
 void NetworkOpponent::Drop(const std::string& logLine, const char* key) {

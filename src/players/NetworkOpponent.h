@@ -44,7 +44,7 @@ private:
     std::uint8_t mode_;
     std::uint32_t seed_;
     std::uint16_t version_;
-    bool helloSent_ = false, helloReceived_ = false, lost_ = false;
+    bool helloSent_ = false, helloReceived_ = false, lost_ = false, toldDone_ = false, heardDone_ = false;
     std::string lostKey_;
     std::deque<VersusEvent> received_;
     std::vector<std::vector<std::uint8_t>> packets_;

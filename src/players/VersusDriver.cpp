@@ -94,9 +94,13 @@ void VersusDriver::Update() {
     // This side's play is over once the clock is out and every result has been told.
     if (timeUp_ && !doneTold_ && !g->BallInPlay() && resultsTold_ == g->throws().size()) {
         doneTold_ = true;
-        peer->Tell(VersusEvent::Of(VersusEvent::Kind::Done));
+        // The end carries the final count: points of the last basket may be added after its result was told.
+        VersusEvent done = VersusEvent::Of(VersusEvent::Kind::Done);
+        done.score = Security::getScore();
+        done.level = Security::getLevel();
+        peer->Tell(done);
     }
-    if (timeUp_ && otherDone_ && !g->BallInPlay()) Finish();
+    if (doneTold_ && otherDone_) Finish();
 }
 
 void VersusDriver::EndWithoutTheOtherSide() {
@@ -146,7 +150,10 @@ void VersusDriver::Handle(const VersusEvent& e) {
                 bomb->ThrowBomb(2);
             }
             break;
-        case VersusEvent::Kind::Done: otherDone_ = true; break;
+        case VersusEvent::Kind::Done:
+            otherDone_ = true;
+            otherScore_ = std::max(otherScore_, e.score);
+            break;
         case VersusEvent::Kind::TimeUp: break;
     }
 }

@@ -1,0 +1,125 @@
+// Versus over the network through the executable, on loopback only: two headless games play a whole
+// match and agree on it; a peer of another version, one that sends a bad packet and one that goes
+// silent (as a killed process does) each end the host's match with its results, exit 0 and peerLost.
+#include "platform/net/NetLink.h"
+#include "players/VersusWire.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+
+namespace hf::test {
+namespace {
+
+// A port of this test process's own, so that suites running side by side on one machine do not meet.
+int PortFor(int offset) { return 20000 + static_cast<int>(getpid() % 10000) * 4 + offset; }
+
+std::vector<std::string> Headless(const TempDir& data, std::vector<std::string> extra) {
+    std::vector<std::string> args{"--headless", "--data-dir", data.str(), "--skip-tutorial", "--autoplay",
+                                  "--until",    "gameover",   "--report", "-"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+}
+
+std::future<GameRun> Host(const TempDir& data, int port) {
+    const auto args = Headless(data, {"--host", std::to_string(port), "--mode", "timeattack"});
+    return std::async(std::launch::async, [args] { return RunGame(args); });
+}
+
+TEST(NetworkVersusRun, TwoGamesOnLoopbackPlayAMatchAndAgreeOnTheWinner) {
+    TempDir hostData, joinData;
+    const int port = PortFor(0);
+    auto host = Host(hostData, port);
+    // The joiner's link tries again until the host is listening.
+    const GameRun joiner = RunGame(Headless(joinData, {"--join", "127.0.0.1:" + std::to_string(port)}));
+    const GameRun hosted = host.get();
+    ASSERT_EQ(hosted.exitCode, 0) << hosted.err;
+    ASSERT_EQ(joiner.exitCode, 0) << joiner.err;
+    const auto a = hosted.Report(), b = joiner.Report();
+    for (const auto* r : {&a, &b}) {
+        EXPECT_EQ((*r)["mode"], "TimeAttack");
+        EXPECT_EQ((*r)["gameEnded"], true);
+        EXPECT_EQ((*r)["peerLost"], false);
+        EXPECT_EQ((*r)["warnings"], 0);
+        EXPECT_GT((*r)["throws"].size(), 3u);
+    }
+    EXPECT_GT(a["score"].get<int>() + b["score"].get<int>(), 0);
+    EXPECT_EQ(a["score"], b["score2"]);
+    EXPECT_EQ(a["score2"], b["score"]);
+    EXPECT_EQ(a["winner"], b["winner"]);
+    const int hs = a["score"], js = b["score"];
+    EXPECT_EQ(a["winner"], hs > js ? "host" : hs < js ? "joiner" : "draw");
+}
+
+// A peer made in the test: it meets the host, says its hello, then does as each case says.
+struct PeerCase {
+    const char* name;
+    std::uint16_t version;
+    std::vector<std::uint8_t> afterHello;  // sent after the hello; empty sends nothing
+    bool expectRefusal;
+    const char* logLine;
+};
+
+class NetworkVersusPeer : public ::testing::TestWithParam<PeerCase> {};
+
+TEST_P(NetworkVersusPeer, EndsTheHostsMatchWithItsResults) {
+    const PeerCase c = GetParam();
+    TempDir data;
+    const int port = PortFor(1 + static_cast<int>(std::string(c.name).size() % 3));
+    auto host = Host(data, port);
+    std::string error;
+    std::unique_ptr<net::Link> link;
+    std::vector<std::vector<std::uint8_t>> received;
+    // Waits for the event (the host's hello), bounded so that a broken host fails the test instead of hanging it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (received.empty() && std::chrono::steady_clock::now() < deadline) {
+        if (!link || link->status() == net::Link::Status::Lost) link = net::Link::Connect("127.0.0.1", static_cast<std::uint16_t>(port), error);
+        ASSERT_TRUE(link) << error;
+        link->Service(50, received);
+    }
+    ASSERT_FALSE(received.empty()) << "the host said no hello";
+    std::string why;
+    const auto hello = wire::Decode(received[0].data(), received[0].size(), why);
+    ASSERT_TRUE(hello && std::holds_alternative<wire::Hello>(*hello)) << why;
+    EXPECT_EQ(std::get<wire::Hello>(*hello).version, wire::kProtocolVersion);
+    link->Send(wire::Encode(wire::Hello{c.version, std::get<wire::Hello>(*hello).mode, 0}));
+    if (!c.afterHello.empty()) link->Send(c.afterHello);
+    received.clear();
+    if (c.expectRefusal) {
+        while (received.empty() && link->status() != net::Link::Status::Lost && std::chrono::steady_clock::now() < deadline)
+            link->Service(50, received);
+        ASSERT_FALSE(received.empty());
+        const auto refusal = wire::Decode(received[0].data(), received[0].size(), why);
+        ASSERT_TRUE(refusal && std::holds_alternative<wire::Refusal>(*refusal)) << "the host refuses another version";
+    } else {
+        link->Service(100, received);
+    }
+    // From here on the peer is as silent as a killed process: never serviced, never closed.
+    link.release();
+    const GameRun run = host.get();
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto r = run.Report();
+    EXPECT_EQ(r["peerLost"], true);
+    EXPECT_EQ(r["gameEnded"], true);
+    EXPECT_EQ(r["winner"], r["score"].get<int>() > 0 ? "host" : "draw");
+    EXPECT_NE(run.err.find(c.logLine), std::string::npos) << run.err;
+}
+
+std::vector<std::uint8_t> Truncated() {
+    VersusEvent e = VersusEvent::Of(VersusEvent::Kind::Place);
+    auto bytes = wire::Encode(e);
+    bytes.pop_back();
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NetworkVersusPeer,
+                         ::testing::Values(PeerCase{"KilledAfterItsHello", wire::kProtocolVersion, {}, false, "the other player has left"},
+                                           PeerCase{"AnotherVersion", wire::kProtocolVersion + 1, {}, true, "speaks protocol version 2"},
+                                           PeerCase{"BadPacket", wire::kProtocolVersion, Truncated(), false, "a bad packet"}),
+                         [](const ::testing::TestParamInfo<PeerCase>& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace hf::test
