@@ -193,8 +193,6 @@ void VersusDriver::TellThePlayersSide() {
         VersusEvent result;
         result.kind = VersusEvent::Kind::Result;
         result.clean = throws[resultsTold_].outcome == ThrowOutcome::Clean;
-        result.point = std::max(0, Security::getScore() - scoreTold_);
-        scoreTold_ = Security::getScore();
         result.fireMode = Setting::fireMode;
         result.score = Security::getScore();
         // The points of the throw: what the score grew by since the last result told.

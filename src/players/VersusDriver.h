@@ -55,7 +55,7 @@ private:
     std::vector<VersusEvent> events_;
     bool playing_ = false, timeUp_ = false, otherDone_ = false, finished_ = false, doneTold_ = false, peerLost_ = false;
     bool waitingShown_ = false;
-    int otherScore_ = 0, scoreTold_ = 0;
+    int otherScore_ = 0;
     int playerLevel_ = 1, opponentLevel_ = 1, playerFire_ = 0;
     std::size_t throwsTold_ = 0, resultsTold_ = 0;
     int scoreTold_ = 0;
