@@ -63,7 +63,14 @@ void NetworkOpponent::Pump(std::uint32_t waitMs) {
         Take(*message);
         if (lost_) return;
     }
-    if (link_->status() == net::Link::Status::Lost) Drop("versus: the other player has left", "Versus.PeerLost");
+    if (link_->status() != net::Link::Status::Lost) return;
+    // A peer that has said its play is over and then closes has simply finished first.
+    if (heardDone_) {
+        lost_ = true;
+        lostKey_ = "Versus.PeerLost";
+        return;
+    }
+    Drop("versus: the other player has left", "Versus.PeerLost");
 }
 
 void NetworkOpponent::Take(const wire::Message& message) {
