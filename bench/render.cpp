@@ -227,7 +227,6 @@ void MeasureArena(int width, int height, int frames) {
         Renderer renderer(*window);
         engine.AddSystem(&renderer);
         rendererRss = PeakRssKiB();
-        std::printf("scene drawn at %.2f of the window's size\n", renderer.sceneScale());
         engine.scenes().LoadNow("ArenaPreview1");
         GameObject* ball = nullptr;
         AddFlyingBall(ball);
@@ -237,6 +236,7 @@ void MeasureArena(int width, int height, int frames) {
         const auto first = Clock::now();
         engine.Frame(1.0 / 60);
         std::printf("first scene frame (painting and uploads): %.0f ms\n", std::chrono::duration<double, std::milli>(Clock::now() - first).count());
+        std::printf("scene drawn at %.2f of the window's size\n", renderer.sceneScale());
         firstFrameRss = PeakRssKiB();
         for (int i = 0; i < 30; ++i) engine.Frame(1.0 / 60);
         warmRss = PeakRssKiB();
