@@ -8,12 +8,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <limits>
+#include <thread>
 
 namespace hf {
 namespace {
-// Opening waits this long for another program's lock: once per run, before the first frame.
+// Each step of opening waits this long for another program's lock: once per run, before the first frame.
 constexpr int kBusyTimeoutMs = 1000;
+// Opening as a whole is tried again while another copy holds the file (creating the table,
+// switching it to a write-ahead log, recovering or checkpointing the log): SQLite answers some of
+// those moments with "busy" at once, without waiting, and a copy starting then must not give up.
+constexpr int kOpenWaitMs = 10000;
+constexpr int kOpenRetryPauseMs = 20;
 // A write waits at most this long for another connection's lock. Another copy of the game holds
 // it for the microseconds of one commit, or for the disk's sync when its last connection closes
 // (tens of milliseconds on a busy disk); anything longer (a program holding a transaction open)
@@ -71,6 +78,8 @@ PragmaResult RunPragma(sqlite3* db, const char* sql) {
 // Whether an error says the file itself is unsound (and may be moved aside), rather than that the
 // place cannot be used right now: only the environment's errors (the folder, the disk, memory,
 // another process holding a lock) leave the file where it is.
+bool IsBusyCode(int rc) { return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED; }
+
 bool FileIsAtFault(int rc, const std::filesystem::path& file) {
     switch (rc & 0xFF) {
         case SQLITE_IOERR:
@@ -144,6 +153,16 @@ std::unique_ptr<PrefStore> PrefStore::InMemory() {
 }
 
 PrefStore::OpenResult PrefStore::Open(const std::filesystem::path& file, bool readOnly) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kOpenWaitMs);
+    for (;;) {
+        bool busy = false;
+        OpenResult result = OpenOnce(file, readOnly, busy);
+        if (!busy || std::chrono::steady_clock::now() >= deadline) return result;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kOpenRetryPauseMs));
+    }
+}
+
+PrefStore::OpenResult PrefStore::OpenOnce(const std::filesystem::path& file, bool readOnly, bool& busy) {
     OpenResult result;
     int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
     std::string name = file.string();
@@ -164,6 +183,7 @@ PrefStore::OpenResult PrefStore::Open(const std::filesystem::path& file, bool re
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
+        busy = IsBusyCode(rc);
         result.failure = FileIsAtFault(rc, file) ? Failure::Broken : Failure::Unusable;
         result.reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close(db);
@@ -175,6 +195,7 @@ PrefStore::OpenResult PrefStore::Open(const std::filesystem::path& file, bool re
     std::unique_ptr<PrefStore> store(new PrefStore(db, file));
 
     auto fail = [&](int code, std::string reason) {
+        busy = IsBusyCode(code);
         result.failure = FileIsAtFault(code, file) ? Failure::Broken : Failure::Unusable;
         result.reason = std::move(reason);
         return std::move(result);
@@ -196,7 +217,9 @@ PrefStore::OpenResult PrefStore::Open(const std::filesystem::path& file, bool re
         std::replace(check.text.begin(), check.text.end(), '\n', ' ');  // the log line stays one line
         return fail(SQLITE_CORRUPT, "the integrity check fails: " + check.text);
     }
-    if (const std::string error = store->Prepare(readOnly); !error.empty()) return fail(SQLITE_CORRUPT, error);
+    // Making the table or reading the schema may meet another copy's lock too: that is not a broken file.
+    if (const std::string error = store->Prepare(readOnly); !error.empty())
+        return fail(IsBusyCode(sqlite3_errcode(db)) ? sqlite3_errcode(db) : SQLITE_CORRUPT, error);
     // Opened for writing yet read-only, the file is of a format this SQLite may read but not write
     // (a file the player may not write never gets here: the folder's opening reads it instead).
     if (!readOnly && sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_NOTADB, "the file cannot be written");

@@ -105,6 +105,8 @@ public:
 private:
     PrefStore(sqlite3* db, std::filesystem::path file) : db_(db), file_(std::move(file)) {}
     static OpenResult Open(const std::filesystem::path& file, bool readOnly);
+    // One attempt at Open; `busy` says it failed only because another connection held a lock.
+    static OpenResult OpenOnce(const std::filesystem::path& file, bool readOnly, bool& busy);
     std::string Prepare(bool readOnly);
     bool Run(sqlite3_stmt* statement, std::string_view what, std::u16string_view key);
     void Warn(std::string_view what, std::u16string_view key) const;
