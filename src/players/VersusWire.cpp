@@ -92,7 +92,8 @@ std::optional<Message> DecodeEvent(const std::uint8_t* bytes, std::size_t size, 
     e.size = r.F32();
     e.direction = r.F32();
     e.levelCounter = r.F32();
-    const float spare = r.F32();
+    // Kept for a later field: zero bits now (a -0.0 would not come back as it was sent).
+    const std::uint32_t spare = r.U32();
     const std::uint8_t fireMode = r.U8(), clean = r.U8(), bonus = r.U8(), toast = r.U8();
     e.point = r.I32();
     e.score = r.I32();
@@ -104,7 +105,7 @@ std::optional<Message> DecodeEvent(const std::uint8_t* bytes, std::size_t size, 
         return why = "a spot out of range", std::nullopt;
     if (!Within(e.size, -kRanges.throwMax, kRanges.throwMax) || !Within(e.direction, -kRanges.throwMax, kRanges.throwMax))
         return why = "a throw out of range", std::nullopt;
-    if (!Within(e.levelCounter, 0.0f, kRanges.levelCounterMax) || spare != 0.0f) return why = "an energy out of range", std::nullopt;
+    if (!Within(e.levelCounter, 0.0f, kRanges.levelCounterMax) || spare != 0) return why = "an energy out of range", std::nullopt;
     if (fireMode > kRanges.fireModeMax || clean > 1 || toast > 1 || bonus > static_cast<std::uint8_t>(GameBonus::FactoryX6))
         return why = "a flag out of range", std::nullopt;
     if (!Within(e.point, 0, kRanges.pointMax) || !Within(e.score, 0, kRanges.scoreMax) || !Within(e.level, 0, kRanges.levelMax))
