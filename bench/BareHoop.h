@@ -13,7 +13,9 @@
 
 namespace hf::bench {
 
-inline btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) { return 0.5f * (a->getFriction() + b->getFriction()); }
+inline btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    return 0.5f * (a->getFriction() + b->getFriction());
+}
 inline btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
     return 0.5f * (a->getRestitution() + b->getRestitution());
 }
@@ -46,14 +48,17 @@ public:
             rim->addChildShape(At({std::cos(a) * kRimRadius, 0, std::sin(a) * kRimRadius}), Own(new btSphereShape(kRimTube)));
         }
         const float bracketFrom = kRimCentre.z + kRimRadius + kRimTube;
-        rim->addChildShape(At({0, -0.01f, 0.5f * (bracketFrom + kBoardFrontZ) - kRimCentre.z}), Box({0.12f, 0.03f, kBoardFrontZ - bracketFrom}));
+        rim->addChildShape(At({0, -0.01f, 0.5f * (bracketFrom + kBoardFrontZ) - kRimCentre.z}),
+                           Box({0.12f, 0.03f, kBoardFrontZ - bracketFrom}));
         Static(kRimCentre, rim, false, 0.55f, 0.5f);
-        Static({0, 0.5f * (kTargetTopY + kTargetBottomY), 0}, Box({2 * kTargetRadius, kTargetTopY - kTargetBottomY, 2 * kTargetRadius}), true);
+        Static({0, 0.5f * (kTargetTopY + kTargetBottomY), 0}, Box({2 * kTargetRadius, kTargetTopY - kTargetBottomY, 2 * kTargetRadius}),
+               true);
         Static({0, kRimCentre.y - 0.5f * kNetLength, 0}, Box({2 * (kRimRadius - kRimTube), kNetLength, 2 * (kRimRadius - kRimTube)}), true);
         const float postTop = kBoardBottomY + 0.5f * kBoardHeight, armFrom = kBoardFrontZ + kBoardThickness;
         auto* post = Compound();
         post->addChildShape(At({0, 0, 0}), Box({0.2f, postTop, 0.2f}));
-        post->addChildShape(At({0, 0.5f * postTop - 0.2f, 0.5f * (armFrom + kPostZ - 0.1f) - kPostZ}), Box({0.12f, 0.12f, kPostZ - 0.1f - armFrom}));
+        post->addChildShape(At({0, 0.5f * postTop - 0.2f, 0.5f * (armFrom + kPostZ - 0.1f) - kPostZ}),
+                            Box({0.12f, 0.12f, kPostZ - 0.1f - armFrom}));
         Static({0, 0.5f * postTop, kPostZ}, post, false, 0.5f, 0.5f);
     }
     ~BareWorld() {

@@ -62,8 +62,8 @@ inline int PlaySceneChild(const SceneCase& c, const std::string& size, const std
     const std::filesystem::path data = out.string() + ".data";
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
-    std::vector<std::string> args = {"bench_render", "--fixed-frames", "--frames", std::to_string(c.frames), "--data-dir", data.string(),
-                                     "--window-size", size};
+    std::vector<std::string> args = {"bench_render", "--fixed-frames", "--frames",      std::to_string(c.frames),
+                                     "--data-dir",   data.string(),    "--window-size", size};
     args.insert(args.end(), c.args.begin(), c.args.end());
     if (!c.input.empty()) {
         std::ofstream(data / "input.jsonl") << c.input;

@@ -27,7 +27,7 @@ namespace hf {
 namespace {
 
 constexpr float kStep = 0.02f;
-constexpr int kFlightSteps = 75;   // each ball is thrown again every 1.5 s
+constexpr int kFlightSteps = 75;  // each ball is thrown again every 1.5 s
 
 // Throw i of ball b: from a spot round the hoop towards the rim, so balls hit rim, board and floor.
 void Throw(int ball, int throwCount, Vec3& from, Vec3& velocity) {
@@ -60,8 +60,8 @@ void EngineHoop(benchmark::State& state) {
         ball->GetComponent<Rigidbody>()->SetKinematic(false);
         balls.push_back(ball->GetComponent<Rigidbody>());
     }
-    engine.Frame(0);   // wakes and starts everything; no step yet
-    world.Sync();      // builds the Bullet objects, as the bare world does before its loop
+    engine.Frame(0);  // wakes and starts everything; no step yet
+    world.Sync();     // builds the Bullet objects, as the bare world does before its loop
     std::int64_t step = 0;
     double heightsAtStep1000 = 0;
     for (auto _ : state) {

@@ -87,11 +87,15 @@ void BM_SetIntAgainstBare(benchmark::State& state) {
         // Each goes first every other time: the write that follows another runs warmer.
         const bool oursFirst = i % 2 == 0;
         const auto t0 = Clock::now();
-        if (oursFirst) UserPrefs::SetInt(kKey, i % kValues);
-        else f.BareUpsert(i);
+        if (oursFirst)
+            UserPrefs::SetInt(kKey, i % kValues);
+        else
+            f.BareUpsert(i);
         const auto t1 = Clock::now();
-        if (oursFirst) f.BareUpsert(i);
-        else UserPrefs::SetInt(kKey, i % kValues);
+        if (oursFirst)
+            f.BareUpsert(i);
+        else
+            UserPrefs::SetInt(kKey, i % kValues);
         const auto t2 = Clock::now();
         ours.push_back(std::chrono::duration<double, std::micro>(oursFirst ? t1 - t0 : t2 - t1).count());
         bare.push_back(std::chrono::duration<double, std::micro>(oursFirst ? t2 - t1 : t1 - t0).count());

@@ -235,7 +235,8 @@ void MeasureArena(int width, int height, int frames) {
         // The first frame paints the arena's pictures and uploads everything: counted on its own.
         const auto first = Clock::now();
         engine.Frame(1.0 / 60);
-        std::printf("first scene frame (painting and uploads): %.0f ms\n", std::chrono::duration<double, std::milli>(Clock::now() - first).count());
+        std::printf("first scene frame (painting and uploads): %.0f ms\n",
+                    std::chrono::duration<double, std::milli>(Clock::now() - first).count());
         std::printf("scene drawn at %.2f of the window's size\n", renderer.sceneScale());
         firstFrameRss = PeakRssKiB();
         for (int i = 0; i < 30; ++i) engine.Frame(1.0 / 60);
@@ -253,22 +254,23 @@ void MeasureArena(int width, int height, int frames) {
         CALLGRIND_STOP_INSTRUMENTATION;
         sceneRss = PeakRssKiB();
         const auto& s = renderer.lastFrame();
-        std::printf("scene: %d draw calls, %d shadow casters, %d culled, %d particles\n", s.drawCalls, s.shadowCasters, s.culled, s.particles);
+        std::printf("scene: %d draw calls, %d shadow casters, %d culled, %d particles\n", s.drawCalls, s.shadowCasters, s.culled,
+                    s.particles);
     }
 
     std::printf("clear and present : %7.1f fps, mean %6.2f ms, p99 %6.2f ms\n", clear.fps, clear.meanMs, clear.p99Ms);
-    std::printf("arena, ball, fire : %7.1f fps, mean %6.2f ms, p99 %6.2f ms (%.2fx the clear frame)\n", scene.fps, scene.meanMs, scene.p99Ms,
-                scene.meanMs / clear.meanMs);
-    std::printf("arena frames      : median %.2f ms, %d of %d over 16.7 ms; %.2f ms of processor time a frame (clear: %.2f)\n", scene.medianMs,
-                scene.late, frames, scene.cpuMs, clear.cpuMs);
+    std::printf("arena, ball, fire : %7.1f fps, mean %6.2f ms, p99 %6.2f ms (%.2fx the clear frame)\n", scene.fps, scene.meanMs,
+                scene.p99Ms, scene.meanMs / clear.meanMs);
+    std::printf("arena frames      : median %.2f ms, %d of %d over 16.7 ms; %.2f ms of processor time a frame (clear: %.2f)\n",
+                scene.medianMs, scene.late, frames, scene.cpuMs, clear.cpuMs);
     // To a tenth: whole MiB cut off towards zero would read +40 for anything up to 40.99.
     auto mib = [](long kib) { return static_cast<double>(kib) / 1024; };
     std::printf("peak memory       : %.1f MiB with the clear window, %.1f MiB with the scene (%+.1f MiB)\n", mib(clearRss), mib(sceneRss),
                 mib(sceneRss - clearRss));
-    std::printf("  of which        : renderer %+.1f, scene loaded %+.1f, first frame %+.1f, next 30 frames %+.1f, measured frames %+.1f MiB\n",
-                mib(rendererRss - clearRss), mib(loadedRss - rendererRss), mib(firstFrameRss - loadedRss), mib(warmRss - firstFrameRss),
-                mib(sceneRss - warmRss));
-
+    std::printf(
+        "  of which        : renderer %+.1f, scene loaded %+.1f, first frame %+.1f, next 30 frames %+.1f, measured frames %+.1f MiB\n",
+        mib(rendererRss - clearRss), mib(loadedRss - rendererRss), mib(firstFrameRss - loadedRss), mib(warmRss - firstFrameRss),
+        mib(sceneRss - warmRss));
 }
 
 // Figures of each scene a player sees, from the children's files.
@@ -280,7 +282,8 @@ struct SceneFigures {
 
 SceneFigures PlayScene(const std::string& self, const bench::SceneCase& c, const std::string& size) {
     const std::filesystem::path out = std::filesystem::temp_directory_path() / ("hoopfire-bench-scene-" + std::to_string(getpid()));
-    const std::string cmd = "\"" + self + "\" --play-scene \"" + c.name + "\" --size " + size + " --out \"" + out.string() + "\" >/dev/null 2>&1";
+    const std::string cmd = "\"" + self + "\" --play-scene \"" + c.name + "\" --size " + size + " --out \"" + out.string() +
+                            "\" >/dev/null 2>&1";
     SceneFigures f;
     if (std::system(cmd.c_str()) != 0) {
         std::fprintf(stderr, "bench_render: the %s run failed (%s)\n", c.name, cmd.c_str());
@@ -362,7 +365,8 @@ int main(int argc, char** argv) {
     std::printf("quality %d (the arena part)\n", Application::qualityLevel());
     const char* noShaderCache = std::getenv("MESA_SHADER_CACHE_DISABLE");
     const bool shaderCacheOff = noShaderCache && (std::string(noShaderCache) == "true" || std::string(noShaderCache) == "1");
-    std::printf("shader cache %s\n", shaderCacheOff ? "off: every program is compiled" : "on: programs an earlier run compiled are read back");
+    std::printf("shader cache %s\n",
+                shaderCacheOff ? "off: every program is compiled" : "on: programs an earlier run compiled are read back");
     content::RegisterAll();
     if (!Window::DisplayAvailable()) {
         std::printf("bench_render: skipped, no display (run it under xvfb-run or with SDL_VIDEODRIVER=offscreen)\n");
@@ -378,8 +382,8 @@ int main(int argc, char** argv) {
         long matchPeak = 0;
         for (const auto& c : bench::SceneCases()) {
             const SceneFigures f = PlayScene(self, c, size);
-            std::printf("  %-12s: mean %6.2f ms, p99 %6.2f ms, %3d of %3d over 16.7 ms; peak memory %.1f MiB\n", c.name, f.meanMs, f.p99Ms, f.late,
-                        f.frames, mib(f.peakKiB));
+            std::printf("  %-12s: mean %6.2f ms, p99 %6.2f ms, %3d of %3d over 16.7 ms; peak memory %.1f MiB\n", c.name, f.meanMs, f.p99Ms,
+                        f.late, f.frames, mib(f.peakKiB));
             if (std::string(c.name) == "match") matchPeak = f.peakKiB;
         }
         std::printf("peak memory of a windowed match: %.1f MiB, the bare window %.1f MiB (%+.1f MiB)\n", mib(matchPeak), mib(bare.peakKiB),
@@ -394,8 +398,8 @@ int main(int argc, char** argv) {
         const char* names[] = {"empty stage", "main menu", "an arena", "GameScene"};
         const std::vector<LaunchFigures> f = MeasureLaunches(exe.string(), scenes, size);
         for (std::size_t s = 0; s < f.size(); ++s)
-            std::printf("  %-12s: warm %4.0f ms (%.2fx the bare window), first start %4.0f ms (%.2fx); exit after %4.0f / %4.0f ms\n", names[s],
-                        f[s].warmStart.firstFrameMs, f[s].warmStart.firstFrameMs / bare.launchMs, f[s].firstStart.firstFrameMs,
+            std::printf("  %-12s: warm %4.0f ms (%.2fx the bare window), first start %4.0f ms (%.2fx); exit after %4.0f / %4.0f ms\n",
+                        names[s], f[s].warmStart.firstFrameMs, f[s].warmStart.firstFrameMs / bare.launchMs, f[s].firstStart.firstFrameMs,
                         f[s].firstStart.firstFrameMs / bare.launchMs, f[s].warmStart.exitMs, f[s].firstStart.exitMs);
     }
     return 0;

@@ -37,8 +37,10 @@ void BallScript::Start() {
 
 void BallScript::Report(int sec, bool clean, bool pano) {
     const std::string_view layer = gameObject()->layerName();
-    if (layer == "Ball" && gameScript) gameScript->ShootEnd(sec, clean, pano, throwNumber);
-    else if (layer == "ObsBall" && obstacle) obstacle->ShootEnd(sec, clean, pano);
+    if (layer == "Ball" && gameScript)
+        gameScript->ShootEnd(sec, clean, pano, throwNumber);
+    else if (layer == "ObsBall" && obstacle)
+        obstacle->ShootEnd(sec, clean, pano);
     // The opponent's balls ("OppBall") report nothing: its outcomes come from its driver.
 }
 

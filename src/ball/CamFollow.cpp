@@ -17,9 +17,8 @@ Vec3 LerpUnclamped(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 }  // namespace
 
 const OperationTable& CamFollow::Operations() const {
-    static const OperationTable table = OperationTable()
-        .Add("FollowPlayer", &CamFollow::FollowPlayer)
-        .Add("FollowBlocker", &CamFollow::FollowBlocker);
+    static const OperationTable table =
+        OperationTable().Add("FollowPlayer", &CamFollow::FollowPlayer).Add("FollowBlocker", &CamFollow::FollowBlocker);
     return table;
 }
 
@@ -42,8 +41,10 @@ void CamFollow::FollowBall(bool state, bool smooth) {
     followBlocker_ = false;
     if (state) return;
     if (target) target->transform().SetPosition(targetPos_);
-    if (smooth) goStart_ = true;
-    else if (start) transform().SetLocalPosition(start->transform().localPosition());
+    if (smooth)
+        goStart_ = true;
+    else if (start)
+        transform().SetLocalPosition(start->transform().localPosition());
 }
 
 void CamFollow::FollowPlayer() {
@@ -70,9 +71,12 @@ void CamFollow::FixedUpdate() {
     if (followBlocker_ && back) t.SetPosition(LerpUnclamped(t.position(), back->transform().position(), Factor(1.1f)));
 
     auto facingTarget = [&] { return LookRotation(target->transform().position() - t.position(), Up()); };
-    if ((followBall_ || followPlayer_) && target) t.SetRotation(Slerp(t.rotation(), facingTarget(), Factor(20)));
-    else if (followBlocker_ && back) t.SetRotation(Slerp(t.rotation(), back->transform().rotation(), Factor(1.1f)));
-    else if (goStart_ && target) t.SetRotation(Slerp(t.rotation(), facingTarget(), Factor(10)));
+    if ((followBall_ || followPlayer_) && target)
+        t.SetRotation(Slerp(t.rotation(), facingTarget(), Factor(20)));
+    else if (followBlocker_ && back)
+        t.SetRotation(Slerp(t.rotation(), back->transform().rotation(), Factor(1.1f)));
+    else if (goStart_ && target)
+        t.SetRotation(Slerp(t.rotation(), facingTarget(), Factor(10)));
 }
 
 void CrowdScript::Start() {

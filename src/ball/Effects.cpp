@@ -33,9 +33,7 @@ void TrailController::Awake() {
     if (TrailRenderer* r = Renderer()) r->startColor = EffectPalette::Current().swipeTrail;
 }
 
-TrailRenderer* TrailController::Renderer() const {
-    return _trailObject ? _trailObject->GetComponent<TrailRenderer>() : nullptr;
-}
+TrailRenderer* TrailController::Renderer() const { return _trailObject ? _trailObject->GetComponent<TrailRenderer>() : nullptr; }
 
 void TrailController::LateUpdate() {
     if (!_enabled) return;

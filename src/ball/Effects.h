@@ -10,7 +10,18 @@ class MeshRenderer;
 class TrailRenderer;
 class SoundManager;
 
-enum class BallEffects { None = 0, Trail0 = 1, Trail1 = 2, Trail2 = 3, Trail3 = 4, Trail4 = 5, Trail5 = 6, Fire = 7, Stars = 8, Electric = 9 };
+enum class BallEffects {
+    None = 0,
+    Trail0 = 1,
+    Trail1 = 2,
+    Trail2 = 3,
+    Trail3 = 4,
+    Trail4 = 5,
+    Trail5 = 6,
+    Fire = 7,
+    Stars = 8,
+    Electric = 9
+};
 
 // The trail that follows the finger during a swipe and fades out in 0.3 s after it.
 class TrailController : public BehaviourOf<TrailController> {

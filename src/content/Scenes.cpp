@@ -33,7 +33,8 @@ int ArenaShownAtStart(std::string_view scene) {
     int index = 0;
     if (!scene.empty() && std::from_chars(scene.data(), scene.data() + scene.size(), index).ptr != scene.data() + scene.size()) index = -1;
     // The boot scene opens the main menu half a second later.
-    if (scene == "Boot" || scene == "MainMenu" || (index >= 0 && (index == SceneManager::IndexOf("Boot") || index == SceneManager::IndexOf("MainMenu"))))
+    if (scene == "Boot" || scene == "MainMenu" ||
+        (index >= 0 && (index == SceneManager::IndexOf("Boot") || index == SceneManager::IndexOf("MainMenu"))))
         return menus::kMenuArena;
     for (int i = 0; i < 3; ++i)
         if (scene == "ArenaPreview" + std::to_string(i + 1)) return i;

@@ -27,8 +27,10 @@ Routine AnimPlay::Play(Ref<Animation> animation, std::string clipName, WrapMode 
         state->SetNormalizedTime(length > 0 ? progress / length : 1);
         player->Sample();
         if (progress >= length) {
-            if (wrapMode == WrapMode::Loop) progress = 0;
-            else isPlaying = false;
+            if (wrapMode == WrapMode::Loop)
+                progress = 0;
+            else
+                isPlaying = false;
         }
         co_await EndOfFrame{};
     }

@@ -40,8 +40,8 @@ float AutoPlayer::Gaussian() {
 
 void AutoPlayer::PlanSwipe() {
     const float W = static_cast<float>(Screen::width()), H = static_cast<float>(Screen::height());
-    const float lengthError = Gaussian() * (0.01f + 0.09f * (1 - skill_));   // of the screen height
-    const float driftError = Gaussian() * (0.004f + 0.1f * (1 - skill_));    // of the screen width
+    const float lengthError = Gaussian() * (0.01f + 0.09f * (1 - skill_));  // of the screen height
+    const float driftError = Gaussian() * (0.004f + 0.1f * (1 - skill_));   // of the screen width
     const Vec2 from{W * (0.5f + 0.02f * Gaussian()), H * 0.25f};
     const Vec2 to{from.x + driftError * W, from.y + (kScreenFractionForHoop + lengthError) * H};
     path_.clear();
@@ -119,7 +119,9 @@ bool AutoPlayer::AnswerWhatIsShown(float now) {
     }
     if (MessageBox::isVisible()) {
         const bool giveUp = alertsInARow_ >= kTriesBeforeDeclining;
-        if (TapAfterAMoment(giveUp ? "MessageBox/Camera/Anchor/Panel/Kutu/ButtonCancel" : "MessageBox/Camera/Anchor/Panel/Kutu/ButtonOk", now) && giveUp)
+        if (TapAfterAMoment(giveUp ? "MessageBox/Camera/Anchor/Panel/Kutu/ButtonCancel" : "MessageBox/Camera/Anchor/Panel/Kutu/ButtonOk",
+                            now) &&
+            giveUp)
             alertsInARow_ = 0;
         return true;
     }

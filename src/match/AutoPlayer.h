@@ -47,7 +47,7 @@ private:
     float skill_;
     Random random_;  // its own: the player's hand must not change the game's random numbers
     State state_ = State::Waiting;
-    float readyAt_ = -1;   // real time at which the next swipe may start
+    float readyAt_ = -1;  // real time at which the next swipe may start
     float introTapAt_ = -1;
     float cooldownUntil_ = -1;
     std::vector<Vec2> path_;

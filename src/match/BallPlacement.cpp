@@ -48,8 +48,10 @@ void GameScript::ResetBall() {
         if (statTotalShoot >= kMatchRules.allStarsThrows) {
             // The last ball of the last rack may still be on its way: the game ends when it has
             // reported, so that its points count in the results and the best score.
-            if (ballsInFlight_ > 0) gameOverPending_ = true;
-            else GameOver();
+            if (ballsInFlight_ > 0)
+                gameOverPending_ = true;
+            else
+                GameOver();
             return;
         }
         const int t = statTotalShoot;
@@ -91,7 +93,8 @@ void GameScript::ResetBall() {
     if (GameObject* camera = MainCamera()) camera->transform().LookAt(camTarget->transform().position());
     const Vec3 hoop = containerTarget->transform().position();
     ballTarget->transform().SetPosition({hoop.x, ballTarget->transform().position().y, hoop.z});
-    camLocation->transform().SetLocalPosition({0, camLocation->transform().localPosition().y, camTarget->transform().localPosition().z - 2});
+    camLocation->transform().SetLocalPosition(
+        {0, camLocation->transform().localPosition().y, camTarget->transform().localPosition().z - 2});
     if (auto* body = copy->GetComponent<Rigidbody>()) {
         body->SetKinematic(true);
         body->SetConstraints(kFreezeRotation);
@@ -140,9 +143,12 @@ void GameScript::AdaptDifficulty() {
     }
     const float s = hard ? 0.3f : 0.2f;
     const float next = k + s;
-    if (k > 0 && next > 10) k = -10;
-    else if (k <= 0 && next > -0.5f) k = -0.5f;
-    else k = next;
+    if (k > 0 && next > 10)
+        k = -10;
+    else if (k <= 0 && next > -0.5f)
+        k = -0.5f;
+    else
+        k = next;
 }
 
 }  // namespace hf

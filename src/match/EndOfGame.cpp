@@ -28,8 +28,10 @@ void GameScript::Timer() {
     if (t <= 0 && t > -1 && soundManager) soundManager->PlayOneShot(hornSound, 1);
     if (t <= 0) {
         if (Setting::currentMode == GameModes::Tournament) {
-            if (BallInPlay()) tourEnded = true;
-            else NextLevel();
+            if (BallInPlay())
+                tourEnded = true;
+            else
+                NextLevel();
         } else if (!BallInPlay() && !Setting::multiMode) {
             GameOver();
         }
@@ -71,8 +73,10 @@ void GameScript::GameOver() {
     if (Setting::multiMode) return;
     if (Security::getScore() > 0) UserPrefs::SetInt(PrefKey::Played(Setting::currentMode), 1);
     // The extra offer needs its window in the scene; without one the results follow at once.
-    if (extraUsed || Setting::currentMode == GameModes::AllStars || !extraObj) Invoke("CupControl", kMatchRules.cupControlAfter);
-    else Invoke("ShowExtra", kMatchRules.showExtraAfter);
+    if (extraUsed || Setting::currentMode == GameModes::AllStars || !extraObj)
+        Invoke("CupControl", kMatchRules.cupControlAfter);
+    else
+        Invoke("ShowExtra", kMatchRules.showExtraAfter);
 }
 
 void GameScript::CupControl() {

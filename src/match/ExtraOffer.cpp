@@ -100,21 +100,21 @@ void GameScript::ExtraAdvertResult(bool rewarded) {
     SetActive(guiBoard.Get(), true);
     Setting::gameEnded = false;
     switch (Setting::currentMode) {
-    case GameModes::TimeAttack:
-        Security::setTimer(ExtraSeconds());
-        SetInvokes();
-        break;
-    case GameModes::Tournament:
-        Security::setTimer(ExtraSeconds());
-        SetInvokes();
-        tourEnded = false;
-        break;
-    default:
-        // Only the ball comes back: the drain and the bonus cycle stay stopped, as the game over
-        // left them.
-        Security::addBall(kMatchRules.extraOfferBalls);
-        SetBall();
-        break;
+        case GameModes::TimeAttack:
+            Security::setTimer(ExtraSeconds());
+            SetInvokes();
+            break;
+        case GameModes::Tournament:
+            Security::setTimer(ExtraSeconds());
+            SetInvokes();
+            tourEnded = false;
+            break;
+        default:
+            // Only the ball comes back: the drain and the bonus cycle stay stopped, as the game over
+            // left them.
+            Security::addBall(kMatchRules.extraOfferBalls);
+            SetBall();
+            break;
     }
     ResetBall();
 }

@@ -14,8 +14,8 @@
 
 namespace hf {
 namespace {
-constexpr GameBonus kAllBonuses[] = {GameBonus::ExtraTime, GameBonus::ExtraBall, GameBonus::FactoryX2,
-                                     GameBonus::FactoryX4, GameBonus::FactoryX6};
+constexpr GameBonus kAllBonuses[] = {GameBonus::ExtraTime, GameBonus::ExtraBall, GameBonus::FactoryX2, GameBonus::FactoryX4,
+                                     GameBonus::FactoryX6};
 }
 
 void GameScript::FireMode(int mode, bool restart) {
@@ -70,9 +70,7 @@ void GameScript::Fire2Mode(int mode, bool /*restart*/) {
     OtherShooter()->fireMode = mode;
 }
 
-GameObject* GameScript::BonusIcon(GameBonus kind) const {
-    return panoIcons ? panoIcons->FindChild(BonusName(kind)) : nullptr;
-}
+GameObject* GameScript::BonusIcon(GameBonus kind) const { return panoIcons ? panoIcons->FindChild(BonusName(kind)) : nullptr; }
 
 void GameScript::ShowBonus() {
     if (Setting::multiMode) {
@@ -83,8 +81,8 @@ void GameScript::ShowBonus() {
     GameBonus kind = GameBonus::None;
     switch (Random::Game().Range(1, 5)) {
         case 1:
-            kind = Setting::currentMode == GameModes::Tournament || Setting::currentMode == GameModes::TimeAttack
-                       ? GameBonus::ExtraTime : GameBonus::ExtraBall;
+            kind = Setting::currentMode == GameModes::Tournament || Setting::currentMode == GameModes::TimeAttack ? GameBonus::ExtraTime
+                                                                                                                  : GameBonus::ExtraBall;
             break;
         case 2: kind = GameBonus::FactoryX2; break;
         case 3: kind = GameBonus::FactoryX4; break;

@@ -18,13 +18,13 @@ namespace hf {
 
 const OperationTable& GameButton::Operations() const {
     static const OperationTable table = OperationTable()
-        .Add("BtnPause", &GameButton::BtnPause)
-        .Add("BtnResume", &GameButton::BtnResume)
-        .Add("BtnView", &GameButton::BtnView)
-        .Add("BtnMenu", &GameButton::BtnMenu)
-        .Add("BtnRestart", &GameButton::BtnRestart)
-        .Add("BtnMessageClose", &GameButton::BtnMessageClose)
-        .Add("LoadLevel", &GameButton::LoadLevel);
+                                            .Add("BtnPause", &GameButton::BtnPause)
+                                            .Add("BtnResume", &GameButton::BtnResume)
+                                            .Add("BtnView", &GameButton::BtnView)
+                                            .Add("BtnMenu", &GameButton::BtnMenu)
+                                            .Add("BtnRestart", &GameButton::BtnRestart)
+                                            .Add("BtnMessageClose", &GameButton::BtnMessageClose)
+                                            .Add("LoadLevel", &GameButton::LoadLevel);
     return table;
 }
 

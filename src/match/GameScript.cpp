@@ -14,38 +14,72 @@ namespace hf {
 
 const OperationTable& GameScript::Operations() const {
     static const OperationTable table = OperationTable()
-        .Add("ShowBonus", &GameScript::ShowBonus)
-        .Add("LostBonus", &GameScript::LostBonus)
-        .Add("LevelTimer", &GameScript::LevelTimer)
-        .Add("Timer", &GameScript::Timer)
-        .Add("SetScore", &GameScript::SetScore)
-        .Add("ResetBall", &GameScript::ResetBall)
-        .Add("CupControl", &GameScript::CupControl)
-        .Add("NextControl", &GameScript::NextControl)
-        .Add("KillMessage", &GameScript::KillMessage)
-        .Add("TutorialShow", &GameScript::TutorialShow)
-        .Add("TutorialInvoke", &GameScript::TutorialInvoke)
-        .Add("CheckLevel", &GameScript::CheckLevel)
-        .Add("ShowExtra", &GameScript::ShowExtra)
-        .Add("CloseExtra", &GameScript::CloseExtra)
-        .Add("UseExtra", &GameScript::UseExtra)
-        .Add("BtnNextLevel", &GameScript::BtnNextLevel)
-        .Add("BtnReset", &GameScript::BtnReset)
-        .Add("BtnMainMenu", &GameScript::BtnMainMenu);
+                                            .Add("ShowBonus", &GameScript::ShowBonus)
+                                            .Add("LostBonus", &GameScript::LostBonus)
+                                            .Add("LevelTimer", &GameScript::LevelTimer)
+                                            .Add("Timer", &GameScript::Timer)
+                                            .Add("SetScore", &GameScript::SetScore)
+                                            .Add("ResetBall", &GameScript::ResetBall)
+                                            .Add("CupControl", &GameScript::CupControl)
+                                            .Add("NextControl", &GameScript::NextControl)
+                                            .Add("KillMessage", &GameScript::KillMessage)
+                                            .Add("TutorialShow", &GameScript::TutorialShow)
+                                            .Add("TutorialInvoke", &GameScript::TutorialInvoke)
+                                            .Add("CheckLevel", &GameScript::CheckLevel)
+                                            .Add("ShowExtra", &GameScript::ShowExtra)
+                                            .Add("CloseExtra", &GameScript::CloseExtra)
+                                            .Add("UseExtra", &GameScript::UseExtra)
+                                            .Add("BtnNextLevel", &GameScript::BtnNextLevel)
+                                            .Add("BtnReset", &GameScript::BtnReset)
+                                            .Add("BtnMainMenu", &GameScript::BtnMainMenu);
     return table;
 }
 
 void GameScript::VisitRefs(RefVisitor& v) {
     v(stadiums);
-    for (auto* r : {&introMessage, &mainContainer, &container, &tmpBall, &camContainer, &player, &helpObject,
-                    &containerTarget, &ballTarget, &ballStart, &camTarget, &camLocation, &yildirimAnim, &yildirimLight,
-                    &cameraAnim, &gamePowerObj, &gameOverObj, &gamePauseObj, &gameMessageObj, &tourMessageObj,
-                    &tutorialObj, &tutorialInfoObj, &tutorialMessageObj, &tutorialFinger, &tutorialBar, &pauseBtn,
-                    &playerBoard, &singleBoard, &multiBoard, &scoreAdd, &guiBoard, &extraObj, &_trailControllerTemplate,
-                    &ball, &panoIcons, &btnReset, &tourStar1, &tourStar2, &tourStar3, &checkPointAnim})
+    for (auto* r : {&introMessage,
+                    &mainContainer,
+                    &container,
+                    &tmpBall,
+                    &camContainer,
+                    &player,
+                    &helpObject,
+                    &containerTarget,
+                    &ballTarget,
+                    &ballStart,
+                    &camTarget,
+                    &camLocation,
+                    &yildirimAnim,
+                    &yildirimLight,
+                    &cameraAnim,
+                    &gamePowerObj,
+                    &gameOverObj,
+                    &gamePauseObj,
+                    &gameMessageObj,
+                    &tourMessageObj,
+                    &tutorialObj,
+                    &tutorialInfoObj,
+                    &tutorialMessageObj,
+                    &tutorialFinger,
+                    &tutorialBar,
+                    &pauseBtn,
+                    &playerBoard,
+                    &singleBoard,
+                    &multiBoard,
+                    &scoreAdd,
+                    &guiBoard,
+                    &extraObj,
+                    &_trailControllerTemplate,
+                    &ball,
+                    &panoIcons,
+                    &btnReset,
+                    &tourStar1,
+                    &tourStar2,
+                    &tourStar3,
+                    &checkPointAnim})
         v(*r);
-    for (auto* r : {&tutorialInfo, &tutorialMessage, &singleTitle, &singleLabel, &multiTitle, &multiLabel, &scoreLabel,
-                    &pauseMessage, &pauseMode, &endMode, &endScore, &endHscore, &endScoreLabel, &endStatistic, &multiMessage, &endHscoreTitle})
+    for (auto* r : {&tutorialInfo, &tutorialMessage, &singleTitle, &singleLabel, &multiTitle, &multiLabel, &scoreLabel, &pauseMessage,
+                    &pauseMode, &endMode, &endScore, &endHscore, &endScoreLabel, &endStatistic, &multiMessage, &endHscoreTitle})
         v(*r);
     v(gameButton);
     v(fire);
@@ -79,18 +113,20 @@ void GameScript::PlayClip(const Ref<GameObject>& object, const std::string& clip
     GameObject* o = object.Get();
     if (!o) return;
     if (auto* a = o->GetComponent<Animation>()) {
-        if (clip.empty()) a->Play();
-        else a->Play(clip);
+        if (clip.empty())
+            a->Play();
+        else
+            a->Play(clip);
     }
 }
 
 const char* OutcomeName(ThrowOutcome outcome) {
     switch (outcome) {
-    case ThrowOutcome::Pending: return "pending";
-    case ThrowOutcome::Clean: return "clean";
-    case ThrowOutcome::Bank: return "bank";
-    case ThrowOutcome::Basket: return "basket";
-    case ThrowOutcome::Miss: return "miss";
+        case ThrowOutcome::Pending: return "pending";
+        case ThrowOutcome::Clean: return "clean";
+        case ThrowOutcome::Bank: return "bank";
+        case ThrowOutcome::Basket: return "basket";
+        case ThrowOutcome::Miss: return "miss";
     }
     return "pending";
 }

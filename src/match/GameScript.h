@@ -51,7 +51,7 @@ enum class ThrowOutcome { Pending, Clean, Bank, Basket, Miss };
 const char* OutcomeName(ThrowOutcome outcome);
 
 struct ThrowRecord {
-    int number = 0;   // the throw's number in its game
+    int number = 0;  // the throw's number in its game
     float power = 0;
     float direction = 0;
     ThrowOutcome outcome = ThrowOutcome::Pending;
@@ -119,7 +119,7 @@ public:
     int statMaxLevel = 0;
     bool isFlicked = false;
     float shootTime = kMatchRules.nextBallAfter;  // from a throw's start to the next ball (Arcade, Time Attack)
-    float shootTimer = 0;     // game time at which the pending throw began; 0: none
+    float shootTimer = 0;                         // game time at which the pending throw began; 0: none
     float ballAngle = 0, ballDistance = 0;
     float difficultySpeed = 1;
     bool bonusMode = true;

@@ -9,9 +9,7 @@
 
 namespace hf {
 namespace {
-bool ChargeKey(bool (*test)(KeyCode)) {
-    return test(KeyCode::Space) || test(KeyCode::Return) || test(KeyCode::GamepadA);
-}
+bool ChargeKey(bool (*test)(KeyCode)) { return test(KeyCode::Space) || test(KeyCode::Return) || test(KeyCode::GamepadA); }
 
 void Inject(InputEvent::Type type, Vec2 p) {
     InputEvent e;
@@ -56,8 +54,10 @@ void KeyboardShot::Step(float dt, int screenWidth, int screenHeight) {
     }
     power_ = std::min(1.0f, power_ + dt / kChargeSeconds);
     const float steer = (Input::GetKey(KeyCode::Right) ? 1.0f : 0.0f) - (Input::GetKey(KeyCode::Left) ? 1.0f : 0.0f);
-    if (steer != 0) direction_ = std::clamp(direction_ + steer * dt / kChargeSeconds, -1.0f, 1.0f);
-    else if (std::fabs(Input::stickX()) > 0.15f) direction_ = Input::stickX();
+    if (steer != 0)
+        direction_ = std::clamp(direction_ + steer * dt / kChargeSeconds, -1.0f, 1.0f);
+    else if (std::fabs(Input::stickX()) > 0.15f)
+        direction_ = Input::stickX();
     if (!ChargeKey(&Input::GetKey)) Release(screenWidth, screenHeight);
 }
 

@@ -62,7 +62,8 @@ void GameScript::SetLevel(bool addBasket) {
 
 void GameScript::LevelTimer() {
     if (Setting::levelCounter > 0) {
-        Setting::levelCounter -= Setting::currentMode == GameModes::Tournament ? kMatchRules.tournamentEnergyDrain : kMatchRules.energyDrain;
+        Setting::levelCounter -= Setting::currentMode == GameModes::Tournament ? kMatchRules.tournamentEnergyDrain
+                                                                               : kMatchRules.energyDrain;
     } else if (Security::getLevel() < 2) {
         Security::setLevel(1);
         Setting::levelCounter = 0;

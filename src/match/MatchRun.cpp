@@ -146,77 +146,80 @@ bool PlayDemoWithoutDisplay(Options& options) {
 }
 
 void Register() {
-    RegisterFlags({"match",
-                   [](CLI::App& app) {
-                       app.add_option("--mode", flags.mode,
-                                      "Start a match of this mode as the menu does: arcade, timeattack, allstars or tournament. A match's report "
-                                      "adds its fields (mode, score, the stat counters, balls, timer, energyLevel, gameEnded, throws, ...), "
-                                      "extraTaken (an offer's reward was granted and play resumed) and, in a tournament, tourLevel (the "
-                                      "level reached) and tourTarget (its target)");
-                       app.add_flag("--skip-tutorial", flags.skipTutorial, "Store the tutorial as done before the run starts");
-                       app.add_flag("--autoplay", flags.autoplay,
-                                    "An automatic player makes the taps and swipes a person would make: it starts each tournament level, says OK to "
-                                    "dialogs, watches a rewarded video to its end and closes an interstitial; it never takes the extra offer "
-                                    "(an --input script may, and plays alongside it)");
-                       app.add_option("--autoplay-skill", flags.skill, "The automatic player's skill, 0 (misses most) to 1 (scores most); default 0.8");
-                       app.add_option("--until", flags.until,
-                                      "End the run when this happens: gameover (the results or the tutorial's finished screen are "
-                                      "shown), or scene:NAME (the scene NAME becomes the active one)");
-                       app.add_flag("--rival", flags.rival, "Add the rival shooter to an Arcade or Time Attack match (--mode)");
-                       app.add_flag("--versus", flags.versus,
-                                    "Play a versus match against the computer, timed like Time Attack (--mode timeattack or no --mode)");
-                       app.add_option("--versus-skill", flags.versusSkill,
-                                      "The computer opponent's skill, 0 (misses most) to 1 (scores most); default 0.6");
-                       flags.hostOption = app.add_option("--host", flags.hostArg,
-                                      "Host a versus match over the local network and wait for a player to --join; on PORT, or 47123 "
-                                      "when none is named. The report adds peerLost (the other side went away before the end) and "
-                                      "names the winner \"host\", \"joiner\" or \"draw\"")
-                           ->expected(0, 1);
-                       app.add_option("--join", flags.join,
-                                      "Join a versus match hosted with --host at HOST[:PORT] (port 47123 when none is named); the "
-                                      "host's mode and seed are used");
-                   },
-                   [] {
-                       if (!flags.mode.empty()) {
-                           const auto mode = ModeFromFlag(flags.mode);
-                           if (!mode) return "--mode: \"" + flags.mode + "\" is not arcade, timeattack, allstars or tournament";
-                       }
-                       if (flags.rival && flags.versus) return std::string("--rival and --versus: a match has one second participant");
-                       if (flags.rival && flags.mode != "arcade" && flags.mode != "timeattack")
-                           return std::string("--rival: needs --mode arcade or --mode timeattack");
-                       if (flags.versus && !flags.mode.empty() && flags.mode != "timeattack")
-                           return "--versus: a versus match is timed like Time Attack; --mode \"" + flags.mode + "\" cannot be one";
-                       flags.hostPort.reset();
-                       if (flags.hostOption && flags.hostOption->count() > 0) {
-                           const std::string& p = flags.hostArg;
-                           if (p.empty()) {
-                               flags.hostPort = NetworkGame::kDefaultPort;
-                           } else {
-                               if (p.size() > 5 || p.find_first_not_of("0123456789") != std::string::npos)
-                                   return "--host: \"" + p + "\" is not a port";
-                               flags.hostPort = std::stoi(p);
-                           }
-                       }
-                       if (flags.hostPort && !flags.join.empty()) return std::string("--host and --join: a side either hosts or joins");
-                       if ((flags.hostPort || !flags.join.empty()) && (flags.versus || flags.rival))
-                           return std::string("--host and --join: a network match has its own second participant");
-                       if ((flags.hostPort || !flags.join.empty()) && !flags.mode.empty() && flags.mode != "timeattack")
-                           return "--host and --join: a versus match is timed like Time Attack; --mode \"" + flags.mode + "\" cannot be one";
-                       if (flags.hostPort && (*flags.hostPort < 1 || *flags.hostPort > 65535))
-                           return "--host: port " + std::to_string(*flags.hostPort) + " is not from 1 to 65535";
-                       if (!flags.join.empty())
-                           if (std::string e = ParseJoin(flags.join); !e.empty()) return e;
-                       if (!(flags.versusSkill >= 0 && flags.versusSkill <= 1)) return std::string("--versus-skill: must be from 0 to 1");
-                       // Written so that a NaN, which compares false with everything, is refused too.
-                       if (!(flags.skill >= 0 && flags.skill <= 1)) return std::string("--autoplay-skill: must be from 0 to 1");
-                       if (flags.until.starts_with(UntilScene::kPrefix)) {
-                           const std::string scene = flags.until.substr(UntilScene::kPrefix.size());
-                           if (!SceneManager::Has(scene)) return "--until: \"" + scene + "\" is not a scene";
-                       } else if (!flags.until.empty() && flags.until != "gameover") {
-                           return "--until: \"" + flags.until + "\" is not gameover or scene:NAME";
-                       }
-                       return std::string();
-                   }});
+    RegisterFlags(
+        {"match",
+         [](CLI::App& app) {
+             app.add_option("--mode", flags.mode,
+                            "Start a match of this mode as the menu does: arcade, timeattack, allstars or tournament. A match's report "
+                            "adds its fields (mode, score, the stat counters, balls, timer, energyLevel, gameEnded, throws, ...), "
+                            "extraTaken (an offer's reward was granted and play resumed) and, in a tournament, tourLevel (the "
+                            "level reached) and tourTarget (its target)");
+             app.add_flag("--skip-tutorial", flags.skipTutorial, "Store the tutorial as done before the run starts");
+             app.add_flag("--autoplay", flags.autoplay,
+                          "An automatic player makes the taps and swipes a person would make: it starts each tournament level, says OK to "
+                          "dialogs, watches a rewarded video to its end and closes an interstitial; it never takes the extra offer "
+                          "(an --input script may, and plays alongside it)");
+             app.add_option("--autoplay-skill", flags.skill,
+                            "The automatic player's skill, 0 (misses most) to 1 (scores most); default 0.8");
+             app.add_option("--until", flags.until,
+                            "End the run when this happens: gameover (the results or the tutorial's finished screen are "
+                            "shown), or scene:NAME (the scene NAME becomes the active one)");
+             app.add_flag("--rival", flags.rival, "Add the rival shooter to an Arcade or Time Attack match (--mode)");
+             app.add_flag("--versus", flags.versus,
+                          "Play a versus match against the computer, timed like Time Attack (--mode timeattack or no --mode)");
+             app.add_option("--versus-skill", flags.versusSkill,
+                            "The computer opponent's skill, 0 (misses most) to 1 (scores most); default 0.6");
+             flags.hostOption = app.add_option(
+                                       "--host", flags.hostArg,
+                                       "Host a versus match over the local network and wait for a player to --join; on PORT, or 47123 "
+                                       "when none is named. The report adds peerLost (the other side went away before the end) and "
+                                       "names the winner \"host\", \"joiner\" or \"draw\"")
+                                    ->expected(0, 1);
+             app.add_option("--join", flags.join,
+                            "Join a versus match hosted with --host at HOST[:PORT] (port 47123 when none is named); the "
+                            "host's mode and seed are used");
+         },
+         [] {
+             if (!flags.mode.empty()) {
+                 const auto mode = ModeFromFlag(flags.mode);
+                 if (!mode) return "--mode: \"" + flags.mode + "\" is not arcade, timeattack, allstars or tournament";
+             }
+             if (flags.rival && flags.versus) return std::string("--rival and --versus: a match has one second participant");
+             if (flags.rival && flags.mode != "arcade" && flags.mode != "timeattack")
+                 return std::string("--rival: needs --mode arcade or --mode timeattack");
+             if (flags.versus && !flags.mode.empty() && flags.mode != "timeattack")
+                 return "--versus: a versus match is timed like Time Attack; --mode \"" + flags.mode + "\" cannot be one";
+             flags.hostPort.reset();
+             if (flags.hostOption && flags.hostOption->count() > 0) {
+                 const std::string& p = flags.hostArg;
+                 if (p.empty()) {
+                     flags.hostPort = NetworkGame::kDefaultPort;
+                 } else {
+                     if (p.size() > 5 || p.find_first_not_of("0123456789") != std::string::npos)
+                         return "--host: \"" + p + "\" is not a port";
+                     flags.hostPort = std::stoi(p);
+                 }
+             }
+             if (flags.hostPort && !flags.join.empty()) return std::string("--host and --join: a side either hosts or joins");
+             if ((flags.hostPort || !flags.join.empty()) && (flags.versus || flags.rival))
+                 return std::string("--host and --join: a network match has its own second participant");
+             if ((flags.hostPort || !flags.join.empty()) && !flags.mode.empty() && flags.mode != "timeattack")
+                 return "--host and --join: a versus match is timed like Time Attack; --mode \"" + flags.mode + "\" cannot be one";
+             if (flags.hostPort && (*flags.hostPort < 1 || *flags.hostPort > 65535))
+                 return "--host: port " + std::to_string(*flags.hostPort) + " is not from 1 to 65535";
+             if (!flags.join.empty())
+                 if (std::string e = ParseJoin(flags.join); !e.empty()) return e;
+             if (!(flags.versusSkill >= 0 && flags.versusSkill <= 1)) return std::string("--versus-skill: must be from 0 to 1");
+             // Written so that a NaN, which compares false with everything, is refused too.
+             if (!(flags.skill >= 0 && flags.skill <= 1)) return std::string("--autoplay-skill: must be from 0 to 1");
+             if (flags.until.starts_with(UntilScene::kPrefix)) {
+                 const std::string scene = flags.until.substr(UntilScene::kPrefix.size());
+                 if (!SceneManager::Has(scene)) return "--until: \"" + scene + "\" is not a scene";
+             } else if (!flags.until.empty() && flags.until != "gameover") {
+                 return "--until: \"" + flags.until + "\" is not gameover or scene:NAME";
+             }
+             return std::string();
+         }});
 
     Application::AddStartHook([] {
         gameOverShown = false;
@@ -236,8 +239,9 @@ void Register() {
             NetworkGame::hosting = flags.hostPort.has_value();
             if (flags.hostPort) NetworkGame::port = *flags.hostPort;
             std::string error;
-            networkLink = NetworkGame::hosting ? net::Link::Listen(static_cast<std::uint16_t>(NetworkGame::port), error)
-                                               : net::Link::Connect(NetworkGame::host, static_cast<std::uint16_t>(NetworkGame::port), error);
+            networkLink = NetworkGame::hosting
+                              ? net::Link::Listen(static_cast<std::uint16_t>(NetworkGame::port), error)
+                              : net::Link::Connect(NetworkGame::host, static_cast<std::uint16_t>(NetworkGame::port), error);
             if (!networkLink) {
                 std::fprintf(stderr, "hoopfire: %s\n", error.c_str());
                 std::exit(1);

@@ -46,9 +46,7 @@ void GameScript::OnApplicationPause(bool paused) {
     if (paused) Pause(true);
 }
 
-void GameScript::ScreenChanged() {
-    screenSize = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-}
+void GameScript::ScreenChanged() { screenSize = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 
 void GameScript::LoadArena() {
     // A stored arena outside the list (an older save, a hand edit) plays the first one.
@@ -94,8 +92,10 @@ void GameScript::Init() {
     Security::setLevel(1);
     Security::setScore(0);
     singlePlayGameId_ = Extensions::UnixTimeNow();
-    if (Setting::currentMode == GameModes::Tournament) Tournament();
-    else Intro(gameIntro, false, false);
+    if (Setting::currentMode == GameModes::Tournament)
+        Tournament();
+    else
+        Intro(gameIntro, false, false);
 }
 
 }  // namespace hf

@@ -193,7 +193,8 @@ void GameScript::SetBall() { singleLabel->SetText(FormatCount(Security::getBall(
 
 void GameScript::SetInvokes() {
     CancelInvoke();
-    if (bonusMode && !Setting::multiMode && !tutorialMode) Invoke("ShowBonus", Random::Game().Range(kMatchRules.firstBonusMin, kMatchRules.firstBonusMax));
+    if (bonusMode && !Setting::multiMode && !tutorialMode)
+        Invoke("ShowBonus", Random::Game().Range(kMatchRules.firstBonusMin, kMatchRules.firstBonusMax));
     if (Setting::currentMode != GameModes::AllStars) InvokeRepeating("LevelTimer", 0, 1);
     if (Setting::currentMode == GameModes::Tournament || Setting::currentMode == GameModes::TimeAttack ||
         Setting::currentMode == GameModes::AllStars)

@@ -18,9 +18,7 @@
 
 namespace hf {
 namespace {
-int StreakLength() {
-    return Setting::currentBall == kMatchRules.quickFireBall ? kMatchRules.quickFireStreak : kMatchRules.fireStreak;
-}
+int StreakLength() { return Setting::currentBall == kMatchRules.quickFireBall ? kMatchRules.quickFireStreak : kMatchRules.fireStreak; }
 
 // What a basket adds to the energy bar with the ball in play.
 float Energy(float perBasket) {
@@ -50,7 +48,10 @@ void GameScript::ShootEnd(int sec, bool clean, bool pano) { ShootEnd(sec, clean,
 
 void GameScript::ShootEnd(int sec, bool clean, bool pano, int throwNumber) {
     if (ballsInFlight_ > 0) --ballsInFlight_;
-    RecordOutcome(throwNumber, sec < 0 ? ThrowOutcome::Miss : pano ? ThrowOutcome::Bank : clean ? ThrowOutcome::Clean : ThrowOutcome::Basket);
+    RecordOutcome(throwNumber, sec < 0 ? ThrowOutcome::Miss
+                               : pano  ? ThrowOutcome::Bank
+                               : clean ? ThrowOutcome::Clean
+                                       : ThrowOutcome::Basket);
     ScoreOutcome(sec, clean, pano, throwNumber);
     // The game that waited for its last ball ends once that ball has counted.
     if (gameOverPending_ && ballsInFlight_ == 0) GameOver();
@@ -158,8 +159,10 @@ void GameScript::ScoreOutcome(int sec, bool clean, bool pano, int throwNumber) {
     } else if (tutorialState == 1) {
         // Only the player's own shot is judged: the straight step wants a basket, the bank step the
         // bank shot that takes the lit bonus. A demonstration's basket changes nothing.
-        if (tutorialNo == 2) Tutorial(2, collected ? 3 : 2);
-        else if (tutorialNo == 1) Tutorial(1, 3);
+        if (tutorialNo == 2)
+            Tutorial(2, collected ? 3 : 2);
+        else if (tutorialNo == 1)
+            Tutorial(1, 3);
     }
     UserPrefs::AddInt(PrefKey::ScoredBasket, 1);
     CloseShootEnd();

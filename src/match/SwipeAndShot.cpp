@@ -58,8 +58,8 @@ void GameScript::Update() {
         HandleTouch();
         if (!Setting::multiMode && !tutorialMode && shootTimer > 0 && Time::time() > shootTimer + shootTime) ResetBall();
     }
-    if (gameIntro && Setting::currentMode != GameModes::Tournament &&
-        (Time::time() > introTimer || Input::GetMouseButtonUp(0)) && introTimer > 0) {
+    if (gameIntro && Setting::currentMode != GameModes::Tournament && (Time::time() > introTimer || Input::GetMouseButtonUp(0)) &&
+        introTimer > 0) {
         gameIntro = false;
         Intro(false, false, false);
     }
@@ -114,8 +114,7 @@ void GameScript::HandleTouch() {
                 if (landscapeOrientation_ && W > H) dx *= W / H;
                 directionSize = Curve(dx, difficultyDirection);
                 if (glm::distance(p, mousePosTmp) > kMovingPixels) mouseTime = Time::time();
-                release = speedSize < maxSpeedSize - kPullBack ||
-                          (speedSize > kLeastPower && Time::time() - mouseTime > kStillSeconds);
+                release = speedSize < maxSpeedSize - kPullBack || (speedSize > kLeastPower && Time::time() - mouseTime > kStillSeconds);
                 if (Setting::currentDifficulty == 0 && userMeterSlider)
                     userMeterSlider->SetValue(speedSize > kMeterFloor ? speedSize * 0.5f : kMeterFloor);
                 mousePosTmp = p;

@@ -19,8 +19,8 @@ namespace {
 
 // The tutorial's timings and demonstration shots, in game seconds and the throw's own units.
 struct TutorialTuning {
-    float showDelay = 0.5f;     // from a step's start to its demonstration throw
-    float invokeDelay = 2.0f;   // from the demonstration throw to the player's turn
+    float showDelay = 0.5f;    // from a step's start to its demonstration throw
+    float invokeDelay = 2.0f;  // from the demonstration throw to the player's turn
     float straightPower = 1.0f, straightDirection = 0.0f;
     float bankPower = 1.5f, bankDirection = 0.8f;  // off the board from the 110-degree spot
 };
@@ -99,9 +99,12 @@ void GameScript::Tutorial(int no, int state) {
 bool GameScript::TutorialDue() { return UserPrefs::GetInt(PrefKey::Tutorial, 0) == 0; }
 
 void GameScript::TutorialShow() {
-    if (tutorialNo == 1) StartCoroutine(ShootAnim(kTutorial.straightPower, kTutorial.straightDirection, 0));
-    else if (tutorialNo == 2) StartCoroutine(ShootAnim(kTutorial.bankPower, kTutorial.bankDirection, 0));
-    else return;
+    if (tutorialNo == 1)
+        StartCoroutine(ShootAnim(kTutorial.straightPower, kTutorial.straightDirection, 0));
+    else if (tutorialNo == 2)
+        StartCoroutine(ShootAnim(kTutorial.bankPower, kTutorial.bankDirection, 0));
+    else
+        return;
     Invoke("TutorialInvoke", kTutorial.invokeDelay);
 }
 

@@ -21,18 +21,17 @@ void SetActive(Ref<GameObject>& o, bool active) {
 }  // namespace
 
 const OperationTable& MainMenuScript::Operations() const {
-    static const OperationTable table =
-        OperationTable()
-            .Add("OnModesButtonClicked", &MainMenuScript::OnModesButtonClicked)
-            .Add("OnStediumButtonClicked", &MainMenuScript::OnStediumButtonClicked)
-            .Add("OnBallsButtonClicked", &MainMenuScript::OnBallsButtonClicked)
-            .Add("OnBackButtonClicked", &MainMenuScript::OnBackButtonClicked)
-            .Add("OnSettingsButtonClicked", &MainMenuScript::OnSettingsButtonClicked)
-            .Add("OnPlayButtonClicked", &MainMenuScript::OnPlayButtonClicked)
-            .Add("OnRivalButtonClicked", &MainMenuScript::OnRivalButtonClicked)
-            .Add("OnVersusButtonClicked", &MainMenuScript::OnVersusButtonClicked)
-            // A scene passes the switch's face as 1 (on) or 0 (off).
-            .Add("OnSoundButtonClicked", &MainMenuScript::OnSoundButtonFace);
+    static const OperationTable table = OperationTable()
+                                            .Add("OnModesButtonClicked", &MainMenuScript::OnModesButtonClicked)
+                                            .Add("OnStediumButtonClicked", &MainMenuScript::OnStediumButtonClicked)
+                                            .Add("OnBallsButtonClicked", &MainMenuScript::OnBallsButtonClicked)
+                                            .Add("OnBackButtonClicked", &MainMenuScript::OnBackButtonClicked)
+                                            .Add("OnSettingsButtonClicked", &MainMenuScript::OnSettingsButtonClicked)
+                                            .Add("OnPlayButtonClicked", &MainMenuScript::OnPlayButtonClicked)
+                                            .Add("OnRivalButtonClicked", &MainMenuScript::OnRivalButtonClicked)
+                                            .Add("OnVersusButtonClicked", &MainMenuScript::OnVersusButtonClicked)
+                                            // A scene passes the switch's face as 1 (on) or 0 (off).
+                                            .Add("OnSoundButtonClicked", &MainMenuScript::OnSoundButtonFace);
     return table;
 }
 

@@ -16,7 +16,7 @@ public:
     Ref<GameObject> mainButtonPanel, modesButtonPanel, stediumPanel, ballsPanel;
     Ref<GameObject> soundOn, soundOff;
     Ref<GameObject> settingsPanel;  // the settings page
-    Ref<Label> rivalLabel;  // the rival switch's face: on or off
+    Ref<Label> rivalLabel;          // the rival switch's face: on or off
 
     void Awake() override;
     void OnModesButtonClicked();

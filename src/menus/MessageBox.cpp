@@ -32,8 +32,7 @@ MessageBox::State& MessageBox::S() {
 MessageBox* MessageBox::instance() { return S().instance.Get(); }
 
 const OperationTable& MessageBox::Operations() const {
-    static const OperationTable table =
-        OperationTable().Add("BtnOk", &MessageBox::BtnOk).Add("BtnCancel", &MessageBox::BtnCancel);
+    static const OperationTable table = OperationTable().Add("BtnOk", &MessageBox::BtnOk).Add("BtnCancel", &MessageBox::BtnCancel);
     return table;
 }
 
@@ -193,7 +192,9 @@ MessageBox::CallbackId MessageBox::AddCancel(Callback callback) {
     return id;
 }
 
-void MessageBox::RemoveOk(CallbackId id) { std::erase_if(S().messageOk, [id](const Entry& e) { return e.id == id; }); }
+void MessageBox::RemoveOk(CallbackId id) {
+    std::erase_if(S().messageOk, [id](const Entry& e) { return e.id == id; });
+}
 
 void MessageBox::RemoveCancel(CallbackId id) {
     std::erase_if(S().messageCancel, [id](const Entry& e) { return e.id == id; });

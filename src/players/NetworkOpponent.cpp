@@ -9,8 +9,7 @@ namespace {
 constexpr std::uint32_t kMeetingWaitMs = 10;
 }  // namespace
 
-NetworkOpponent::NetworkOpponent(Role role, std::unique_ptr<net::Link> link, std::uint8_t mode, std::uint32_t seed,
-                                 std::uint16_t version)
+NetworkOpponent::NetworkOpponent(Role role, std::unique_ptr<net::Link> link, std::uint8_t mode, std::uint32_t seed, std::uint16_t version)
     : role_(role), link_(std::move(link)), mode_(mode), seed_(seed), version_(version) {
     // A match played again after the first has no link left: there is nobody to play.
     if (!link_) {

@@ -135,18 +135,18 @@ void SoundManager::SetPitch(const std::string& sound, float newPitch) {
 
 const OperationTable& SoundManager::Operations() const {
     static const OperationTable table = OperationTable()
-        .Add("DelayedPlay", &SoundManager::DelayedPlay)
-        .Add("StopSound", &SoundManager::StopSound)
-        .Add("PlayAmbiance", &SoundManager::PlayAmbiance)
-        .Add("StopAmbiance", &SoundManager::StopAmbiance)
-        .Add("PlayMusic", &SoundManager::PlayMusic)
-        .Add("StopMusic", &SoundManager::StopMusic)
-        .Add("PlayStarsSound", &SoundManager::PlayStarsSound)
-        .Add("StopStarsSound", &SoundManager::StopStarsSound)
-        .Add("PlayFireSound", &SoundManager::PlayFireSound)
-        .Add("StopFireSound", &SoundManager::StopFireSound)
-        .Add("StopAll", &SoundManager::StopAll)
-        .Add("Pitch", &SoundManager::Pitch);
+                                            .Add("DelayedPlay", &SoundManager::DelayedPlay)
+                                            .Add("StopSound", &SoundManager::StopSound)
+                                            .Add("PlayAmbiance", &SoundManager::PlayAmbiance)
+                                            .Add("StopAmbiance", &SoundManager::StopAmbiance)
+                                            .Add("PlayMusic", &SoundManager::PlayMusic)
+                                            .Add("StopMusic", &SoundManager::StopMusic)
+                                            .Add("PlayStarsSound", &SoundManager::PlayStarsSound)
+                                            .Add("StopStarsSound", &SoundManager::StopStarsSound)
+                                            .Add("PlayFireSound", &SoundManager::PlayFireSound)
+                                            .Add("StopFireSound", &SoundManager::StopFireSound)
+                                            .Add("StopAll", &SoundManager::StopAll)
+                                            .Add("Pitch", &SoundManager::Pitch);
     return table;
 }
 

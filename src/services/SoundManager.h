@@ -18,15 +18,15 @@ namespace hf {
 
 class SoundManager : public BehaviourOf<SoundManager> {
 public:
-    float soundsVolume = 1;  // effect volume, 0 to 1; scenes copy the stored "SoundEffect" into it
-    float pitch = 1;         // kept for the scenes; no operation reads it
+    float soundsVolume = 1;    // effect volume, 0 to 1; scenes copy the stored "SoundEffect" into it
+    float pitch = 1;           // kept for the scenes; no operation reads it
     float ambianceVolume = 1;  // the crowd loop's own level on top of the effect volume, 0 to 1
 
-    Ref<AudioSource> fireSound;         // loop while the ball is on fire
-    Ref<AudioSource> ambiance;          // crowd loop
-    Ref<AudioSource> stars;             // stars loop
-    Ref<AudioSource> basketSound;       // basket effect
-    Ref<AudioSource> basketChainSound;  // the net
+    Ref<AudioSource> fireSound;              // loop while the ball is on fire
+    Ref<AudioSource> ambiance;               // crowd loop
+    Ref<AudioSource> stars;                  // stars loop
+    Ref<AudioSource> basketSound;            // basket effect
+    Ref<AudioSource> basketChainSound;       // the net
     std::shared_ptr<AudioClip> delayedClip;  // what DelayedPlay plays
 
     // The last music request (nothing plays music; the requests are kept for whoever wants them).

@@ -51,8 +51,10 @@ std::string DecodedPrefsJson(const std::vector<StoredEntry>& entries) {
         if (text && IsPrintableAscii(key)) {
             const std::string name = utf::ToUtf8(key);
             const std::string quoted = json_text::Quote(std::string_view(name));
-            if (auto value = DecodedValueJson(PrefKey::TypeOf(name).value_or(PrefType::Text), *text)) decoded[quoted] = *value;
-            else undecodable[quoted] = json_text::Quote(std::string_view(*text));
+            if (auto value = DecodedValueJson(PrefKey::TypeOf(name).value_or(PrefType::Text), *text))
+                decoded[quoted] = *value;
+            else
+                undecodable[quoted] = json_text::Quote(std::string_view(*text));
         } else {
             legacy[json_text::Quote(std::u16string_view(entry.key))] = prefs::StoredValueJson(entry.value);
         }

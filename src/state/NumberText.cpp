@@ -28,8 +28,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-template <class Int>
-std::optional<Int> ParseInteger(std::string_view text) {
+template <class Int> std::optional<Int> ParseInteger(std::string_view text) {
     text = Trim(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
@@ -92,8 +91,10 @@ std::string FormatFloat(float value) {
         out += (e.size() < 2 ? "0" : "") + e;
     } else if (exponent >= 0) {
         const auto whole = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= whole) out += digits + std::string(whole - digits.size(), '0');
-        else out += digits.substr(0, whole) + "." + digits.substr(whole);
+        if (digits.size() <= whole)
+            out += digits + std::string(whole - digits.size(), '0');
+        else
+            out += digits.substr(0, whole) + "." + digits.substr(whole);
     } else {
         out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
     }
@@ -110,7 +111,8 @@ std::optional<float> ParseFloat(std::string_view text) {
         if (text.front() == '-') normal += '-';
         text.remove_prefix(1);
     }
-    if (EqualsIgnoringCase(text, "Infinity")) return normal.empty() ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    if (EqualsIgnoringCase(text, "Infinity"))
+        return normal.empty() ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
     if (EqualsIgnoringCase(text, "NaN") && normal.empty()) return std::numeric_limits<float>::quiet_NaN();
     // At most 7 plain digits: a whole number that a float holds exactly, as the converter would give it.
     if (!text.empty() && text.size() <= 7 && std::all_of(text.begin(), text.end(), IsDigit)) {
@@ -123,9 +125,12 @@ std::optional<float> ParseFloat(std::string_view text) {
     std::size_t i = 0;
     int mantissaDigits = 0;
     for (; i < text.size(); ++i) {
-        if (IsDigit(text[i])) normal += text[i], ++mantissaDigits;
-        else if (text[i] == ',' && mantissaDigits > 0) continue;  // a group separator, after a digit
-        else break;
+        if (IsDigit(text[i]))
+            normal += text[i], ++mantissaDigits;
+        else if (text[i] == ',' && mantissaDigits > 0)
+            continue;  // a group separator, after a digit
+        else
+            break;
     }
     if (i < text.size() && text[i] == '.') {
         normal += '.';

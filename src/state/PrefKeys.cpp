@@ -35,11 +35,30 @@ std::string PrefKey::TutorialStepDuration(std::int32_t step) {
 std::optional<PrefType> PrefKey::TypeOf(std::string_view key) {
     static constexpr std::array kFloats{SoundEffect, TournamentELevel, AmbianceVolume};
     static constexpr std::array kTexts{ViewMode, TutorialStartTimeStamp, TutorialEndTimeStamp, Language};
-    static constexpr std::array kInts{Run, Difficulty, Quality, Orientation, Trail, Arena, Ball, Tutorial,
-                                      TutorialLastCompletedStep, CleanBasket, ScoredBasket, TournamentLevel,
-                                      TournamentScore, TournamentEnergy, TournamentCount, Fullscreen,
-                                      WindowWidth, WindowHeight, WindowX, WindowY, LeftHanded, ColourBlind,
-                                      AimGuide, Adverts};
+    static constexpr std::array kInts{Run,
+                                      Difficulty,
+                                      Quality,
+                                      Orientation,
+                                      Trail,
+                                      Arena,
+                                      Ball,
+                                      Tutorial,
+                                      TutorialLastCompletedStep,
+                                      CleanBasket,
+                                      ScoredBasket,
+                                      TournamentLevel,
+                                      TournamentScore,
+                                      TournamentEnergy,
+                                      TournamentCount,
+                                      Fullscreen,
+                                      WindowWidth,
+                                      WindowHeight,
+                                      WindowX,
+                                      WindowY,
+                                      LeftHanded,
+                                      ColourBlind,
+                                      AimGuide,
+                                      Adverts};
     for (auto k : kFloats)
         if (key == k) return PrefType::Float;
     for (auto k : kTexts)

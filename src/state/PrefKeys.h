@@ -13,21 +13,21 @@ namespace hf {
 
 struct PrefKey {
     //                                                                 type   default  meaning
-    static constexpr std::string_view Run = "Run";                     // int   0      application runs; +1 once per run
-    static constexpr std::string_view Difficulty = "Difficulty";       // int   0      copied to Setting::currentDifficulty
-    static constexpr std::string_view Quality = "Quality";             // int   1      engine quality level
-    static constexpr std::string_view Orientation = "Orientation";     // int   0      1 forces portrait menus, landscape game
-    static constexpr std::string_view SoundEffect = "SoundEffect";     // float 0.75   effect volume; 0.75 on, 0 off
-    static constexpr std::string_view Trail = "Trail";                 // int   1      1 enables the swipe trail
-    static constexpr std::string_view ViewMode = "ViewMode";           // text  -      camera view, "in" (near) or "out" (far)
-    static constexpr std::string_view Arena = "Arena";                 // int   0      index of the selected arena
-    static constexpr std::string_view Ball = "Ball";                   // int   0      index of the selected ball
-    static constexpr std::string_view Tutorial = "Tutorial";           // int   0      0 = the tutorial is still to be played
-    static constexpr std::string_view TutorialStartTimeStamp = "TutorialStartTimeStamp";  // text  ms since 1970 UTC, decimal
-    static constexpr std::string_view TutorialEndTimeStamp = "TutorialEndTimeStamp";      // text  the same form
+    static constexpr std::string_view Run = "Run";                  // int   0      application runs; +1 once per run
+    static constexpr std::string_view Difficulty = "Difficulty";    // int   0      copied to Setting::currentDifficulty
+    static constexpr std::string_view Quality = "Quality";          // int   1      engine quality level
+    static constexpr std::string_view Orientation = "Orientation";  // int   0      1 forces portrait menus, landscape game
+    static constexpr std::string_view SoundEffect = "SoundEffect";  // float 0.75   effect volume; 0.75 on, 0 off
+    static constexpr std::string_view Trail = "Trail";              // int   1      1 enables the swipe trail
+    static constexpr std::string_view ViewMode = "ViewMode";        // text  -      camera view, "in" (near) or "out" (far)
+    static constexpr std::string_view Arena = "Arena";              // int   0      index of the selected arena
+    static constexpr std::string_view Ball = "Ball";                // int   0      index of the selected ball
+    static constexpr std::string_view Tutorial = "Tutorial";        // int   0      0 = the tutorial is still to be played
+    static constexpr std::string_view TutorialStartTimeStamp = "TutorialStartTimeStamp";        // text  ms since 1970 UTC, decimal
+    static constexpr std::string_view TutorialEndTimeStamp = "TutorialEndTimeStamp";            // text  the same form
     static constexpr std::string_view TutorialLastCompletedStep = "TutorialLastCompletedStep";  // int  last step passed
-    static constexpr std::string_view CleanBasket = "Clean_Basket";    // int   0      all-time clean baskets
-    static constexpr std::string_view ScoredBasket = "Scored_Basket";  // int   0      all-time scored baskets
+    static constexpr std::string_view CleanBasket = "Clean_Basket";                             // int   0      all-time clean baskets
+    static constexpr std::string_view ScoredBasket = "Scored_Basket";                           // int   0      all-time scored baskets
     static constexpr std::string_view TournamentLevel = "TournamentLevel";    // int   0  level of the last checkpoint; 0 none
     static constexpr std::string_view TournamentScore = "TournamentScore";    // int   0  score at that checkpoint
     static constexpr std::string_view TournamentEnergy = "TournamentEnergy";  // int   0  energy level at that checkpoint
@@ -57,8 +57,8 @@ struct PrefKey {
     static std::string Item(std::string_view prefix, std::int32_t id, std::string_view suffix);
 
     // Per-mode keys: the mode's name and a suffix ("Arcade_HighScore"). Both int.
-    static constexpr std::string_view HighScoreSuffix = "_HighScore";  // default 0: best score of the mode
-    static constexpr std::string_view PlayedSuffix = "_Played";        // 1 once a match ended above 0
+    static constexpr std::string_view HighScoreSuffix = "_HighScore";                  // default 0: best score of the mode
+    static constexpr std::string_view PlayedSuffix = "_Played";                        // 1 once a match ended above 0
     static constexpr std::string_view AimGuideHighScoreSuffix = "_AimGuideHighScore";  // default 0: best with the aim guide on
     static std::string HighScore(GameModes mode);
     // The best score a match keeps: its own with the aim guide on, so that guided scores stand apart.

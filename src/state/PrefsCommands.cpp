@@ -67,8 +67,10 @@ int Reset(const Options& o) {
     auto opened = prefs::OpenInFolder(folder);
     if (!opened.store) return Fail("--reset-progress: " + opened.error);
     opened.store->DeleteAll();
-    if (movedTo) std::printf("hoopfire: progress reset; the old store is kept as \"%s\"\n", movedTo->c_str());
-    else std::printf("hoopfire: progress reset (there was no store in \"%s\")\n", folder.c_str());
+    if (movedTo)
+        std::printf("hoopfire: progress reset; the old store is kept as \"%s\"\n", movedTo->c_str());
+    else
+        std::printf("hoopfire: progress reset (there was no store in \"%s\")\n", folder.c_str());
     return 0;
 }
 

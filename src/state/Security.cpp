@@ -19,8 +19,7 @@ std::optional<std::string> DecodedText(std::string_view sec) {
 
 // A number's codec text is short: it decodes on the stack, and when its bytes are plain ASCII they
 // need no UTF-8 repair. Longer texts, and any other bytes, go the general way.
-template <class T>
-std::optional<T> ParsedNumber(std::string_view sec, std::optional<T> (*parse)(std::string_view)) {
+template <class T> std::optional<T> ParsedNumber(std::string_view sec, std::optional<T> (*parse)(std::string_view)) {
     char bytes[48];
     if (sec.size() / 4 * 3 <= sizeof bytes) {
         const auto count = base64::DecodeInto(sec, bytes);
@@ -32,8 +31,7 @@ std::optional<T> ParsedNumber(std::string_view sec, std::optional<T> (*parse)(st
     return text ? parse(*text) : std::nullopt;
 }
 
-template <class T>
-T OrThrow(std::optional<T> value, std::string_view sec, const char* kind) {
+template <class T> T OrThrow(std::optional<T> value, std::string_view sec, const char* kind) {
     if (!value) throw DecodeError(fmt::format("\"{}\" is not an encoded {}", sec.substr(0, 64), kind));
     return std::move(*value);
 }

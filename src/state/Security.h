@@ -66,7 +66,7 @@ public:
 
     // Loose conversions of a value that may be absent.
     static std::string getString(const DynamicValue& val);
-    static std::int32_t getInt(const DynamicValue& val);    // absent or empty text → 0; else parsed (DecodeError)
+    static std::int32_t getInt(const DynamicValue& val);  // absent or empty text → 0; else parsed (DecodeError)
     static std::int64_t getLong(const DynamicValue& val);
     static float getFloat(const DynamicValue& val);
     static bool getBool(const DynamicValue& val);           // absent → false; not a boolean → TypeError

@@ -18,8 +18,7 @@ std::string TextForm(const nlohmann::json& v) {
     return v.dump();
 }
 
-template <class T>
-T Parsed(const DynamicValue& val, std::optional<T> (*parse)(std::string_view), const char* kind) {
+template <class T> T Parsed(const DynamicValue& val, std::optional<T> (*parse)(std::string_view), const char* kind) {
     if (Absent(val)) return T{};
     const std::string text = TextForm(*val);
     if (text.empty()) return T{};

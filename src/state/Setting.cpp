@@ -28,7 +28,8 @@ void Setting::Init() {
     SetQuality(PlayerSettings::ReadQuality());
 }
 
-Setting::Catalogue Setting::MakeCatalogue(std::string_view prefix, std::int32_t count, std::string_view texture, std::int32_t firstTexture) {
+Setting::Catalogue Setting::MakeCatalogue(std::string_view prefix, std::int32_t count, std::string_view texture,
+                                          std::int32_t firstTexture) {
     auto list = std::make_shared<std::vector<StoreItem>>();
     list->reserve(static_cast<std::size_t>(count));
     for (std::int32_t n = 0; n < count; ++n) {

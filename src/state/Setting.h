@@ -23,22 +23,22 @@ public:
     static constexpr std::int32_t kBallCount = 22;
 
     //                                                          meaning
-    static inline MenuPages currentPage = MenuPages::None;     // menu page; every Init sets Home
-    static inline GameModes currentMode = GameModes::None;     // mode of the match being played or about to start
-    static inline std::int32_t currentDifficulty = 0;          // 1 hides the power meter during play
-    static inline bool multiMode = false;                      // a versus game is running (nothing sets it)
-    static inline Catalogue storeArena;                        // arena catalogue, index = id; absent before Init
-    static inline Catalogue storeBall;                         // ball catalogue, index = id; absent before Init
-    static inline std::int32_t currentArena = 0;               // index of the selected arena
-    static inline std::int32_t currentBall = 0;                // index of the selected ball
-    static inline GameBonus currentBonus = GameBonus::None;    // bonus carried by the current bonus ball
-    static inline bool isInit = false;                         // the once-per-run part of Init has run
-    static inline bool gamePaused = false;                     // the match is paused
-    static inline bool gameEnded = false;                      // the match (or tournament level) has ended
-    static inline std::int32_t basketCounter = 0;              // streak counter of the scoring rules
-    static inline std::int32_t fireCounter = 0;                // second streak counter of the scoring rules
-    static inline std::int32_t fireMode = 0;                   // the player's fire mode
-    static inline float levelCounter = 0;                      // fill of the level bar
+    static inline MenuPages currentPage = MenuPages::None;   // menu page; every Init sets Home
+    static inline GameModes currentMode = GameModes::None;   // mode of the match being played or about to start
+    static inline std::int32_t currentDifficulty = 0;        // 1 hides the power meter during play
+    static inline bool multiMode = false;                    // a versus game is running (nothing sets it)
+    static inline Catalogue storeArena;                      // arena catalogue, index = id; absent before Init
+    static inline Catalogue storeBall;                       // ball catalogue, index = id; absent before Init
+    static inline std::int32_t currentArena = 0;             // index of the selected arena
+    static inline std::int32_t currentBall = 0;              // index of the selected ball
+    static inline GameBonus currentBonus = GameBonus::None;  // bonus carried by the current bonus ball
+    static inline bool isInit = false;                       // the once-per-run part of Init has run
+    static inline bool gamePaused = false;                   // the match is paused
+    static inline bool gameEnded = false;                    // the match (or tournament level) has ended
+    static inline std::int32_t basketCounter = 0;            // streak counter of the scoring rules
+    static inline std::int32_t fireCounter = 0;              // second streak counter of the scoring rules
+    static inline std::int32_t fireMode = 0;                 // the player's fire mode
+    static inline float levelCounter = 0;                    // fill of the level bar
 
     // Every entry scene calls it first: sets the page, rebuilds the catalogue and, once per run,
     // counts the run and reads the difficulty and the quality.

@@ -25,13 +25,13 @@ std::string Shown(float v) { return fmt::format("{}", v); }
 std::string Shown(const std::string& v) { return fmt::format("\"{}\"", v); }
 
 // Reading: the scrambled entry, else a legacy entry (moved to the scrambled form), else the default.
-template <class T, class Decode, class Write>
-T Read(std::string_view key, T def, Decode decode, Write write) {
+template <class T, class Decode, class Write> T Read(std::string_view key, T def, Decode decode, Write write) {
     PrefStore& store = Prefs::Store();
     if (auto stored = store.Get(UserPrefs::secKey(key))) {
         if (const auto* text = std::get_if<std::string>(&*stored))
             if (std::optional<T> value = decode(*text)) return std::move(*value);
-        Log::Warning("preference \"{}\" does not read as {}; using {} and leaving the stored value as it is", key, KindName<T>(), Shown(def));
+        Log::Warning("preference \"{}\" does not read as {}; using {} and leaving the stored value as it is", key, KindName<T>(),
+                     Shown(def));
         return def;
     }
     const std::u16string plain = utf::ToUtf16(key);
@@ -100,17 +100,20 @@ namespace {
 template <class Change> void ChangeInt(std::string_view key, Change change) {
     // An old plain entry moves to the scrambled key first, as any read would move it.
     if (!UserPrefs::HasKey(key)) UserPrefs::GetInt(key, 0);
-    Prefs::Store().Update(UserPrefs::secKey(key),
-                          [name = std::string(key), change = std::move(change)](const std::optional<PrefValue>& stored) -> std::optional<PrefValue> {
-                              std::int32_t current = 0;
-                              if (stored) {
-                                  const auto* text = std::get_if<std::string>(&*stored);
-                                  if (auto decoded = text ? Security::tryUnSecInt(*text) : std::nullopt) current = *decoded;
-                                  else Log::Warning("preference \"{}\" does not read as an integer; counting it as 0", name);
-                              }
-                              if (auto changed = change(current)) return PrefValue{Security::secInt(*changed)};
-                              return std::nullopt;
-                          });
+    Prefs::Store().Update(
+        UserPrefs::secKey(key),
+        [name = std::string(key), change = std::move(change)](const std::optional<PrefValue>& stored) -> std::optional<PrefValue> {
+            std::int32_t current = 0;
+            if (stored) {
+                const auto* text = std::get_if<std::string>(&*stored);
+                if (auto decoded = text ? Security::tryUnSecInt(*text) : std::nullopt)
+                    current = *decoded;
+                else
+                    Log::Warning("preference \"{}\" does not read as an integer; counting it as 0", name);
+            }
+            if (auto changed = change(current)) return PrefValue{Security::secInt(*changed)};
+            return std::nullopt;
+        });
 }
 }  // namespace
 
@@ -135,8 +138,10 @@ bool UserPrefs::KeepLargerInt(std::string_view key, std::int32_t val) {
 void UserPrefs::DeleteKey(std::string_view key) {
     PrefStore& store = Prefs::Store();
     const std::u16string scrambled = secKey(key);
-    if (store.HasKey(scrambled)) store.DeleteKey(scrambled);
-    else store.DeleteKey(utf::ToUtf16(key));
+    if (store.HasKey(scrambled))
+        store.DeleteKey(scrambled);
+    else
+        store.DeleteKey(utf::ToUtf16(key));
 }
 
 void UserPrefs::DeleteAll() { Prefs::Store().DeleteAll(); }

@@ -24,11 +24,11 @@ public:
     // A read, a change and a write of one integer as one transaction of the store, so that two
     // copies of the game on one folder never lose each other's counts nor lower each other's best.
     // A value that does not decode counts as 0 (with the warning a read gives), as GetInt reads it.
-    static void AddInt(std::string_view key, std::int32_t delta);        // wraps rather than overflows
-    static bool KeepLargerInt(std::string_view key, std::int32_t val);   // true when `val` became the stored value
-    static void DeleteKey(std::string_view key);  // the scrambled entry if there is one, else the legacy one
+    static void AddInt(std::string_view key, std::int32_t delta);       // wraps rather than overflows
+    static bool KeepLargerInt(std::string_view key, std::int32_t val);  // true when `val` became the stored value
+    static void DeleteKey(std::string_view key);                        // the scrambled entry if there is one, else the legacy one
     static void DeleteAll();
-    static bool HasKey(std::string_view key);     // the scrambled entry only; legacy entries do not count
+    static bool HasKey(std::string_view key);  // the scrambled entry only; legacy entries do not count
 
     // The per-character additive scramble, and its inverse (exact for codes 1 to 255).
     static std::u16string secKey(std::string_view key);

@@ -12,7 +12,8 @@ namespace hf::test {
 namespace {
 
 std::string Configure(const std::string& source, const std::string& build, const std::string& key, int& status) {
-    const std::string command = "cmake -S '" + source + "' -B '" + build + "' -DHOOPFIRE_TESTS=OFF '-DHOOPFIRE_ADS_APP_KEY=" + key + "' 2>&1";
+    const std::string command = "cmake -S '" + source + "' -B '" + build + "' -DHOOPFIRE_TESTS=OFF '-DHOOPFIRE_ADS_APP_KEY=" + key +
+                                "' 2>&1";
     std::string out;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return out;

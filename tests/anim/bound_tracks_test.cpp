@@ -23,8 +23,7 @@ TEST(Clip, EvaluatingFromTheLastKeyFoundGivesTheValueOfASearch) {
     for (int i = 0; i < 3; ++i) {
         // Uneven stretches, two keys at the same time (a jump), values on every component.
         const float times[] = {0, 0.1f, 0.35f, 0.35f, 0.9f, 1.4f, 2};
-        for (int k = 0; k < 7; ++k)
-            clip.Key("", names[i], times[k], {k * 1.5f - i, -k * 0.25f, k % 2 ? 3.0f : -2.0f, 0.5f * k}, kinds[i]);
+        for (int k = 0; k < 7; ++k) clip.Key("", names[i], times[k], {k * 1.5f - i, -k * 0.25f, k % 2 ? 3.0f : -2.0f, 0.5f * k}, kinds[i]);
     }
     // Forward by frames, backward, jumps both ways, and times outside the keys.
     std::vector<float> times;
@@ -72,10 +71,20 @@ TEST_F(BoundTracksTest, AHeldPoseIsWrittenAgainOnceTheGameHasMovedTheObject) {
         void (*disturb)(Transform&);
     };
     const Case cases[] = {
-        {"position", [](Transform& x) { x.SetLocalPosition({-5, 0, 0}); }},
-        {"rotation", [](Transform& x) { x.SetLocalEulerAngles({0, 90, 0}); }},
-        {"scale", [](Transform& x) { x.SetLocalScale({0.5f, 0.5f, 0.5f}); }},
-        {"all three", [](Transform& x) {
+        {"position",
+         [](Transform& x) {
+             x.SetLocalPosition({-5, 0, 0});
+         }},
+        {"rotation",
+         [](Transform& x) {
+             x.SetLocalEulerAngles({0, 90, 0});
+         }},
+        {"scale",
+         [](Transform& x) {
+             x.SetLocalScale({0.5f, 0.5f, 0.5f});
+         }},
+        {"all three",
+         [](Transform& x) {
              x.SetLocalPosition({0, 0, 0});
              x.SetLocalRotation(Quat(1, 0, 0, 0));
              x.SetLocalScale({1, 1, 1});
@@ -160,11 +169,17 @@ TEST_F(BoundTracksTest, APropertyRegisteredWhileAClipPlaysIsDrivenFromThen) {
     Step(2);
     EXPECT_EQ(seen, -1) << "no such property yet: the track does nothing";
     AnimatedProperties::Register({"test_glow", 1, false, [](GameObject&, const PropertyValue& v) { seen = v[0]; },
-                                  [](GameObject&, PropertyValue& v) { v = {seen, 0, 0, 0}; return true; }});
+                                  [](GameObject&, PropertyValue& v) {
+                                      v = {seen, 0, 0, 0};
+                                      return true;
+                                  }});
     Step();
     EXPECT_NEAR(seen, 3, 1e-4);
     AnimatedProperties::Register({"test_glow", 1, false, [](GameObject&, const PropertyValue& v) { seen = -v[0]; },
-                                  [](GameObject&, PropertyValue& v) { v = {-seen, 0, 0, 0}; return true; }});
+                                  [](GameObject&, PropertyValue& v) {
+                                      v = {-seen, 0, 0, 0};
+                                      return true;
+                                  }});
     Step();
     EXPECT_NEAR(seen, -4, 1e-4) << "a property registered again over one that is bound is used from then on";
 }
@@ -183,7 +198,10 @@ TEST_F(BoundTracksTest, ASetterThatChangesThePlayerWhileItWritesLeavesTheRestOfT
                                       player->AddClip(std::make_shared<AnimationClip>("extra"));
                                       player->Sample();
                                   },
-                                  [](GameObject&, PropertyValue& v) { v = {}; return true; }});
+                                  [](GameObject&, PropertyValue& v) {
+                                      v = {};
+                                      return true;
+                                  }});
     auto clip = std::make_shared<AnimationClip>("move", WrapMode::Loop);
     clip->Key("", "test_reenter", 0, {1}, Interpolation::Step);
     clip->Key("Child", "position", 0, {0, 0, 0}).Key("Child", "position", 1, {10, 0, 0});

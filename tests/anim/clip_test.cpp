@@ -30,7 +30,9 @@ TEST(Clip, TracksInterpolateBetweenKeys) {
     AnimationClip clip("c");
     clip.Key("", "position", 0, {0, 10, 0}).Key("", "position", 1, {10, 10, 0}).Key("", "position", 3, {10, 30, 0});
     clip.Key("", "active", 0, {1}, Interpolation::Step).Key("", "active", 2, {0}, Interpolation::Step);
-    clip.Key("", "scale", 0, {0}, Interpolation::Smooth).Key("", "scale", 1, {1}, Interpolation::Smooth).Key("", "scale", 2, {0}, Interpolation::Smooth);
+    clip.Key("", "scale", 0, {0}, Interpolation::Smooth)
+        .Key("", "scale", 1, {1}, Interpolation::Smooth)
+        .Key("", "scale", 2, {0}, Interpolation::Smooth);
     const AnimationTrack& pos = clip.tracks()[0];
     const AnimationTrack& active = clip.tracks()[1];
     const AnimationTrack& smooth = clip.tracks()[2];
@@ -38,14 +40,11 @@ TEST(Clip, TracksInterpolateBetweenKeys) {
         float t, x, y, active, smooth;
     };
     const Case cases[] = {
-        {-1, 0, 10, 1, 0},      // before the first key: the first value
-        {0, 0, 10, 1, 0},
-        {0.25f, 2.5f, 10, 1, 0.15625f},
+        {-1, 0, 10, 1, 0},  // before the first key: the first value
+        {0, 0, 10, 1, 0},       {0.25f, 2.5f, 10, 1, 0.15625f},
         {0.5f, 5, 10, 1, 0.5f},  // flat ends, so the middle is a half
-        {1, 10, 10, 1, 1},
-        {2, 10, 20, 0, 0},
-        {2.5f, 10, 25, 0, 0},
-        {9, 10, 30, 0, 0},       // after the last: the last value
+        {1, 10, 10, 1, 1},      {2, 10, 20, 0, 0},
+        {2.5f, 10, 25, 0, 0},   {9, 10, 30, 0, 0},  // after the last: the last value
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(pos.Evaluate(c.t)[0], c.x, 1e-5) << c.t;
@@ -85,8 +84,10 @@ TEST(Clip, AStretchGivesTheCurveOfItsKeysToTheBit) {
             const PropertyValue got = clip.tracks()[track].Evaluate(t, hint);
             for (int c = 0; c < 4; ++c) {
                 float want;
-                if (t <= keys.front().time) want = keys.front().value[c];
-                else if (t >= keys.back().time) want = keys.back().value[c];
+                if (t <= keys.front().time)
+                    want = keys.front().value[c];
+                else if (t >= keys.back().time)
+                    want = keys.back().value[c];
                 else {
                     const Keyframe &a = keys[next - 1], &b = keys[next];
                     const float span = b.time - a.time, u = (t - a.time) / span;
@@ -110,11 +111,12 @@ TEST(Clip, WrapModes) {
         float time, want;
     };
     const Case cases[] = {
-        {WrapMode::Once, 2.5f, 2},      {WrapMode::Once, -1, 0},       {WrapMode::ClampForever, 7, 2},
-        {WrapMode::Loop, 2.5f, 0.5f},   {WrapMode::Loop, 4, 0},        {WrapMode::Loop, -0.5f, 1.5f},
+        {WrapMode::Once, 2.5f, 2},        {WrapMode::Once, -1, 0},          {WrapMode::ClampForever, 7, 2},
+        {WrapMode::Loop, 2.5f, 0.5f},     {WrapMode::Loop, 4, 0},           {WrapMode::Loop, -0.5f, 1.5f},
         {WrapMode::PingPong, 2.5f, 1.5f}, {WrapMode::PingPong, 4.5f, 0.5f}, {WrapMode::PingPong, 1, 1},
     };
-    for (const auto& c : cases) EXPECT_FLOAT_EQ(AnimationClip::WrapTime(c.mode, c.time, 2), c.want) << static_cast<int>(c.mode) << " " << c.time;
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(AnimationClip::WrapTime(c.mode, c.time, 2), c.want) << static_cast<int>(c.mode) << " " << c.time;
 }
 
 class PlayerTest : public ::testing::Test {
@@ -148,7 +150,7 @@ TEST_F(PlayerTest, ARestingPlayerWakesForAStateEnabledThroughItsHandle) {
     Rig r;
     r.anim->AddClip(Slide("move", 0, 10, 1));
     AnimationState* kept = r.anim->State("move");  // handed out long before it is used
-    Step(15);  // played to its end, then frames with nothing to do
+    Step(15);                                      // played to its end, then frames with nothing to do
     ASSERT_FALSE(r.anim->isPlaying());
     r.child->transform().SetLocalPosition({-3, 0, 0});
     Step(2);

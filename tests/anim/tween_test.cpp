@@ -24,7 +24,7 @@ TEST(Easing, EveryCurveRunsFromZeroToOne) {
         float t, want;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},  {Ease::InQuad, 0.5f, 0.25f},   {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::Linear, 0.3f, 0.3f},    {Ease::InQuad, 0.5f, 0.25f},   {Ease::OutQuad, 0.5f, 0.75f},
         {Ease::InOutQuad, 0.5f, 0.5f}, {Ease::InCubic, 0.5f, 0.125f}, {Ease::OutBounce, 1 / 2.75f, 1},
     };
     for (const auto& c : cases) EXPECT_NEAR(Evaluate(c.e, c.t), c.want, 1e-5) << static_cast<int>(c.e);

@@ -70,9 +70,9 @@ inline std::vector<double> PowerSpectrum(const std::vector<float>& s, std::size_
 }
 
 struct SpectrumFacts {
-    double centroidHz = 0;   // where the power sits on average
-    double peakHz = 0;       // the strongest bin
-    double topShare = 0;     // share of the power in the strongest 1% of bins: near 1 rings, near 0 hisses
+    double centroidHz = 0;  // where the power sits on average
+    double peakHz = 0;      // the strongest bin
+    double topShare = 0;    // share of the power in the strongest 1% of bins: near 1 rings, near 0 hisses
 };
 
 inline SpectrumFacts Facts(const std::vector<double>& p, int rate) {

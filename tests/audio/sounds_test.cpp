@@ -22,9 +22,7 @@ constexpr int kRate = 44100;
 
 std::size_t At(double seconds) { return static_cast<std::size_t>(seconds * kRate); }
 double Level(const Samples& s, double from, double to) { return test::Rms(s, At(from), At(to)); }
-test::SpectrumFacts Spectrum(const Samples& s, double from = 0, std::size_t n = 16384) {
-    return test::ClipFacts(s, kRate, At(from), n);
-}
+test::SpectrumFacts Spectrum(const Samples& s, double from = 0, std::size_t n = 16384) { return test::ClipFacts(s, kRate, At(from), n); }
 // The loudest 50 ms of the clip and when it comes.
 std::pair<double, double> LoudestWindow(const Samples& s) {
     const auto env = test::Envelope(s, At(0.05));
@@ -108,7 +106,11 @@ const std::vector<SoundCase>& Cases() {
              EXPECT_GT(Spectrum(s).topShare, 0.9);
              EXPECT_LT(Spectrum(s, 0.0, 2048).peakHz, Spectrum(s, 0.19, 4096).peakHz) << "a rising arpeggio";
          }},
-        {names::kBonus, 1.1, [](const Samples& s) { EXPECT_GT(Spectrum(s).topShare, 0.9); EXPECT_GT(Spectrum(s).centroidHz, 1000); }},
+        {names::kBonus, 1.1,
+         [](const Samples& s) {
+             EXPECT_GT(Spectrum(s).topShare, 0.9);
+             EXPECT_GT(Spectrum(s).centroidHz, 1000);
+         }},
         {names::kClockTick, 0.12, [](const Samples& s) { Tone(s, 0, 1150); }},
         {names::kHorn, 1.7,
          [](const Samples& s) {
@@ -117,19 +119,33 @@ const std::vector<SoundCase>& Cases() {
              EXPECT_TRUE(std::abs(f.peakHz - 233) < 7 || std::abs(f.peakHz - 291) < 9) << f.peakHz;
              Sustained(s, 1.2);
          }},
-        {names::kWhistle, 0.7, [](const Samples& s) { Tone(s, 0.2, 2900); Sustained(s, 0.45); }},
+        {names::kWhistle, 0.7,
+         [](const Samples& s) {
+             Tone(s, 0.2, 2900);
+             Sustained(s, 0.45);
+         }},
         {names::kClick, 0.06, [](const Samples& s) { EXPECT_NEAR(Spectrum(s).peakHz, 1800, 60); }},
-        {names::kTada, 1.6, [](const Samples& s) { Tone(s, 0.0, 392); Sustained(s, 1.2); }},
+        {names::kTada, 1.6,
+         [](const Samples& s) {
+             Tone(s, 0.0, 392);
+             Sustained(s, 1.2);
+         }},
         {names::kBeep, 0.17, [](const Samples& s) { Tone(s, 0.02, 880); }},
-        {names::kAlert, 0.31, [](const Samples& s) { Tone(s, 0.0, 660); Tone(s, 0.15, 990); }},
-        {names::kWarning, 0.46, [](const Samples& s) { Tone(s, 0.0, 523); Tone(s, 0.23, 392); }},
+        {names::kAlert, 0.31,
+         [](const Samples& s) {
+             Tone(s, 0.0, 660);
+             Tone(s, 0.15, 990);
+         }},
+        {names::kWarning, 0.46,
+         [](const Samples& s) {
+             Tone(s, 0.0, 523);
+             Tone(s, 0.23, 392);
+         }},
     };
     return cases;
 }
 
-bool IsLoop(std::string_view path) {
-    return std::find(names::kLoops.begin(), names::kLoops.end(), path) != names::kLoops.end();
-}
+bool IsLoop(std::string_view path) { return std::find(names::kLoops.begin(), names::kLoops.end(), path) != names::kLoops.end(); }
 
 TEST(Sounds, EveryNameHasAMeasuredCase) {
     std::set<std::string_view> covered;
@@ -186,8 +202,8 @@ TEST(Sounds, AreTheSameEveryTime) {
 }
 
 std::uint32_t Le32(const std::string& b, std::size_t at) {
-    return std::uint32_t(std::uint8_t(b[at])) | std::uint32_t(std::uint8_t(b[at + 1])) << 8 |
-           std::uint32_t(std::uint8_t(b[at + 2])) << 16 | std::uint32_t(std::uint8_t(b[at + 3])) << 24;
+    return std::uint32_t(std::uint8_t(b[at])) | std::uint32_t(std::uint8_t(b[at + 1])) << 8 | std::uint32_t(std::uint8_t(b[at + 2])) << 16 |
+           std::uint32_t(std::uint8_t(b[at + 3])) << 24;
 }
 
 TEST(SoundExport, WritesEveryClipAsAWaveFile) {

@@ -86,8 +86,8 @@ TEST(Systems, EachIsCalledInTheOrderAddedForThePhasesItTakesPartIn) {
     Everything all;
     for (EngineSystem* s : std::initializer_list<EngineSystem*>{&input, &physics, &all}) fx.engine().AddSystem(s);
     // 1/60 s frames with 0.02 s steps: the second and third frames take one step each, and so on.
-    const std::vector<std::string> withStep = {"input.poll", "all.poll", "physics.step", "all.step", "physics.events",
-                                               "all.events", "all.render", "all.after"};
+    const std::vector<std::string> withStep = {"input.poll",     "all.poll",   "physics.step", "all.step",
+                                               "physics.events", "all.events", "all.render",   "all.after"};
     const std::vector<std::string> withoutStep = {"input.poll", "all.poll", "all.render", "all.after"};
     for (int frame = 1; frame <= 12; ++frame) {
         systemCalls.clear();

@@ -166,8 +166,8 @@ TEST_F(HooksTest, ACopyWakesOnceParentsFirstAndItsOwnWakeUpReachesTheRest) {
     // component still wakes once. The copy of b destroys the copy of a as it wakes: a is switched
     // off within the same wake-up, not left taking part until the end of the frame.
     GameObject* copy = Instantiate(*root);
-    EXPECT_EQ(journal, (std::vector<std::string>{"p.Awake", "p.OnEnable", "a.Awake", "a.OnEnable", "b.Awake",
-                                                 "b.OnEnable", "a.OnDisable"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"p.Awake", "p.OnEnable", "a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.OnDisable"}));
     EXPECT_TRUE(copy->FindChild("a")->isDestroyed());
     EXPECT_FALSE(a->isDestroyed());
     journal.clear();

@@ -26,11 +26,17 @@ TEST(Runs, HeadlessRunReportsFramesAndGameTime) {
 TEST(Runs, BadCommandLinesExitTwoWithOneLine) {
     test::TempDir data;
     const std::string file = (data.path() / "a-file").string();
-    { std::FILE* f = std::fopen(file.c_str(), "w"); std::fclose(f); }
-    const std::vector<std::vector<std::string>> cases = {
-        {"--frames", "-3"}, {"--frames", "ten"}, {"--headless", "--scene", "NoSuchScene"},
-        {"--headless", "--scene", "77"}, {"--headless", "--data-dir", file}, {"--no-such-flag"},
-        {"--headless", "--max-frames", "0"}};
+    {
+        std::FILE* f = std::fopen(file.c_str(), "w");
+        std::fclose(f);
+    }
+    const std::vector<std::vector<std::string>> cases = {{"--frames", "-3"},
+                                                         {"--frames", "ten"},
+                                                         {"--headless", "--scene", "NoSuchScene"},
+                                                         {"--headless", "--scene", "77"},
+                                                         {"--headless", "--data-dir", file},
+                                                         {"--no-such-flag"},
+                                                         {"--headless", "--max-frames", "0"}};
     for (const auto& args : cases) {
         const auto run = test::RunGame(args);
         EXPECT_EQ(run.exitCode, 2) << args[0] << " " << (args.size() > 1 ? args[1] : "");
@@ -57,7 +63,10 @@ TEST(Runs, HelpAndVersion) {
 }
 
 TEST(Runs, SameSeedGivesIdenticalReports) {
-    auto strip = [](nlohmann::json j) { j.erase("wallSeconds"); return j; };
+    auto strip = [](nlohmann::json j) {
+        j.erase("wallSeconds");
+        return j;
+    };
     test::TempDir d1, d2;
     const auto a = test::RunGame({"--headless", "--data-dir", d1.str(), "--frames", "900", "--seed", "9", "--report", "-"});
     const auto b = test::RunGame({"--headless", "--data-dir", d2.str(), "--frames", "900", "--seed", "9", "--report", "-"});
@@ -70,7 +79,8 @@ TEST(Runs, AWindowedRunSaysWhenItsFirstFrameWasPresented) {
     test::TempDir data;
     auto clock = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
     const double before = clock();
-    const auto run = test::RunGame({"--scene", "Empty", "--frames", "3", "--data-dir", data.str(), "--report", "-"}, {"SDL_VIDEODRIVER=offscreen"});
+    const auto run = test::RunGame({"--scene", "Empty", "--frames", "3", "--data-dir", data.str(), "--report", "-"},
+                                   {"SDL_VIDEODRIVER=offscreen"});
     const double after = clock();
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto r = run.Report();

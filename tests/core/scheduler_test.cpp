@@ -20,8 +20,8 @@ public:
         Invoke("Chain", 0);  // at once, but not in this same pass
     }
     const OperationTable& Operations() const override {
-        static const OperationTable t = OperationTable()
-            .Add("Tick", &Ticker::Tick).Add("CancelSelf", &Ticker::CancelSelf).Add("Chain", &Ticker::Chain);
+        static const OperationTable t =
+            OperationTable().Add("Tick", &Ticker::Tick).Add("CancelSelf", &Ticker::CancelSelf).Add("Chain", &Ticker::Chain);
         return t;
     }
 
@@ -66,8 +66,8 @@ struct InvokeCase {
     const char* what;
     float timeScale;
     float delay;
-    float repeat;        // < 0: Invoke, else InvokeRepeating
-    int frames;          // of 1/60 s
+    float repeat;  // < 0: Invoke, else InvokeRepeating
+    int frames;    // of 1/60 s
     int expectedCalls;
     friend void PrintTo(const InvokeCase& c, std::ostream* os) { *os << c.what; }
 };
@@ -79,24 +79,26 @@ TEST_P(InvokeTable, CallsComeOnGameTime) {
     test::EngineFixture fx;
     auto* t = GameObject::Create("t")->AddComponent<Ticker>();
     Time::SetTimeScale(c.timeScale);
-    if (c.repeat < 0) t->Invoke("Tick", c.delay);
-    else t->InvokeRepeating("Tick", c.delay, c.repeat);
+    if (c.repeat < 0)
+        t->Invoke("Tick", c.delay);
+    else
+        t->InvokeRepeating("Tick", c.delay, c.repeat);
     fx.Frames(c.frames);
     EXPECT_EQ(static_cast<int>(t->calls.size()), c.expectedCalls) << c.what;
     for (float when : t->calls) EXPECT_GE(when + 1e-4f, c.delay) << c.what << ": never early";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scheduler, InvokeTable, ::testing::Values(
-    InvokeCase{"once after 1 s, 0.9 s played", 1, 1.0f, -1, 54, 0},
-    InvokeCase{"once after 1 s, 1.1 s played", 1, 1.0f, -1, 66, 1},
-    InvokeCase{"once at 0 s comes in the first frame", 1, 0.0f, -1, 1, 1},
-    InvokeCase{"frozen clock: never", 0, 0.5f, -1, 600, 0},
-    InvokeCase{"frozen clock: a delay of 0 still comes", 0, 0.0f, -1, 60, 1},
-    InvokeCase{"every 1 s from 0, 3.5 s played", 1, 0.0f, 1.0f, 210, 4},
-    InvokeCase{"every 1 s from 1 s, 3.5 s played", 1, 1.0f, 1.0f, 210, 3},
-    InvokeCase{"every 1 s, frozen", 0, 1.0f, 1.0f, 600, 0},
-    InvokeCase{"every 0.1 s at half speed for 1 s", 0.5f, 0.1f, 0.1f, 61, 5}),
-    [](const auto& param) { return std::to_string(param.index); });
+INSTANTIATE_TEST_SUITE_P(Scheduler, InvokeTable,
+                         ::testing::Values(InvokeCase{"once after 1 s, 0.9 s played", 1, 1.0f, -1, 54, 0},
+                                           InvokeCase{"once after 1 s, 1.1 s played", 1, 1.0f, -1, 66, 1},
+                                           InvokeCase{"once at 0 s comes in the first frame", 1, 0.0f, -1, 1, 1},
+                                           InvokeCase{"frozen clock: never", 0, 0.5f, -1, 600, 0},
+                                           InvokeCase{"frozen clock: a delay of 0 still comes", 0, 0.0f, -1, 60, 1},
+                                           InvokeCase{"every 1 s from 0, 3.5 s played", 1, 0.0f, 1.0f, 210, 4},
+                                           InvokeCase{"every 1 s from 1 s, 3.5 s played", 1, 1.0f, 1.0f, 210, 3},
+                                           InvokeCase{"every 1 s, frozen", 0, 1.0f, 1.0f, 600, 0},
+                                           InvokeCase{"every 0.1 s at half speed for 1 s", 0.5f, 0.1f, 0.1f, 61, 5}),
+                         [](const auto& param) { return std::to_string(param.index); });
 
 TEST(Scheduler, CancelAndIsInvoking) {
     test::EngineFixture fx;

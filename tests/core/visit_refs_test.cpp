@@ -128,8 +128,8 @@ TEST(Operations, EveryButtonAndClipEventOfEverySceneNamesAnOperationThatIsThere)
                         const auto behaviours = o->GetComponents<Behaviour>();
                         if (std::none_of(behaviours.begin(), behaviours.end(),
                                          [&](const Behaviour* b) { return b->Operations().Find(event.operation); }))
-                            missing.insert(scene + ": clip \"" + state.name() + "\" on \"" + o->Name() + "\" calls \"" +
-                                           event.operation + "\", which nothing on its object has");
+                            missing.insert(scene + ": clip \"" + state.name() + "\" on \"" + o->Name() + "\" calls \"" + event.operation +
+                                           "\", which nothing on its object has");
                     }
         }
     });

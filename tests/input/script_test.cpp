@@ -63,8 +63,8 @@ TEST(InputScript, RecordedLinesReadBackAsTheSameEvents) {
     InputEvent stick;
     stick.type = InputEvent::Type::StickX;
     stick.value = -0.3f;
-    const std::string text = FormatHeaderLine(42, 1280, 720) + "\n" + FormatEventLine(7, touch) + "\n" + FormatEventLine(8, key) +
-                             "\n" + FormatEventLine(9, stick) + "\n" + FormatEndLine(10) + "\n";
+    const std::string text = FormatHeaderLine(42, 1280, 720) + "\n" + FormatEventLine(7, touch) + "\n" + FormatEventLine(8, key) + "\n" +
+                             FormatEventLine(9, stick) + "\n" + FormatEndLine(10) + "\n";
     InputScript s;
     std::string error;
     ASSERT_TRUE(ParseInputScript(text, s, error)) << error;
@@ -119,8 +119,8 @@ TEST(InputRuns, ARecordedRunReplaysToTheSameReport) {
         j.erase("wallSeconds");
         return j;
     };
-    const auto first = test::RunGame({"--headless", "--scene", "UiDemo", "--input", script, "--record", record, "--seed", "77",
-                                      "--frames", "240", "--report", "-"});
+    const auto first = test::RunGame(
+        {"--headless", "--scene", "UiDemo", "--input", script, "--record", record, "--seed", "77", "--frames", "240", "--report", "-"});
     ASSERT_EQ(first.exitCode, 0) << first.err;
     const auto a = first.Report();
     EXPECT_EQ(a["buttonClicks"], 2);
@@ -156,8 +156,8 @@ TEST(InputRuns, AWaitingTapWaitsForItsWidgetAndHoldsBackTheLinesAfterIt) {
 {"at": 0, "tap": "BtnPlay"}
 {"at": 1.2, "tap": "BtnArcade", "wait": 30}
 )");
-    const auto run = test::RunGame({"--headless", "--data-dir", dir.str(), "--skip-tutorial", "--input", path, "--frames", "150",
-                                    "--report", "-"});
+    const auto run = test::RunGame(
+        {"--headless", "--data-dir", dir.str(), "--skip-tutorial", "--input", path, "--frames", "150", "--report", "-"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto report = run.Report();
     EXPECT_EQ(report["warnings"], 1) << run.err;

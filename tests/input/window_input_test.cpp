@@ -37,7 +37,8 @@ public:
         const std::string fd = std::to_string(fds[1]);
         // -noreset: by default the server starts afresh whenever its last client leaves, and the
         // probes below come and go while the game is still connecting on a loaded machine.
-        const char* argv[] = {"/usr/bin/Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x900x24", "-nolisten", "tcp", "-noreset", nullptr};
+        const char* argv[] = {"/usr/bin/Xvfb", "-displayfd", fd.c_str(), "-screen",  "0",
+                              "1600x900x24",   "-nolisten",  "tcp",      "-noreset", nullptr};
         if (posix_spawn(&pid_, argv[0], &actions, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = 0;
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);
@@ -87,7 +88,8 @@ template <class Done> bool WaitFor(Done done, double seconds) {
 // The game window's place on the screen, as the X server has it; empty until it has one.
 std::string WindowPosition(const std::string& display) {
     std::string position;
-    if (FILE* p = popen(("DISPLAY=" + display + " timeout 5 xdotool search --name Hoopfire getwindowgeometry %1 2>/dev/null").c_str(), "r")) {
+    if (FILE* p = popen(("DISPLAY=" + display + " timeout 5 xdotool search --name Hoopfire getwindowgeometry %1 2>/dev/null").c_str(),
+                        "r")) {
         char line[128];
         while (std::fgets(line, sizeof line, p))
             if (const char* at = std::strstr(line, "Position: ")) position = std::string(at + 10, std::strcspn(at + 10, " \n"));
@@ -108,7 +110,8 @@ TEST(WindowInput, AClickPressesTheButtonUnderItAndEscapeIsBack) {
         VirtualDisplay x;
         ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
         // The server may take a moment to accept clients on a busy machine.
-        for (int i = 0; i < 200 && Xdotool(x.display(), "getmouselocation") != 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        for (int i = 0; i < 200 && Xdotool(x.display(), "getmouselocation") != 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         sent = false;
         std::thread game([&] {
             // Ended by closing below; the frame cap only bounds a run that never gets the signal.
@@ -119,7 +122,7 @@ TEST(WindowInput, AClickPressesTheButtonUnderItAndEscapeIsBack) {
         // PlayButton1 (x 180, 550 from the top) and wait until the game has taken the press in. A
         // loaded machine may still be starting the game when the first click comes: a click the
         // game never took is made again, one the game took is never doubled.
-            const bool placed = WaitFor([&] { return WindowPosition(x.display()) == "160,90"; }, 10);
+        const bool placed = WaitFor([&] { return WindowPosition(x.display()) == "160,90"; }, 10);
         for (int click = 0; placed && click < 3 && !sent; ++click) {
             if (Xdotool(x.display(), "search --name Hoopfire mousemove --window %1 180 550 click 1") != 0) continue;
             sent = WaitFor([&] { return Recorded(record, InputEvent::Type::TouchDown); }, 15);
@@ -127,7 +130,8 @@ TEST(WindowInput, AClickPressesTheButtonUnderItAndEscapeIsBack) {
         sent = sent && Xdotool(x.display(), "search --name Hoopfire key --window %1 Escape") == 0;
         // Then close the game as a window manager would: SDL turns SIGTERM into a quit, and the run
         // ends with its report. The pid is the game's own, from its window.
-        if (FILE* p = popen(("DISPLAY=" + x.display() + " timeout 5 xdotool search --name Hoopfire getwindowpid %1 2>/dev/null").c_str(), "r")) {
+        if (FILE* p = popen(("DISPLAY=" + x.display() + " timeout 5 xdotool search --name Hoopfire getwindowpid %1 2>/dev/null").c_str(),
+                            "r")) {
             char buf[32] = {};
             const bool got = std::fgets(buf, sizeof buf, p) != nullptr;
             pclose(p);

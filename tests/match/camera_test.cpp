@@ -78,12 +78,14 @@ TEST(MatchCamera, TheShootersHeadLeavesTheBallsFlightInView) {
             const Vec3 h = OnScreen(head->transform().position());
             // The head's and the ball's sizes on the screen, from a point at their radius sideways.
             const float headRadius = glm::length(Vec2(OnScreen(head->transform().position() + cam.transform().right() * 0.13f)) - Vec2(h));
-            const float ballRadius = glm::length(Vec2(OnScreen(ball->transform().position() + cam.transform().right() * court::kBallRadius)) - Vec2(b));
+            const float ballRadius = glm::length(
+                Vec2(OnScreen(ball->transform().position() + cam.transform().right() * court::kBallRadius)) - Vec2(b));
             EXPECT_GT(b.x, 0) << spot.name << ", frame " << frame;
             EXPECT_LT(b.x, kWidth) << spot.name << ", frame " << frame;
             EXPECT_GT(b.y, 0) << spot.name << ", frame " << frame;
             EXPECT_LT(b.y, kHeight) << spot.name << ", frame " << frame;
-            EXPECT_GT(glm::length(Vec2(b) - Vec2(h)), headRadius + ballRadius) << spot.name << ", frame " << frame << ": the head covers the ball";
+            EXPECT_GT(glm::length(Vec2(b) - Vec2(h)), headRadius + ballRadius)
+                << spot.name << ", frame " << frame << ": the head covers the ball";
         }
     }
 }

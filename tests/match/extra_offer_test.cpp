@@ -41,10 +41,10 @@ struct Offer {
 struct ModeCase {
     const char* what;
     GameModes mode;
-    int tourLevel;         // Tournament: the level that ended
+    int tourLevel;  // Tournament: the level that ended
     bool offered;
     const char* title;
-    const char* timeLabel; // shown with the time icon; null: the ball's instead
+    const char* timeLabel;  // shown with the time icon; null: the ball's instead
     friend void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.what; }
 };
 
@@ -76,13 +76,14 @@ TEST_P(OfferByMode, ComesHalfASecondAfterTheGameOverWithItsTexts) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ExtraOffer, OfferByMode, ::testing::Values(
-    ModeCase{"Arcade: a ball", GameModes::Arcade, 0, true, "EXTRA BALL", nullptr},
-    ModeCase{"Time Attack: ten seconds", GameModes::TimeAttack, 0, true, "EXTRA TIME", "+10"},
-    ModeCase{"Tournament at level 19: ten seconds", GameModes::Tournament, 19, true, "EXTRA TIME", "+10"},
-    ModeCase{"Tournament at level 25: twenty seconds", GameModes::Tournament, 25, true, "EXTRA TIME", "+20"},
-    ModeCase{"Tournament at level 40: thirty seconds", GameModes::Tournament, 40, true, "EXTRA TIME", "+30"},
-    ModeCase{"All-Stars: none", GameModes::AllStars, 0, false, "", nullptr}));
+INSTANTIATE_TEST_SUITE_P(
+    ExtraOffer, OfferByMode,
+    ::testing::Values(ModeCase{"Arcade: a ball", GameModes::Arcade, 0, true, "EXTRA BALL", nullptr},
+                      ModeCase{"Time Attack: ten seconds", GameModes::TimeAttack, 0, true, "EXTRA TIME", "+10"},
+                      ModeCase{"Tournament at level 19: ten seconds", GameModes::Tournament, 19, true, "EXTRA TIME", "+10"},
+                      ModeCase{"Tournament at level 25: twenty seconds", GameModes::Tournament, 25, true, "EXTRA TIME", "+20"},
+                      ModeCase{"Tournament at level 40: thirty seconds", GameModes::Tournament, 40, true, "EXTRA TIME", "+30"},
+                      ModeCase{"All-Stars: none", GameModes::AllStars, 0, false, "", nullptr}));
 
 TEST(ExtraOffer, NoneInTheTutorialOrAVersusGame) {
     {

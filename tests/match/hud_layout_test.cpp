@@ -47,10 +47,11 @@ TEST(HudLayout, NoTwoItemsShareAPlaceInAnyLanguage) {
             const char* path;
         };
         const Item items[] = {
-            {"points", "ScoreAdd/Label"}, {"shot kind", "ScoreAdd/Kind"},  {"level up", "LevelUp/Text"},
-            {"badge", "BonusIcon"},       {"score board", "PlayerBoard/Back"}, {"balls board", "SingleBoard/Back"},
-            {"pause button", "PauseBtn/Button"}, {"view button", "PauseBtn/View"}, {"power meter", "GamePower/UserMeter"},
-            {"power caption", "GamePower/Title"},
+            {"points", "ScoreAdd/Label"},           {"shot kind", "ScoreAdd/Kind"},
+            {"level up", "LevelUp/Text"},           {"badge", "BonusIcon"},
+            {"score board", "PlayerBoard/Back"},    {"balls board", "SingleBoard/Back"},
+            {"pause button", "PauseBtn/Button"},    {"view button", "PauseBtn/View"},
+            {"power meter", "GamePower/UserMeter"}, {"power caption", "GamePower/Title"},
         };
         auto* badge = Hud("BonusIcon")->GetComponent<Sprite>();
         ASSERT_NE(badge, nullptr);
@@ -65,7 +66,8 @@ TEST(HudLayout, NoTwoItemsShareAPlaceInAnyLanguage) {
         }
         // Everything on the screen, and each board's caption inside its board.
         for (const auto& [name, r] : rects)
-            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= 1280 && r.y + r.height <= 720) << language << ": " << name << " leaves the screen";
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= 1280 && r.y + r.height <= 720)
+                << language << ": " << name << " leaves the screen";
         for (const char* board : {"PlayerBoard/ScoreTitle", "SingleBoard/SingleTitle", "MultiBoard/MultiTitle"}) {
             const std::string path(board);
             Widget* caption = WidgetAt(board);
@@ -79,7 +81,10 @@ TEST(HudLayout, NoTwoItemsShareAPlaceInAnyLanguage) {
         }
         for (std::size_t a = 0; a < rects.size(); ++a)
             for (std::size_t b = a + 1; b < rects.size(); ++b)
-                EXPECT_FALSE(Overlap(rects[a].second, rects[b].second)) << language << ": " << rects[a].first << " and " << rects[b].first << " at " << rects[a].second.x << "," << rects[a].second.y << " " << rects[a].second.width << "x" << rects[a].second.height << " and " << rects[b].second.x << "," << rects[b].second.y << " " << rects[b].second.width << "x" << rects[b].second.height;
+                EXPECT_FALSE(Overlap(rects[a].second, rects[b].second))
+                    << language << ": " << rects[a].first << " and " << rects[b].first << " at " << rects[a].second.x << ","
+                    << rects[a].second.y << " " << rects[a].second.width << "x" << rects[a].second.height << " and " << rects[b].second.x
+                    << "," << rects[b].second.y << " " << rects[b].second.width << "x" << rects[b].second.height;
         Localization::SetLanguage("en");
     }
 }
@@ -91,7 +96,8 @@ TEST(HudLayout, ThePopUpsOfPlayHideWhenAPanelOpens) {
     };
     const Case cases[] = {
         {"pause", [](MatchFixture& m) { m.game().Pause(true); }},
-        {"results", [](MatchFixture& m) {
+        {"results",
+         [](MatchFixture& m) {
              for (int i = 0; i < 5; ++i) m.game().ShootEnd(-1, false, false);
              m.Seconds(1);
          }},

@@ -18,8 +18,8 @@ namespace {
 int PortFor(int offset) { return 20000 + static_cast<int>(getpid() % 10000) * 4 + offset; }
 
 std::vector<std::string> Headless(const TempDir& data, std::vector<std::string> extra) {
-    std::vector<std::string> args{"--headless", "--data-dir", data.str(), "--skip-tutorial", "--autoplay",
-                                  "--until",    "gameover",   "--report", "-"};
+    std::vector<std::string> args{"--headless", "--data-dir", data.str(), "--skip-tutorial", "--autoplay", "--until",
+                                  "gameover",   "--report",   "-"};
     args.insert(args.end(), extra.begin(), extra.end());
     return args;
 }
@@ -76,7 +76,8 @@ TEST_P(NetworkVersusPeer, EndsTheHostsMatchWithItsResults) {
     // Waits for the event (the host's hello), bounded so that a broken host fails the test instead of hanging it.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (received.empty() && std::chrono::steady_clock::now() < deadline) {
-        if (!link || link->status() == net::Link::Status::Lost) link = net::Link::Connect("127.0.0.1", static_cast<std::uint16_t>(port), error);
+        if (!link || link->status() == net::Link::Status::Lost)
+            link = net::Link::Connect("127.0.0.1", static_cast<std::uint16_t>(port), error);
         ASSERT_TRUE(link) << error;
         link->Service(50, received);
     }

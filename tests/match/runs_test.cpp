@@ -10,8 +10,8 @@ namespace hf::test {
 namespace {
 
 nlohmann::json Play(const TempDir& data, const std::string& mode, const std::string& skill, std::vector<std::string> extra = {}) {
-    std::vector<std::string> args{"--headless", "--data-dir", data.str(), "--skip-tutorial", "--mode", mode, "--autoplay",
-                                  "--autoplay-skill", skill, "--until", "gameover", "--report", "-"};
+    std::vector<std::string> args{"--headless",       "--data-dir", data.str(), "--skip-tutorial", "--mode",   mode, "--autoplay",
+                                  "--autoplay-skill", skill,        "--until",  "gameover",        "--report", "-"};
     args.insert(args.end(), extra.begin(), extra.end());
     const GameRun run = RunGame(args);
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -67,7 +67,10 @@ INSTANTIATE_TEST_SUITE_P(Match, WholeMatch,
                          [](const auto& param) { return std::string(param.param.mode); });
 
 TEST(MatchRuns, SameSeedSameMatch) {
-    auto strip = [](nlohmann::json j) { j.erase("wallSeconds"); return j; };
+    auto strip = [](nlohmann::json j) {
+        j.erase("wallSeconds");
+        return j;
+    };
     TempDir a, b;
     const auto first = Play(a, "arcade", "0.8", {"--seed", "5"});
     const auto second = Play(b, "arcade", "0.8", {"--seed", "5"});
@@ -147,9 +150,9 @@ TEST(MatchRuns, TheExtraBallExampleTakesTheOfferAndPlaysOn) {
 }
 
 TEST(MatchRuns, BadModeFlags) {
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"--headless", "--mode", "soccer"},
-                                                 std::vector<std::string>{"--headless", "--autoplay-skill", "2"},
-                                                 std::vector<std::string>{"--headless", "--until", "never"}}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--headless", "--mode", "soccer"}, std::vector<std::string>{"--headless", "--autoplay-skill", "2"},
+          std::vector<std::string>{"--headless", "--until", "never"}}) {
         const GameRun run = RunGame(args);
         EXPECT_EQ(run.exitCode, 2) << args[2];
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;

@@ -20,10 +20,10 @@ struct ScoreCase {
     const char* what;
     GameModes mode;
     int difficulty;
-    int level;               // energy level before the shots
-    float bar;               // level bar before the shots
+    int level;  // energy level before the shots
+    float bar;  // level bar before the shots
     int fireMode;
-    GameBonus bonus;         // lit before the shots
+    GameBonus bonus;  // lit before the shots
     std::vector<Shot> shots;
     std::vector<int> scoreAfterEach;
     friend void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.what; }
@@ -48,25 +48,68 @@ TEST_P(ScoreTable, PointsOfEachShot) {
     EXPECT_EQ(g.scoreLabel->text(), FormatNumber("{0:00000}", Security::getScore())) << "the count-up ends on the total";
 }
 
-INSTANTIATE_TEST_SUITE_P(Match, ScoreTable, ::testing::Values(
-    ScoreCase{"clean basket at difficulty 0, level 1", GameModes::Arcade, 0, 1, 0, 0, GameBonus::None, {{2, true, false}}, {4}},
-    ScoreCase{"three clean: the third lights fire mode 2 first", GameModes::Arcade, 0, 1, 0, 0, GameBonus::None,
-              {{2, true, false}, {2, true, false}, {2, true, false}}, {4, 8, 20}},
-    ScoreCase{"bank shot collecting x4, difficulty 1, level 3, fire 1", GameModes::TimeAttack, 1, 3, 0, 1, GameBonus::FactoryX4,
-              {{3, false, true}}, {72}},
-    ScoreCase{"clean in fire 2 at level 4 with the bar over nine tenths", GameModes::Arcade, 0, 4, 52, 2, GameBonus::None,
-              {{2, true, false}}, {80}},
-    ScoreCase{"not clean while on fire: base x 2 x level", GameModes::Arcade, 0, 2, 0, 2, GameBonus::None,
-              {{2, false, false}}, {8}},
-    ScoreCase{"a bank shot with nothing lit is an ordinary basket", GameModes::Arcade, 0, 1, 0, 0, GameBonus::None,
-              {{2, false, true}}, {2}},
-    ScoreCase{"a miss scores nothing and puts the fire out", GameModes::TimeAttack, 0, 1, 0, 1, GameBonus::None,
-              {{-1, false, false}, {2, false, false}}, {0, 2}},
-    ScoreCase{"a bank shot collecting x2 at level 2", GameModes::Arcade, 0, 2, 0, 0, GameBonus::FactoryX2, {{2, false, true}}, {8}},
-    ScoreCase{"x6 is spent by the first bank shot", GameModes::Arcade, 0, 1, 0, 0, GameBonus::FactoryX6,
-              {{2, false, true}, {2, false, true}}, {12, 14}},
-    ScoreCase{"a lit bonus needs the board: a clean basket leaves it lit", GameModes::Arcade, 0, 1, 0, 0, GameBonus::FactoryX4,
-              {{2, true, false}, {2, false, true}}, {4, 12}}),
+INSTANTIATE_TEST_SUITE_P(
+    Match, ScoreTable,
+    ::testing::Values(
+        ScoreCase{"clean basket at difficulty 0, level 1", GameModes::Arcade, 0, 1, 0, 0, GameBonus::None, {{2, true, false}}, {4}},
+        ScoreCase{"three clean: the third lights fire mode 2 first",
+                  GameModes::Arcade,
+                  0,
+                  1,
+                  0,
+                  0,
+                  GameBonus::None,
+                  {{2, true, false}, {2, true, false}, {2, true, false}},
+                  {4, 8, 20}},
+        ScoreCase{"bank shot collecting x4, difficulty 1, level 3, fire 1",
+                  GameModes::TimeAttack,
+                  1,
+                  3,
+                  0,
+                  1,
+                  GameBonus::FactoryX4,
+                  {{3, false, true}},
+                  {72}},
+        ScoreCase{"clean in fire 2 at level 4 with the bar over nine tenths",
+                  GameModes::Arcade,
+                  0,
+                  4,
+                  52,
+                  2,
+                  GameBonus::None,
+                  {{2, true, false}},
+                  {80}},
+        ScoreCase{"not clean while on fire: base x 2 x level", GameModes::Arcade, 0, 2, 0, 2, GameBonus::None, {{2, false, false}}, {8}},
+        ScoreCase{
+            "a bank shot with nothing lit is an ordinary basket", GameModes::Arcade, 0, 1, 0, 0, GameBonus::None, {{2, false, true}}, {2}},
+        ScoreCase{"a miss scores nothing and puts the fire out",
+                  GameModes::TimeAttack,
+                  0,
+                  1,
+                  0,
+                  1,
+                  GameBonus::None,
+                  {{-1, false, false}, {2, false, false}},
+                  {0, 2}},
+        ScoreCase{"a bank shot collecting x2 at level 2", GameModes::Arcade, 0, 2, 0, 0, GameBonus::FactoryX2, {{2, false, true}}, {8}},
+        ScoreCase{"x6 is spent by the first bank shot",
+                  GameModes::Arcade,
+                  0,
+                  1,
+                  0,
+                  0,
+                  GameBonus::FactoryX6,
+                  {{2, false, true}, {2, false, true}},
+                  {12, 14}},
+        ScoreCase{"a lit bonus needs the board: a clean basket leaves it lit",
+                  GameModes::Arcade,
+                  0,
+                  1,
+                  0,
+                  0,
+                  GameBonus::FactoryX4,
+                  {{2, true, false}, {2, false, true}},
+                  {4, 12}}),
     [](const auto& param) { return std::to_string(param.index); });
 
 TEST(Scoring, BallEighteenLightsFireAfterTwo) {
@@ -138,7 +181,7 @@ struct LevelCase {
     const char* what;
     int level;
     float bar;
-    bool cleanBasket;   // else a drain step
+    bool cleanBasket;  // else a drain step
     int levelAfter;
     float barAfter;
     friend void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.what; }
@@ -153,20 +196,23 @@ TEST_P(LevelTable, RiseAndFall) {
     m.game().CancelInvoke();  // no drain of its own during the test
     Security::setLevel(c.level);
     Setting::levelCounter = c.bar;
-    if (c.cleanBasket) m.game().ShootEnd(2, true, false);
-    else m.game().LevelTimer();
+    if (c.cleanBasket)
+        m.game().ShootEnd(2, true, false);
+    else
+        m.game().LevelTimer();
     EXPECT_EQ(Security::getLevel(), c.levelAfter) << c.what;
     EXPECT_NEAR(Setting::levelCounter, c.barAfter, 1e-4) << c.what;
     EXPECT_NEAR(m.game().levelBar->value(), std::min(1.0f, c.barAfter / (14.0f * c.levelAfter)), 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Match, LevelTable, ::testing::Values(
-    LevelCase{"a clean basket tops up a nearly full bar: level 2 with the rest", 1, 13.5f, true, 2, 1.5f},
-    LevelCase{"level 4 is clamped to its capacity", 4, 55.5f, true, 4, 56},
-    LevelCase{"an empty bar at level 1 stays", 1, 0, false, 1, 0},
-    LevelCase{"an empty bar at level 3 drops to 2, full", 3, 0, false, 2, 28},
-    LevelCase{"the drain takes 0.2 a second", 2, 10, false, 2, 9.8f}),
-    [](const auto& param) { return std::to_string(param.index); });
+INSTANTIATE_TEST_SUITE_P(Match, LevelTable,
+                         ::testing::Values(LevelCase{"a clean basket tops up a nearly full bar: level 2 with the rest", 1, 13.5f, true, 2,
+                                                     1.5f},
+                                           LevelCase{"level 4 is clamped to its capacity", 4, 55.5f, true, 4, 56},
+                                           LevelCase{"an empty bar at level 1 stays", 1, 0, false, 1, 0},
+                                           LevelCase{"an empty bar at level 3 drops to 2, full", 3, 0, false, 2, 28},
+                                           LevelCase{"the drain takes 0.2 a second", 2, 10, false, 2, 9.8f}),
+                         [](const auto& param) { return std::to_string(param.index); });
 
 }  // namespace
 }  // namespace hf::test

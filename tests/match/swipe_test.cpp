@@ -11,7 +11,7 @@ enum class Ending { Lift, HoldStill, PullBack };
 
 struct SwipeCase {
     const char* what;
-    float fraction;      // of the screen height, up (negative: down)
+    float fraction;  // of the screen height, up (negative: down)
     Ending ending;
     bool throws;
     float powerLo, powerHi;
@@ -48,13 +48,13 @@ TEST_P(SwipeTable, ReleaseAndPower) {
 
 // With the first ball's curve (k = 2.2): a third of the screen gives pi^2/10; a pull-back releases
 // with the power of that frame, well below the peak of about 1.39.
-INSTANTIATE_TEST_SUITE_P(Match, SwipeTable, ::testing::Values(
-    SwipeCase{"too weak", 0.05f, Ending::Lift, false, 0, 0},
-    SwipeCase{"downward", -0.3f, Ending::Lift, false, 0, 0},
-    SwipeCase{"lifted after a third of the screen", 1 / 3.0f, Ending::Lift, true, 0.98f, 0.995f},
-    SwipeCase{"held still", 0.25f, Ending::HoldStill, true, 0.6f, 0.9f},
-    SwipeCase{"pulled back", 0.5f, Ending::PullBack, true, 0.85f, 0.95f}),
-    [](const auto& param) { return std::to_string(param.index); });
+INSTANTIATE_TEST_SUITE_P(Match, SwipeTable,
+                         ::testing::Values(SwipeCase{"too weak", 0.05f, Ending::Lift, false, 0, 0},
+                                           SwipeCase{"downward", -0.3f, Ending::Lift, false, 0, 0},
+                                           SwipeCase{"lifted after a third of the screen", 1 / 3.0f, Ending::Lift, true, 0.98f, 0.995f},
+                                           SwipeCase{"held still", 0.25f, Ending::HoldStill, true, 0.6f, 0.9f},
+                                           SwipeCase{"pulled back", 0.5f, Ending::PullBack, true, 0.85f, 0.95f}),
+                         [](const auto& param) { return std::to_string(param.index); });
 
 TEST(Swipe, AThrowedBallIsFollowedByTheNextAfterItsTime) {
     MatchFixture m(GameModes::Arcade);
@@ -70,10 +70,10 @@ TEST(Swipe, AThrowedBallIsFollowedByTheNextAfterItsTime) {
 
 // Beside the edge of the least power that throws: a swipe a little short of it keeps the ball, one
 // a little past it spends it.
-INSTANTIATE_TEST_SUITE_P(LeastPower, SwipeTable, ::testing::Values(
-    SwipeCase{"just short of the least power", 0.075f, Ending::Lift, false, 0, 0},
-    SwipeCase{"just past the least power", 0.085f, Ending::Lift, true, 0.3f, 0.33f}),
-    [](const auto& param) { return std::to_string(param.index); });
+INSTANTIATE_TEST_SUITE_P(LeastPower, SwipeTable,
+                         ::testing::Values(SwipeCase{"just short of the least power", 0.075f, Ending::Lift, false, 0, 0},
+                                           SwipeCase{"just past the least power", 0.085f, Ending::Lift, true, 0.3f, 0.33f}),
+                         [](const auto& param) { return std::to_string(param.index); });
 
 // A sideways drift turns the aim only past the dead zone: a direction of 0.15 throws straight, one
 // of 0.25 aims aside by a third of it over two.

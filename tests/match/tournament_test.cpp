@@ -23,9 +23,7 @@ std::string Text(const Ref<GameObject>& panel, const char* child) {
     return label ? label->text() : "(no label)";
 }
 
-bool Lit(const GameScript& g, const Ref<GameObject>& star) {
-    return star->GetComponent<Image>()->texture == g.starEnable;
-}
+bool Lit(const GameScript& g, const Ref<GameObject>& star) { return star->GetComponent<Image>()->texture == g.starEnable; }
 
 void Press(const char* path) {
     GameObject* o = GameObject::Find(path);
@@ -76,10 +74,10 @@ TEST(Tournament, AFirstTournamentOpensOnANewPanel) {
 // what it holds, over the checkpoint already stored and the level just completed.
 struct CheckCase {
     const char* what;
-    int stored;      // "TournamentLevel" before; 0 none
-    int completed;   // the level just played
-    int stars;       // lit after it
-    int storedAfter; // "TournamentLevel" after
+    int stored;       // "TournamentLevel" before; 0 none
+    int completed;    // the level just played
+    int stars;        // lit after it
+    int storedAfter;  // "TournamentLevel" after
     friend void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.what; }
 };
 
@@ -124,14 +122,13 @@ TEST_P(CheckLevelTable, StarsAndCheckpoint) {
     EXPECT_EQ(Text(g.tourMessageObj, "Score"), "YourScore : " + std::to_string(score));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tournament, CheckLevelTable, ::testing::Values(
-    CheckCase{"first level", 0, 1, 1, 0},
-    CheckCase{"second level", 0, 2, 2, 0},
-    CheckCase{"third level: a checkpoint", 0, 3, 3, 3},
-    CheckCase{"fourth level, one stored at 3", 3, 4, 1, 3},
-    CheckCase{"sixth level beyond a stored 3", 3, 6, 3, 6},
-    CheckCase{"third level again: equal, kept", 3, 3, 3, 3},
-    CheckCase{"third level under a stored 6: kept", 6, 3, 3, 6}));
+INSTANTIATE_TEST_SUITE_P(Tournament, CheckLevelTable,
+                         ::testing::Values(CheckCase{"first level", 0, 1, 1, 0}, CheckCase{"second level", 0, 2, 2, 0},
+                                           CheckCase{"third level: a checkpoint", 0, 3, 3, 3},
+                                           CheckCase{"fourth level, one stored at 3", 3, 4, 1, 3},
+                                           CheckCase{"sixth level beyond a stored 3", 3, 6, 3, 6},
+                                           CheckCase{"third level again: equal, kept", 3, 3, 3, 3},
+                                           CheckCase{"third level under a stored 6: kept", 6, 3, 3, 6}));
 
 // A level judged at the end of its clock: exactly on the target goes on, one point short is over.
 TEST(Tournament, ALevelBelowItsTargetEndsTheTournamentAndOneOnItGoesOn) {

@@ -48,12 +48,12 @@ TEST(TutorialRuns, AFreshPlayerIsTrainedFirstThenPlaysTheChosenMode) {
 }
 
 TEST(TutorialRuns, TheTrainingIsPlayedAloneAndTheSecondParticipantComesAfter) {
-    for (const std::vector<std::string>& second : {std::vector<std::string>{"--mode", "timeattack", "--versus"},
-                                                    std::vector<std::string>{"--mode", "arcade", "--rival"}}) {
+    for (const std::vector<std::string>& second :
+         {std::vector<std::string>{"--mode", "timeattack", "--versus"}, std::vector<std::string>{"--mode", "arcade", "--rival"}}) {
         TempDir data;
         auto run = [&](const char* until) {
-            std::vector<std::string> args{"--headless", "--data-dir", data.str(), "--autoplay", "--autoplay-skill", "1",
-                                          "--until", until, "--max-frames", "40000", "--report", "-"};
+            std::vector<std::string> args{"--headless", "--data-dir", data.str(),     "--autoplay", "--autoplay-skill", "1",
+                                          "--until",    until,        "--max-frames", "40000",      "--report",         "-"};
             args.insert(args.end(), second.begin(), second.end());
             const GameRun r = RunGame(args);
             EXPECT_EQ(r.exitCode, 0) << second[2] << ": " << r.err;
@@ -87,7 +87,10 @@ TEST(TutorialRuns, ClosedHalfwayItIsPlayedAgainAtTheNextStart) {
 }
 
 TEST(TutorialRuns, TheSameSeedPlaysTheSameTraining) {
-    auto strip = [](nlohmann::json j) { j.erase("wallSeconds"); return j; };
+    auto strip = [](nlohmann::json j) {
+        j.erase("wallSeconds");
+        return j;
+    };
     TempDir a, b;
     const GameRun first = Play(a, "gameover", "4"), second = Play(b, "gameover", "4");
     ASSERT_EQ(first.exitCode, 0) << first.err;

@@ -245,7 +245,7 @@ TEST(Extensions, UnixTimeNowIsWholeMillisecondsOfUtcTruncatedTowardZero) {
         std::int64_t ms;
     };
     for (const Case& c : {Case{nanoseconds(0), 0}, Case{microseconds(999), 0}, Case{microseconds(-999), 0},
-                          Case{milliseconds(-1500) , -1500}, Case{milliseconds(kStartMs) + microseconds(700), kStartMs}}) {
+                          Case{milliseconds(-1500), -1500}, Case{milliseconds(kStartMs) + microseconds(700), kStartMs}}) {
         Extensions::SetClock([&] { return system_clock::time_point{} + duration_cast<system_clock::duration>(c.sinceEpoch); });
         EXPECT_EQ(Extensions::UnixTimeNow(), c.ms) << c.sinceEpoch.count() << " ns";
     }

@@ -220,8 +220,10 @@ TEST(MessageBoxBack, AnswersTheBoxInTheMenuAndInAMatch) {
         MessageBoxType type;
         const char* answer;
     };
-    const Row rows[] = {{MessageBoxType::OkCancel, "cancel"}, {MessageBoxType::YesNo, "cancel"},
-                        {MessageBoxType::OnlyCancel, "cancel"}, {MessageBoxType::OnlyOk, "ok"}};
+    const Row rows[] = {{MessageBoxType::OkCancel, "cancel"},
+                        {MessageBoxType::YesNo, "cancel"},
+                        {MessageBoxType::OnlyCancel, "cancel"},
+                        {MessageBoxType::OnlyOk, "ok"}};
     MenuFixture f{"MainMenu"};
     auto askAndPressBack = [&](const Row& r) {
         SCOPED_TRACE(static_cast<int>(r.type));

@@ -62,21 +62,25 @@ const Screen kScreens[] = {
     {"quit window", "MainMenu", [](MenuFixture& f) { f.BackKey(); }},
     {"ball store", "MainMenu", [](MenuFixture& f) { f.Press("BtnBalls"); }},
     {"arena store", "MainMenu", [](MenuFixture& f) { f.Press("BtnArenas"); }},
-    {"message box", "MainMenu", [](MenuFixture& f) {
+    {"message box", "MainMenu",
+     [](MenuFixture& f) {
          MessageBox::Show("FailedMessage", MessageBoxType::OnlyOk, AlertType::Info);
          f.Frames(2);
      }},
-    {"alert", "MainMenu", [](MenuFixture& f) {
+    {"alert", "MainMenu",
+     [](MenuFixture& f) {
          AlertBox::Show("Video Error", "No Video Available");
          f.Frames(2);
      }},
-    {"advert card", "MainMenu", [](MenuFixture& f) {
+    {"advert card", "MainMenu",
+     [](MenuFixture& f) {
          f.Seconds(2);
          ads::CurrentDemoNetwork()->ShowInterstitial();
          f.Frames(2);
      }},
     {"intro", "MainMenu", [](MenuFixture& f) { StartMatch(f, "BtnArcade"); }},
-    {"arcade, baskets, a level up and a badge", "MainMenu", [](MenuFixture& f) {
+    {"arcade, baskets, a level up and a badge", "MainMenu",
+     [](MenuFixture& f) {
          Play(f, "BtnArcade");
          GameScript& g = *Game();
          g.ShootEnd(2, false, true);
@@ -87,17 +91,20 @@ const Screen kScreens[] = {
      }},
     {"time attack", "MainMenu", [](MenuFixture& f) { Play(f, "BtnTimeAttack"); }},
     {"all-stars", "MainMenu", [](MenuFixture& f) { Play(f, "BtnAllStars"); }},
-    {"pause", "MainMenu", [](MenuFixture& f) {
+    {"pause", "MainMenu",
+     [](MenuFixture& f) {
          Play(f, "BtnArcade");
          f.Press("PauseBtn/Button");
      }},
-    {"results", "MainMenu", [](MenuFixture& f) {
+    {"results", "MainMenu",
+     [](MenuFixture& f) {
          Play(f, "BtnArcade");
          Game()->ShootEnd(2, true, false);
          for (int i = 0; i < 5; ++i) Game()->ShootEnd(-1, false, false);
          f.Seconds(2);
      }},
-    {"a rival on fire beside the player", "MainMenu", [](MenuFixture& f) {
+    {"a rival on fire beside the player", "MainMenu",
+     [](MenuFixture& f) {
          f.Press("BtnPlay");
          // The switch remembers the last match's rival: switched until it says on.
          f.Press("BtnRival");
@@ -111,7 +118,8 @@ const Screen kScreens[] = {
          for (int i = 0; i < 3; ++i) Game()->obstacle->ShootEnd(2, false, false);
          f.Frames(2);
      }},
-    {"versus: its board, a message and the level-up banner", "MainMenu", [](MenuFixture& f) {
+    {"versus: its board, a message and the level-up banner", "MainMenu",
+     [](MenuFixture& f) {
          f.Press("BtnPlay");
          f.Press("BtnVersus");
          f.Frames(3);
@@ -124,7 +132,8 @@ const Screen kScreens[] = {
          GameObject::Find("LevelUpBanner")->GetComponent<LevelUp>()->AnimStart(2, Localization::Get("Versus.YourLevel"));
          f.Frames(2);
      }},
-    {"versus results", "MainMenu", [](MenuFixture& f) {
+    {"versus results", "MainMenu",
+     [](MenuFixture& f) {
          f.Press("BtnPlay");
          f.Press("BtnVersus");
          f.Frames(3);
@@ -268,7 +277,8 @@ TEST(Languages, TheWalkCatchesAnUntranslatedText) {
     const Walk german = Visit("MainMenu", open, "de");
     ::testing::TestPartResultArray failures;
     {
-        ::testing::ScopedFakeTestPartResultReporter reporter(::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        ::testing::ScopedFakeTestPartResultReporter reporter(::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
+                                                             &failures);
         Check("probe", english, german, "de");
     }
     std::string all;

@@ -92,7 +92,8 @@ TEST(ReadmeCommands, EachExampleDoesWhatItSays) {
         {"examples/swipe.jsonl", [](const nlohmann::json& r) { EXPECT_EQ(r["statTotalShoot"], 1) << "the swipe is a throw"; }},
         {"examples/ui-demo-buttons.jsonl", [](const nlohmann::json& r) { EXPECT_GE(r["buttonClicks"].get<int>(), 2); }},
         {"examples/menu-flow.jsonl", [](const nlohmann::json& r) { EXPECT_EQ(r["gameEnded"], true); }},
-        {"examples/keyboard-only.jsonl", [](const nlohmann::json& r) { EXPECT_EQ(r["scene"], "MainMenu") << "it ends on the quit window's Yes"; }},
+        {"examples/keyboard-only.jsonl",
+         [](const nlohmann::json& r) { EXPECT_EQ(r["scene"], "MainMenu") << "it ends on the quit window's Yes"; }},
     };
     const auto commands = ReadmeCommands();
     for (const auto& [example, check] : checks) {

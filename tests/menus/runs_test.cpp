@@ -57,8 +57,8 @@ TEST(MenuRuns, TheStoreExampleUnlocksAndSelectsAndTheNextRunKeepsIt) {
     EXPECT_EQ(prefs["Arena"], 2);
     EXPECT_EQ(prefs["Arena2_Lock"], 0);
 
-    const GameRun next = RunGame({"--headless", "--data-dir", data.str(), "--mode", "timeattack", "--autoplay", "--until",
-                                  "gameover", "--report", "-"});
+    const GameRun next = RunGame(
+        {"--headless", "--data-dir", data.str(), "--mode", "timeattack", "--autoplay", "--until", "gameover", "--report", "-"});
     ASSERT_EQ(next.exitCode, 0) << next.err;
     EXPECT_EQ(next.Report()["ballUsed"], 3);
     EXPECT_EQ(next.Report()["arenaUsed"], 2);
@@ -104,8 +104,8 @@ TEST(MenuRuns, TheKeyboardOnlyExamplePlaysAWholeMatch) {
 
 TEST(MenuRuns, TheKeyboardOnlyExampleClosesTheAdvertWithBackAndQuits) {
     TempDir data;
-    const GameRun run = RunGame({"--headless", "--data-dir", data.str(), "--skip-tutorial", "--input", Example("keyboard-only.jsonl"),
-                                 "--report", "-"});
+    const GameRun run = RunGame(
+        {"--headless", "--data-dir", data.str(), "--skip-tutorial", "--input", Example("keyboard-only.jsonl"), "--report", "-"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto r = run.Report();
     EXPECT_EQ(r["scene"], "MainMenu");

@@ -19,9 +19,9 @@ namespace hf::test {
 
 class EventLog : public BehaviourOf<EventLog> {
 public:
-    std::vector<std::string> lines;           // "enter:pota", "exit:BasketTarget", "hit:Floor", "left:Floor"
-    std::vector<float> heightsAboveOther;     // per line: own height minus the other object's
-    std::vector<Vec3> impactVelocities;       // relative velocity of each OnCollisionEnter
+    std::vector<std::string> lines;        // "enter:pota", "exit:BasketTarget", "hit:Floor", "left:Floor"
+    std::vector<float> heightsAboveOther;  // per line: own height minus the other object's
+    std::vector<Vec3> impactVelocities;    // relative velocity of each OnCollisionEnter
     void OnCollisionEnter(const Collision& c) override {
         Note("hit:", *c.gameObject);
         impactVelocities.push_back(c.relativeVelocity);
@@ -50,7 +50,7 @@ private:
 class PhysicsFixture {
 public:
     PhysicsFixture() { content::DeclarePhysicsLayers(); }
-    void Steps(int n) { fx.Frames(n, 0.02); }   // one fixed step per frame
+    void Steps(int n) { fx.Frames(n, 0.02); }  // one fixed step per frame
     void Frame(double seconds) { fx.Frames(1, seconds); }
     PhysicsWorld& physics() { return world; }
 

@@ -25,18 +25,19 @@ TEST(Bodies, KinematicBallSwitchedToDynamicFallsAndLandsOnTheFloor) {
         Vec3 held;
         float launch;
     };
-    for (const Case& c : {Case{"thrown from the hand", {1.0f, 2.5f, -1.0f}, 3.0f}, Case{"let go on the floor", {1.0f, 0.11f, -1.0f}, 0.0f}}) {
+    for (const Case& c :
+         {Case{"thrown from the hand", {1.0f, 2.5f, -1.0f}, 3.0f}, Case{"let go on the floor", {1.0f, 0.11f, -1.0f}, 0.0f}}) {
         test::PhysicsFixture p;
         p.Court();
         GameObject* ball = p.Ball({0, 2.0f, 0}, /*dynamic=*/false);
         p.Steps(10);
         EXPECT_FLOAT_EQ(ball->transform().position().y, 2.0f) << "a kinematic ball hangs where it is put";
-        ball->transform().SetPosition(c.held);   // carried in the hand
+        ball->transform().SetPosition(c.held);  // carried in the hand
         p.Steps(5);
         Body(ball).SetKinematic(false);
         Body(ball).AddForce({0, c.launch, 0}, ForceMode::VelocityChange);
         EXPECT_NEAR(Body(ball).velocity().y, c.launch, 1e-5f) << "a velocity change is immediate and ignores the mass";
-        p.Steps(600);   // a ball of restitution 0.8 bounces for about seven seconds
+        p.Steps(600);  // a ball of restitution 0.8 bounces for about seven seconds
         const Vec3 at = ball->transform().position();
         EXPECT_NEAR(at.y, court::kBallRadius, 0.01f) << c.what << ": it must rest on the floor, not fall through it";
         EXPECT_NEAR(at.x, 1.0f, 0.05f) << c.what;
@@ -99,7 +100,11 @@ TEST(Bodies, PrimitiveShapesRestAtTheirSizeTimesTheirScale) {
         {"tall box", [](GameObject& o) { o.AddComponent<BoxCollider>(Vec3(1, 0.4f, 1)); }, Vec3(1, 2, 1), 0.4f},
         {"upright capsule", [](GameObject& o) { o.AddComponent<CapsuleCollider>(0.2f, 1.0f, 1); }, Vec3(1), 0.5f},
         {"lying capsule", [](GameObject& o) { o.AddComponent<CapsuleCollider>(0.2f, 1.0f, 0); }, Vec3(1), 0.2f},
-        {"raised box", [](GameObject& o) { o.AddComponent<BoxCollider>(Vec3(1, 0.4f, 1))->SetCenter({0, 0.5f, 0}); }, Vec3(1), -0.3f},
+        {"raised box",
+         [](GameObject& o) {
+             o.AddComponent<BoxCollider>(Vec3(1, 0.4f, 1))->SetCenter({0, 0.5f, 0});
+         },
+         Vec3(1), -0.3f},
     };
     for (const Case& c : cases) {
         test::PhysicsFixture p;
@@ -120,8 +125,8 @@ TEST(Bodies, ConstraintsHoldTheirAxes) {
         bool falls;
         bool spins;
     };
-    for (const Case& c : {Case{kConstraintsNone, true, true}, Case{kFreezeRotation, true, false},
-                          Case{kFreezePositionY, false, true}, Case{kFreezeAll, false, false}}) {
+    for (const Case& c : {Case{kConstraintsNone, true, true}, Case{kFreezeRotation, true, false}, Case{kFreezePositionY, false, true},
+                          Case{kFreezeAll, false, false}}) {
         test::PhysicsFixture p;
         GameObject* ball = p.Ball({0, 5, 0});
         Body(ball).SetConstraints(c.constraints);
@@ -220,9 +225,9 @@ TEST(Bodies, OwnersBallsPassThroughOneAnotherOwnBallsCollide) {
         std::string_view a, b;
         bool collide;
     };
-    for (const Case& c : {Case{kBallLayer, kBallLayer, true}, Case{kBallLayer, kObsBallLayer, false},
-                          Case{kBallLayer, kOppBallLayer, false}, Case{kObsBallLayer, kOppBallLayer, false},
-                          Case{kObsBallLayer, kObsBallLayer, true}, Case{kOppBallLayer, "Default", true}}) {
+    for (const Case& c :
+         {Case{kBallLayer, kBallLayer, true}, Case{kBallLayer, kObsBallLayer, false}, Case{kBallLayer, kOppBallLayer, false},
+          Case{kObsBallLayer, kOppBallLayer, false}, Case{kObsBallLayer, kObsBallLayer, true}, Case{kOppBallLayer, "Default", true}}) {
         test::PhysicsFixture p;
         GameObject* mover = p.Ball({0, 3, 0}, true, c.a);
         GameObject* still = p.Ball({1, 3, 0}, true, c.b);
@@ -293,7 +298,7 @@ TEST(Bodies, RaysHitSolidsPassTriggersAndFollowMovedColliders) {
     EXPECT_EQ(hit.gameObject->Name(), "pota");
     EXPECT_NEAR(hit.point.z, -court::kRimRadius - court::kRimTube, 2e-3f);
 
-    hoop->transform().SetPosition({3, 0, 0});   // the whole hoop moves; its static colliders follow
+    hoop->transform().SetPosition({3, 0, 0});  // the whole hoop moves; its static colliders follow
     ASSERT_TRUE(Physics::Raycast({3, 3.05f, -1}, {0, 0, 1}, hit));
     EXPECT_EQ(hit.gameObject->Name(), "pota");
     EXPECT_FALSE(Physics::Raycast({0, 3.4f, -1}, {0, 0, 1}, hit, 3.0f)) << "nothing left where the board was";

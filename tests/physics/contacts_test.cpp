@@ -58,7 +58,7 @@ TEST(Contacts, FastBallsNeverPassThroughTheRimOrTheBoard) {
         const char* name;
         Vec3 start;
         Vec3 direction;
-        float farthestAlong;   // the ball's centre never gets past this, measured along `direction`
+        float farthestAlong;  // the ball's centre never gets past this, measured along `direction`
     };
     const float r = court::kBallRadius;
     const Target targets[] = {

@@ -11,7 +11,7 @@ namespace {
 
 struct Ray {
     Vec3 from, direction;
-    const char* expectedName;   // nullptr: nothing solid on the way
+    const char* expectedName;  // nullptr: nothing solid on the way
     Vec3 expectedPoint;
 };
 
@@ -35,7 +35,7 @@ TEST(Hoop, CollidersStandWhereTheCourtSaysOnBareAndOnArtRoots) {
     const std::vector<Ray> rays = {
         {at + Vec3(0.5f, 3.4f, -2), {0, 0, 1}, "pano", at + Vec3(0.5f, 3.4f, kBoardFrontZ)},
         {at + Vec3(1, kRimCentre.y, 0), {-1, 0, 0}, "pota", at + Vec3(kRimRadius + kRimTube, kRimCentre.y, 0)},
-        {at + Vec3(0, 10, 0), {0, -1, 0}, nullptr, {}},   // down the ring: only the basket and net volumes
+        {at + Vec3(0, 10, 0), {0, -1, 0}, nullptr, {}},  // down the ring: only the basket and net volumes
     };
     for (const bool withArt : {false, true}) {
         test::PhysicsFixture p;

@@ -90,7 +90,8 @@ test::GameRun RunAsPlayer(const std::vector<std::string>& args, const std::vecto
     for (auto& e : envStore) envp.push_back(e.data());
     argv.push_back(nullptr);
     envp.push_back(nullptr);
-    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600),
+              err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(out, 1);
@@ -165,8 +166,10 @@ TEST(GameStore, DecodedDumpShowsLegacyAndUndecodableEntriesWithoutMigrating) {
     const auto before = Snapshot(data.path());
     const auto decoded = test::RunGame({"--data-dir", data.str(), "--dump-prefs", "--decoded"});
     ASSERT_EQ(decoded.exitCode, 0) << decoded.err;
-    EXPECT_EQ(Json(decoded), (nlohmann::json{{"SoundEffect", 0.75}, {"ViewMode", "in"},
-                                             {"legacy", {{"Ball", 3}, {"SoundEffect", 0.5}}}, {"undecodable", {{"Arena", "%%%"}}}}));
+    EXPECT_EQ(Json(decoded), (nlohmann::json{{"SoundEffect", 0.75},
+                                             {"ViewMode", "in"},
+                                             {"legacy", {{"Ball", 3}, {"SoundEffect", 0.5}}},
+                                             {"undecodable", {{"Arena", "%%%"}}}}));
     const auto raw = test::RunGame({"--data-dir", data.str(), "--dump-prefs"});
     EXPECT_EQ(Json(raw)["entries"].size(), 5u);
     EXPECT_EQ(Snapshot(data.path()), before);
@@ -238,9 +241,9 @@ TEST(GameStore, AnUnusableDefaultFolderPlaysOnWithoutKeepingProgress) {
     MakeReadOnly(keptFolder);
     const std::string keptBytes = ReadFile(keptFolder / "prefs.db");
 
-    const std::vector<std::vector<std::string>> envs = {
-        {"HOME=" + readOnlyHome.string()}, {"HOME=" + readOnlyHome.string(), "XDG_DATA_HOME=" + fileInPlace.string()},
-        {"HOME=" + keptHome.string()}};
+    const std::vector<std::vector<std::string>> envs = {{"HOME=" + readOnlyHome.string()},
+                                                        {"HOME=" + readOnlyHome.string(), "XDG_DATA_HOME=" + fileInPlace.string()},
+                                                        {"HOME=" + keptHome.string()}};
     for (const auto& env : envs) {
         const auto run = RunAsPlayer({"--headless", "--frames", "120", "--report", "-"}, env, true);
         ASSERT_EQ(run.exitCode, 0) << env.back() << "\n" << run.err;
@@ -303,8 +306,10 @@ TEST(GameStore, CopiesPlayingAtOnceOnOneFolderLoseNoCountAndNoBest) {
                 const auto run = test::RunGame({"--headless", "--data-dir", data.str(), "--skip-tutorial", "--mode", modes[(c + m) % 3],
                                                 "--autoplay", "--autoplay-skill", std::to_string(0.5 + 0.1 * c), "--seed",
                                                 std::to_string(seed), "--until", "gameover", "--report", "-"});
-                if (run.exitCode == 0) reports[c].push_back(nlohmann::json::parse(run.out, nullptr, false));
-                else ADD_FAILURE() << "exit status " << run.exitCode << "\n" << run.err;
+                if (run.exitCode == 0)
+                    reports[c].push_back(nlohmann::json::parse(run.out, nullptr, false));
+                else
+                    ADD_FAILURE() << "exit status " << run.exitCode << "\n" << run.err;
             }
         });
     for (auto& t : copies) t.join();
@@ -326,8 +331,7 @@ TEST(GameStore, CopiesPlayingAtOnceOnOneFolderLoseNoCountAndNoBest) {
     EXPECT_EQ(stored["Run"], runs);
     EXPECT_EQ(stored["Scored_Basket"], baskets);
     EXPECT_EQ(stored.value("Clean_Basket", 0), clean);
-    for (const char* mode : modeNames)
-        EXPECT_EQ(stored.value(std::string(mode) + "_HighScore", 0), best[mode]) << mode;
+    for (const char* mode : modeNames) EXPECT_EQ(stored.value(std::string(mode) + "_HighScore", 0), best[mode]) << mode;
 }
 
 // A store the player may read but not write keeps its progress in the game: the best score of an
@@ -353,9 +357,9 @@ TEST(GameStore, AStoreThatCannotBeWrittenIsReadAndPlayedOn) {
         if (geteuid() == 0) chown(folder.c_str(), 65534, 65534);
         fs::permissions(folder, c.folderReadOnly ? fs::perms(0555) : fs::perms(0777));
         const std::string bytes = ReadFile(folder / "prefs.db");
-        const auto run = RunAsPlayer({"--headless", "--data-dir", folder.string(), "--mode", "arcade", "--autoplay", "--until", "gameover",
-                                      "--report", "-"},
-                                     {}, true);
+        const auto run = RunAsPlayer(
+            {"--headless", "--data-dir", folder.string(), "--mode", "arcade", "--autoplay", "--until", "gameover", "--report", "-"}, {},
+            true);
         ASSERT_EQ(run.exitCode, 0) << c.what << "\n" << run.err;
         EXPECT_EQ(run.Report()["highScore"], 987654) << c.what;
         EXPECT_EQ(run.Report()["tutorial"], false) << c.what << ": the stored tutorial flag was read";

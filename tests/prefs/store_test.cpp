@@ -112,7 +112,8 @@ TEST(PrefStore, ReadsSeeEveryOtherWriterOfTheFile) {
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(store->file().c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "UPDATE prefs SET value = 7 WHERE key = x'6b00'; INSERT INTO prefs VALUES (x'6e0065007700', 'x')",
-                           nullptr, nullptr, nullptr), SQLITE_OK);
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
     EXPECT_EQ(store->GetInt(u"k"), 7);
     EXPECT_EQ(store->GetString(u"new"), "x");
     ASSERT_EQ(sqlite3_exec(other, "DELETE FROM prefs", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -167,7 +168,9 @@ TEST(PrefStore, TheWriteAheadLogStaysBounded) {
 std::string ValidStoreBytes(const test::TempDir& dir, int entries) {
     {
         auto store = Open(dir);
-        for (int i = 0; i < entries; ++i) store->SetString(u"key" + std::u16string(1, static_cast<char16_t>(u'A' + i % 50)) + std::u16string(i / 50 + 1, u'x'), std::string(200, 'v'));
+        for (int i = 0; i < entries; ++i)
+            store->SetString(u"key" + std::u16string(1, static_cast<char16_t>(u'A' + i % 50)) + std::u16string(i / 50 + 1, u'x'),
+                             std::string(200, 'v'));
     }
     return ReadFile(dir.path() / "prefs.db");
 }
@@ -348,8 +351,9 @@ TEST(PrefStore, AnOddEntryIsSkippedAndTheRestKept) {
     Open(dir)->SetInt(u"kept", 5);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((dir.path() / "prefs.db").c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "PRAGMA ignore_check_constraints=ON; INSERT INTO prefs VALUES (x'6f00', x'0102');", nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db, "PRAGMA ignore_check_constraints=ON; INSERT INTO prefs VALUES (x'6f00', x'0102');", nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(db);
     Log::Capture log;
     auto store = Open(dir);

@@ -22,7 +22,10 @@ TEST(Camera, ScreenPointsAndRaysAgree) {
     EXPECT_NEAR(centre.origin.z, -10 + cam->nearClip, 1e-3);
 
     // Right of centre leans to +x, above leans to +y, bottom-left is the origin of the screen.
-    struct Case { Vec3 screen; float signX, signY; };
+    struct Case {
+        Vec3 screen;
+        float signX, signY;
+    };
     for (const Case& c : {Case{{1200, 360, 0}, 1, 0}, Case{{80, 360, 0}, -1, 0}, Case{{640, 700, 0}, 0, 1}, Case{{0, 0, 0}, -1, -1}}) {
         const Ray r = cam->ScreenPointToRay(c.screen, 1280, 720);
         if (c.signX != 0) {

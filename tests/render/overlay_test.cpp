@@ -124,7 +124,8 @@ TEST(SceneScale, SoftwareGpusDrawTheSceneAtHalfSize) {
         {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", 3840, 2160, 1.0f},
     };
     for (const auto& c : sizes)
-        EXPECT_NEAR(DeviceProfile::For(c.gpu).SceneScaleAt(c.width, c.height), c.scale, 1e-4f) << c.gpu << " " << c.width << "x" << c.height;
+        EXPECT_NEAR(DeviceProfile::For(c.gpu).SceneScaleAt(c.width, c.height), c.scale, 1e-4f)
+            << c.gpu << " " << c.width << "x" << c.height;
     Renderer::SetSceneScale(0.5f);
     EXPECT_FLOAT_EQ(DeviceProfile::For("llvmpipe").SceneScaleAt(1920, 1080), 0.5f) << "a chosen scale is kept at any size";
     // Drawn at full size after all, it gets its pictures whole.
@@ -158,8 +159,9 @@ TEST(QualityLevels, MultisamplingAndShadowsFollowTheQualityAndTheGpu) {
     EXPECT_EQ(DeviceProfile::For("AMD Radeon RX 6600", 2).Samples(2), 2) << "never more samples than the driver allows";
 }
 
-INSTANTIATE_TEST_SUITE_P(SceneScales, Overlay, ::testing::Values(1.0f, 0.5f),
-                         [](const ::testing::TestParamInfo<float>& i) { return i.param < 1 ? std::string("HalfSizeScene") : std::string("FullSizeScene"); });
+INSTANTIATE_TEST_SUITE_P(SceneScales, Overlay, ::testing::Values(1.0f, 0.5f), [](const ::testing::TestParamInfo<float>& i) {
+    return i.param < 1 ? std::string("HalfSizeScene") : std::string("FullSizeScene");
+});
 
 }  // namespace
 }  // namespace hf

@@ -87,8 +87,18 @@ TEST(PaintAhead, AStartPaintsTheFloorOfTheArenaItPlaysInOnly) {
 TEST(PaintAhead, ALaunchKnowsTheArenaOfItsStartScene) {
     content::RegisterAll();
     const std::pair<const char*, int> cases[] = {
-        {"", 1},  {"0", 1},  {"Boot", 1},  {"MainMenu", 1}, {"1", 1},         {"ArenaPreview1", 0}, {"ArenaPreview3", 2},
-        {"EffectsPreview", 2}, {"GameScene", -1}, {"Empty", -1}, {"1x", -1}, {"99", -1},
+        {"", 1},
+        {"0", 1},
+        {"Boot", 1},
+        {"MainMenu", 1},
+        {"1", 1},
+        {"ArenaPreview1", 0},
+        {"ArenaPreview3", 2},
+        {"EffectsPreview", 2},
+        {"GameScene", -1},
+        {"Empty", -1},
+        {"1x", -1},
+        {"99", -1},
     };
     for (const auto& [scene, arena] : cases) EXPECT_EQ(content::ArenaShownAtStart(scene), arena) << '"' << scene << '"';
 }

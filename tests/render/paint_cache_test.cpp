@@ -82,8 +82,9 @@ TEST(PaintCache, ASecondStartDrawsWhatTheFirstPainted) {
     std::string shots[2];
     for (int i = 0; i < 2; ++i) {
         const auto file = dir.path() / ("arena" + std::to_string(i) + ".png");
-        const auto run = test::RunGame({"--scene", "ArenaPreview1", "--frames", "2", "--data-dir", dir.str(), "--screenshot", file.string()},
-                                       {"SDL_VIDEODRIVER=offscreen"});
+        const auto run = test::RunGame(
+            {"--scene", "ArenaPreview1", "--frames", "2", "--data-dir", dir.str(), "--screenshot", file.string()},
+            {"SDL_VIDEODRIVER=offscreen"});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ASSERT_TRUE(std::filesystem::exists(dir.path() / "cache" / "HallFloor.rgba")) << "the floor is kept in the data folder";
         ASSERT_TRUE(std::filesystem::exists(dir.path() / "cache" / "Backboard.rgba")) << "and so are the smaller pictures";

@@ -51,8 +51,8 @@ TEST(Screenshot, EachArenaIsDrawnAndTheyDifferAtAGlance) {
     std::vector<Picture> shots;
     for (int i = 1; i <= 3; ++i) {
         const std::string file = (dir.path() / ("arena" + std::to_string(i) + ".png")).string();
-        const auto run = test::RunGame({"--scene", "ArenaPreview" + std::to_string(i), "--frames", "3", "--data-dir", dir.str(), "--screenshot", file,
-                                        "--report", "-"},
+        const auto run = test::RunGame({"--scene", "ArenaPreview" + std::to_string(i), "--frames", "3", "--data-dir", dir.str(),
+                                        "--screenshot", file, "--report", "-"},
                                        kOffscreen);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.Report()["warnings"], 0) << run.err;
@@ -100,7 +100,9 @@ TEST(Screenshot, BadFlagsExitTwoWithOneLine) {
 TEST(Screenshot, TheWindowOpensAtTheSizeAsked) {
     test::TempDir dir;
     const std::string file = (dir.path() / "small.png").string();
-    const auto run = test::RunGame({"--scene", "ArenaPreview1", "--frames", "2", "--window-size", "640x360", "--data-dir", dir.str(), "--screenshot", file}, kOffscreen);
+    const auto run = test::RunGame(
+        {"--scene", "ArenaPreview1", "--frames", "2", "--window-size", "640x360", "--data-dir", dir.str(), "--screenshot", file},
+        kOffscreen);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const Picture p = Load(file);
     EXPECT_EQ(p.width, 640);

@@ -18,8 +18,9 @@ TEST(Shaders, EveryStageCompilesInBothDialects) {
     for (const auto& program : shaders::All())
         for (auto dialect : {shaders::Dialect::Glsl330, shaders::Dialect::Essl300})
             for (bool fragment : {false, true}) {
-                const std::string file = (dir.path() / (std::string(program.name) + (dialect == shaders::Dialect::Glsl330 ? "-330" : "-es") +
-                                                        (fragment ? ".frag" : ".vert")))
+                const std::string file = (dir.path() /
+                                          (std::string(program.name) + (dialect == shaders::Dialect::Glsl330 ? "-330" : "-es") +
+                                           (fragment ? ".frag" : ".vert")))
                                              .string();
                 std::ofstream(file) << shaders::Source(fragment ? program.fragment : program.vertex, dialect);
                 const std::string log = file + ".log";

@@ -74,8 +74,10 @@ TEST_P(Shadows, OnlySolidSurfacesDarkenTheFloorBelowThem) {
     auto brightness = [&](int x, int y) { return static_cast<int>(px[(static_cast<std::size_t>(y) * w + x) * 4 + 1]); };
     const int side = static_cast<int>(w * 2.4f / (2 * 8 * 0.5774f * w / h));
     const int beside = std::min(brightness(w / 2 - side, h / 2), brightness(w / 2 + side, h / 2)), open = brightness(w / 2, 4);
-    if (c.throwsShadow) EXPECT_LT(beside + 40, open) << c.what << " leaves the floor beside it lit";
-    else EXPECT_NEAR(beside, open, 6) << c.what << " darkens the floor through its holes";
+    if (c.throwsShadow)
+        EXPECT_LT(beside + 40, open) << c.what << " leaves the floor beside it lit";
+    else
+        EXPECT_NEAR(beside, open, 6) << c.what << " darkens the floor through its holes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Casters, Shadows,

@@ -27,7 +27,8 @@ TEST(Texture, MipLevelsHalveDownToOneTexelAndAverageTheirBlocks) {
         t->MakeMipLevels();
         ASSERT_EQ(t->mipLevels.size(), c.levels.size()) << c.w << "x" << c.h;
         for (std::size_t i = 0; i < c.levels.size(); ++i)
-            EXPECT_EQ(t->mipLevels[i].size(), static_cast<std::size_t>(c.levels[i].first * c.levels[i].second * 4)) << c.w << "x" << c.h << " level " << i + 1;
+            EXPECT_EQ(t->mipLevels[i].size(), static_cast<std::size_t>(c.levels[i].first * c.levels[i].second * 4))
+                << c.w << "x" << c.h << " level " << i + 1;
         EXPECT_EQ(t->mipsVersion, t->version);
     }
 

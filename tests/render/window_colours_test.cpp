@@ -84,8 +84,8 @@ struct XWindow {
             return std::nullopt;
         }
         const std::string file = (dir.path() / "window.png").string();
-        const std::string command = "DISPLAY=" + display->display() + " timeout 30 import -window " + std::to_string(info.info.x11.window) + " " + file +
-                                    " >/dev/null 2>&1";
+        const std::string command = "DISPLAY=" + display->display() + " timeout 30 import -window " + std::to_string(info.info.x11.window) +
+                                    " " + file + " >/dev/null 2>&1";
         if (const int status = std::system(command.c_str()); status != 0) {
             why = "import failed with status " + std::to_string(status);
             return std::nullopt;
@@ -111,9 +111,12 @@ std::optional<Picture> PresentedFrame(test::EngineFixture& fx, const XWindow& x,
         fx.Frames(2);
         auto p = x.Capture(dir, why);
         if (!p) continue;
-        if (p->width != kWidth || p->height != kHeight) why = "the window is " + std::to_string(p->width) + "x" + std::to_string(p->height);
-        else if (std::none_of(p->rgb.begin(), p->rgb.end(), [](unsigned char c) { return c > 0; })) why = "the window is black";
-        else return p;
+        if (p->width != kWidth || p->height != kHeight)
+            why = "the window is " + std::to_string(p->width) + "x" + std::to_string(p->height);
+        else if (std::none_of(p->rgb.begin(), p->rgb.end(), [](unsigned char c) { return c > 0; }))
+            why = "the window is black";
+        else
+            return p;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return std::nullopt;
@@ -167,13 +170,18 @@ TEST(WindowColours, EveryTileOfTheWindowShowsTheScenesColours) {
             const int px = tx * 64 + 32, py = std::min(ty * 64 + 32, kHeight - 1);
             const int fromBottom = kHeight - 1 - py;
             glm::ivec3 expected;
-            if (px >= 100 && px < 400 && fromBottom >= 100 && fromBottom < 300) expected = {0, 255, 0};
-            else if (px < kWidth / 2 - 8) expected = {255, 0, 0};
-            else if (px > kWidth / 2 + 8) expected = {0, 0, 255};
-            else continue;
+            if (px >= 100 && px < 400 && fromBottom >= 100 && fromBottom < 300)
+                expected = {0, 255, 0};
+            else if (px < kWidth / 2 - 8)
+                expected = {255, 0, 0};
+            else if (px > kWidth / 2 + 8)
+                expected = {0, 0, 255};
+            else
+                continue;
             const glm::ivec3 got = shown->At(px, py);
-            EXPECT_LE(std::max({std::abs(got.x - expected.x), std::abs(got.y - expected.y), std::abs(got.z - expected.z)}), 2) << "tile at (" << px << ", " << py << ") shows " << got.x << "," << got.y << ","
-                                                                << got.z << " for " << expected.x << "," << expected.y << "," << expected.z;
+            EXPECT_LE(std::max({std::abs(got.x - expected.x), std::abs(got.y - expected.y), std::abs(got.z - expected.z)}), 2)
+                << "tile at (" << px << ", " << py << ") shows " << got.x << "," << got.y << "," << got.z << " for " << expected.x << ","
+                << expected.y << "," << expected.z;
             ++tiles;
         }
     EXPECT_GT(tiles, 200);

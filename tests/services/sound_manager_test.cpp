@@ -37,12 +37,16 @@ TEST_F(SoundManagerTest, TheTemplateWiresEverySourceWithItsClip) {
     EXPECT_EQ(manager->gameObject()->Name(), "SoundManager");
     EXPECT_TRUE(manager->gameObject()->persistent());
     EXPECT_FLOAT_EQ(manager->soundsVolume, 1);
-    struct Wired { Ref<AudioSource> source; const char* child; std::string_view clip; bool loop; };
-    for (const Wired& w : {Wired{manager->fireSound, "FireSound", names::kFireLoop, true},
-                           Wired{manager->ambiance, "Ambiance", names::kCrowd, true},
-                           Wired{manager->stars, "Stars", names::kStarsLoop, true},
-                           Wired{manager->basketSound, "BasketSound", {}, false},
-                           Wired{manager->basketChainSound, "BasketChainSound", names::kSwish, false}}) {
+    struct Wired {
+        Ref<AudioSource> source;
+        const char* child;
+        std::string_view clip;
+        bool loop;
+    };
+    for (const Wired& w :
+         {Wired{manager->fireSound, "FireSound", names::kFireLoop, true}, Wired{manager->ambiance, "Ambiance", names::kCrowd, true},
+          Wired{manager->stars, "Stars", names::kStarsLoop, true}, Wired{manager->basketSound, "BasketSound", {}, false},
+          Wired{manager->basketChainSound, "BasketChainSound", names::kSwish, false}}) {
         ASSERT_TRUE(w.source) << w.child;
         EXPECT_EQ(w.source->gameObject(), manager->gameObject()->FindChild(w.child)) << "the copy's own child";
         EXPECT_EQ(w.source->clip, w.clip.empty() ? nullptr : Clip(w.clip)) << w.child;
@@ -100,8 +104,11 @@ TEST_F(SoundManagerTest, PitchZeroFreezesTheMainFireAndCrowdOnly) {
     fx.Frames(10);
     manager->Pitch(0);
     const auto positions = [&] {
-        return std::vector<double>{main->voices()[0].position, manager->fireSound->time(), manager->ambiance->time(),
-                                   manager->stars->time(), manager->basketSound->voices()[0].position,
+        return std::vector<double>{main->voices()[0].position,
+                                   manager->fireSound->time(),
+                                   manager->ambiance->time(),
+                                   manager->stars->time(),
+                                   manager->basketSound->voices()[0].position,
                                    manager->basketChainSound->time()};
     };
     const auto frozen = positions();

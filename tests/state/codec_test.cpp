@@ -25,12 +25,25 @@ TEST(Codec, IntegersRoundTripAtTheLimits) {
 }
 
 TEST(Codec, FloatsUseTheGeneralFormWithSevenSignificantDigits) {
-    const std::vector<std::pair<float, std::string>> cases = {
-        {20.0f, "20"},          {12.5f, "12.5"},        {1.0f / 3.0f, "0.3333333"}, {0.00001f, "1E-05"},
-        {0.0001f, "0.0001"},    {1e8f, "1E+08"},        {1234567.0f, "1234567"},    {12345678.0f, "1.234568E+07"},
-        {-2.5f, "-2.5"},        {0.0f, "0"},            {123456.7f, "123456.7"},    {3.0e38f, "3E+38"},
-        {1.5e-45f, "1.401298E-45"}, {9999999.5f, "1E+07"}, {std::numeric_limits<float>::infinity(), "Infinity"},
-        {-20.0f, "-20"},        {9999999.0f, "9999999"}, {1e7f, "1E+07"},           {-1e7f, "-1E+07"}};
+    const std::vector<std::pair<float, std::string>> cases = {{20.0f, "20"},
+                                                              {12.5f, "12.5"},
+                                                              {1.0f / 3.0f, "0.3333333"},
+                                                              {0.00001f, "1E-05"},
+                                                              {0.0001f, "0.0001"},
+                                                              {1e8f, "1E+08"},
+                                                              {1234567.0f, "1234567"},
+                                                              {12345678.0f, "1.234568E+07"},
+                                                              {-2.5f, "-2.5"},
+                                                              {0.0f, "0"},
+                                                              {123456.7f, "123456.7"},
+                                                              {3.0e38f, "3E+38"},
+                                                              {1.5e-45f, "1.401298E-45"},
+                                                              {9999999.5f, "1E+07"},
+                                                              {std::numeric_limits<float>::infinity(), "Infinity"},
+                                                              {-20.0f, "-20"},
+                                                              {9999999.0f, "9999999"},
+                                                              {1e7f, "1E+07"},
+                                                              {-1e7f, "-1E+07"}};
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(Text(Security::secFloat(value)), text) << value;
         if (text != "1.401298E-45") {  // std::stof refuses denormals
@@ -47,10 +60,14 @@ TEST(Codec, EmptyTextDecodesToZeroAndTextsRoundTrip) {
     EXPECT_EQ(Security::unSecInt(""), 0);
     EXPECT_EQ(Security::unSecFloat(""), 0.0f);
     EXPECT_EQ(Security::unSecString(""), "");
-    for (const std::string& s : std::vector<std::string>{"out", "in", "", "çé ✓ 🏀", std::string("a\0b", 3)}) EXPECT_EQ(Security::unSecString(Security::secString(s)), s);
+    for (const std::string& s : std::vector<std::string>{"out", "in", "", "çé ✓ 🏀", std::string("a\0b", 3)})
+        EXPECT_EQ(Security::unSecString(Security::secString(s)), s);
     EXPECT_EQ(Security::secString("in"), "aW4=");
     // Invalid UTF-8 in the decoded bytes is replaced, not reported.
-    EXPECT_EQ(Security::unSecString(base64::Encode("a\xff" "b\xe2\x82")), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+    EXPECT_EQ(Security::unSecString(base64::Encode("a\xff"
+                                                   "b\xe2\x82")),
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD");
 }
 
 TEST(Codec, ParsingAcceptsWhiteSpaceSignsGroupsAndExponents) {
@@ -82,9 +99,14 @@ TEST(Codec, TextThatIsNotTheCodecsOutputFailsTheDecode) {
         EXPECT_THROW(Security::unSecString(s), DecodeError) << s;
         EXPECT_FALSE(Security::tryUnSecInt(s)) << s;
     }
-    for (const char* t : {"12a", "2147483648", "-2147483649", "1.5", " ", "+", "1 2", "0x10", "4\xC2\xA0" "2"})
+    for (const char* t : {"12a", "2147483648", "-2147483649", "1.5", " ", "+", "1 2", "0x10",
+                          "4\xC2\xA0"
+                          "2"})
         EXPECT_THROW(Security::unSecInt(enc(t)), DecodeError) << t;
-    for (const char* t : {"abc", "1.2.3", "e5", "1e", ",5", "--1", "1.5f", "1.5-", "4\xC2\xA0" "2"}) EXPECT_THROW(Security::unSecFloat(enc(t)), DecodeError) << t;
+    for (const char* t : {"abc", "1.2.3", "e5", "1e", ",5", "--1", "1.5f", "1.5-",
+                          "4\xC2\xA0"
+                          "2"})
+        EXPECT_THROW(Security::unSecFloat(enc(t)), DecodeError) << t;
 }
 
 // A comma decimal point in the program's locale changes nothing: the codec writes and reads the

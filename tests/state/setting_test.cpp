@@ -55,7 +55,7 @@ TEST_F(SettingTest, StoredDifficultyAndQualityAreRead) {
 TEST_F(SettingTest, LaterInitsRebuildTheCatalogueButCountTheRunOnce) {
     Setting::Init();
     const Setting::Catalogue held = Setting::storeBall;  // a store page keeps its list
-    (*Setting::storeBall)[3].SetLocked(0);              // an unlock made only in memory
+    (*Setting::storeBall)[3].SetLocked(0);               // an unlock made only in memory
     UserPrefs::SetInt("Ball5_Lock", 0);
     UserPrefs::SetInt("Arena2_Open", 1);
     Setting::currentPage = MenuPages::None;
@@ -121,12 +121,19 @@ TEST_F(SettingTest, ASelectionOutsideTheCatalogueReadsAsZeroAndIsKept) {
 }
 
 TEST(PrefKeys, TypesOfTheKeyTable) {
-    const std::vector<std::pair<std::string, std::optional<PrefType>>> cases = {
-        {"Run", PrefType::Int},           {"SoundEffect", PrefType::Float},       {"ViewMode", PrefType::Text},
-        {"Ball21_Lock", PrefType::Int},   {"Arena0_Avl", PrefType::Int},          {"TournamentELevel", PrefType::Float},
-        {"Arcade_HighScore", PrefType::Int}, {"AllStars_Played", PrefType::Int},  {"TutorialStep3CompleteDuration", PrefType::Int},
-        {"TutorialEndTimeStamp", PrefType::Text}, {"Ball_Lock", std::nullopt},    {"None_HighScore", std::nullopt},
-        {"Unknown", std::nullopt}};
+    const std::vector<std::pair<std::string, std::optional<PrefType>>> cases = {{"Run", PrefType::Int},
+                                                                                {"SoundEffect", PrefType::Float},
+                                                                                {"ViewMode", PrefType::Text},
+                                                                                {"Ball21_Lock", PrefType::Int},
+                                                                                {"Arena0_Avl", PrefType::Int},
+                                                                                {"TournamentELevel", PrefType::Float},
+                                                                                {"Arcade_HighScore", PrefType::Int},
+                                                                                {"AllStars_Played", PrefType::Int},
+                                                                                {"TutorialStep3CompleteDuration", PrefType::Int},
+                                                                                {"TutorialEndTimeStamp", PrefType::Text},
+                                                                                {"Ball_Lock", std::nullopt},
+                                                                                {"None_HighScore", std::nullopt},
+                                                                                {"Unknown", std::nullopt}};
     for (const auto& [key, type] : cases) EXPECT_EQ(PrefKey::TypeOf(key), type) << key;
     EXPECT_EQ(PrefKey::HighScore(GameModes::TimeAttack), "TimeAttack_HighScore");
     EXPECT_EQ(PrefKey::Item(PrefKey::BallPrefix, 7, PrefKey::LockSuffix), "Ball7_Lock");

@@ -19,7 +19,7 @@ TEST_F(UserPrefsTest, StoresOneScrambledEncodedEntry) {
     const std::u16string expected{char16_t(u'B' + u'h'), char16_t(u'a' + u'o'), char16_t(u'l' + u'o'), char16_t(u'l' + u'p')};
     EXPECT_EQ(entries[0].key, expected);
     EXPECT_EQ(std::get<std::string>(entries[0].value), "NQ==");  // Base64 of "5"
-    UserPrefs::SetInt("Ball", 7);  // replaces, never adds
+    UserPrefs::SetInt("Ball", 7);                                // replaces, never adds
     EXPECT_EQ(store().Entries().size(), 1u);
     Reopen();
     EXPECT_EQ(UserPrefs::GetInt("Ball", 0), 7);
@@ -94,8 +94,10 @@ TEST_F(UserPrefsTest, AValueThatDoesNotDecodeGivesTheDefaultAndStays) {
         const char* key;
         PrefValue stored;
     };
-    const std::vector<Case> cases = {{"Run", std::string("%%%")}, {"Quality", Security::secString("high")},
-                                     {"SoundEffect", std::string("MC4")}, {"ViewMode", std::string("aW4")},
+    const std::vector<Case> cases = {{"Run", std::string("%%%")},
+                                     {"Quality", Security::secString("high")},
+                                     {"SoundEffect", std::string("MC4")},
+                                     {"ViewMode", std::string("aW4")},
                                      {"Tutorial", std::int32_t{1}}};
     for (const auto& c : cases) store().Set(UserPrefs::secKey(c.key), c.stored);
     Log::Capture log;

@@ -23,9 +23,7 @@ InputScript Script(const char* text) {
     return s;
 }
 
-content::UiDemoController& Controller() {
-    return *GameObject::Find("Canvas")->GetComponent<content::UiDemoController>();
-}
+content::UiDemoController& Controller() { return *GameObject::Find("Canvas")->GetComponent<content::UiDemoController>(); }
 
 TEST(UiDemo, ScreenshotShowsEveryPart) {
     test::UiScene scene("UiDemo");

@@ -73,13 +73,13 @@ TEST(Focus, ArrowsMoveToTheNearestControlInTheirDirection) {
         int pressed;
     };
     const Case cases[] = {
-        {{}, 1},                       // the top-left control of reading order
-        {{K::Down}, 2},                // two equally near in line: the one that came first
+        {{}, 1},         // the top-left control of reading order
+        {{K::Down}, 2},  // two equally near in line: the one that came first
         {{K::Down, K::Right}, 3},
         {{K::Down, K::Right, K::Down}, 4},
         {{K::Down, K::Down}, 4},
-        {{K::Up}, 1},                  // nothing above: the focus stays
-        {{K::Down, K::Left}, 2},       // nothing further left
+        {{K::Up}, 1},             // nothing above: the focus stays
+        {{K::Down, K::Left}, 2},  // nothing further left
         {{K::Down, K::Down, K::Up, K::Up}, 1},
         {{K::Down, K::Right, K::Right}, 3},  // nothing further right
     };
@@ -152,9 +152,8 @@ TEST(Focus, BackPressesThePagesBackButtonOrStopsWhereThePageSaysSo) {
     };
     const Case cases[] = {
         {false, false, false, false, true},  // the page has no meaning for Back: the game's own handlers see it
-        {true, true, false, true, false},
-        {true, false, false, false, true},   // its back button cannot be pressed now
-        {true, false, true, false, false},   // and the page takes Back anyway: ignored, not passed on
+        {true, true, false, true, false},   {true, false, false, false, true},  // its back button cannot be pressed now
+        {true, false, true, false, false},                                      // and the page takes Back anyway: ignored, not passed on
         {false, false, true, false, false},
     };
     for (const Case& c : cases) {
@@ -206,16 +205,19 @@ TEST(Hover, FollowsWhatIsUnderAStillPointer) {
     };
     const Case cases[] = {
         {"nothing", [](Page& p) { return &p.left; }},
-        {"the button under the pointer moves away", [](Page& p) {
+        {"the button under the pointer moves away",
+         [](Page& p) {
              p.left.transform().SetLocalPosition({-400, 0, 0});
              return nullptr;
          }},
-        {"another button moves under the pointer", [](Page& p) {
+        {"another button moves under the pointer",
+         [](Page& p) {
              p.left.transform().SetLocalPosition({-400, 0, 0});
              p.bottom.transform().SetLocalPosition({-95, 0, 0});
              return &p.bottom;
          }},
-        {"a page swapped for one with as many widgets", [](Page& p) {
+        {"a page swapped for one with as many widgets",
+         [](Page& p) {
              p.left.gameObject()->SetActive(false);
              GameObject* other = GameObject::Create("Other");
              Button& b = AddButton(*other, "OtherButton", {-95, 0}, 9, *p.presses);

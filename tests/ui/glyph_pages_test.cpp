@@ -16,7 +16,7 @@ TEST(GlyphPages, EveryPrintableGlyphFitsItsPageAtEverySize) {
         int pixelSize;
         int maxPages;  // the printable ASCII set should need no more
     };
-    const Case cases[] = {{FontStyle::Regular, 4, 1}, {FontStyle::Regular, 13, 1}, {FontStyle::Bold, 23, 1},
+    const Case cases[] = {{FontStyle::Regular, 4, 1},  {FontStyle::Regular, 13, 1}, {FontStyle::Bold, 23, 1},
                           {FontStyle::Regular, 26, 1}, {FontStyle::Bold, 110, 3},   {FontStyle::Bold, 256, 16}};
     Fonts::Clear();
     for (const Case& c : cases) {
@@ -40,7 +40,8 @@ TEST(GlyphPages, EveryPrintableGlyphFitsItsPageAtEverySize) {
             const int x = static_cast<int>(std::lround(g.u0 * page.width)), y = static_cast<int>(std::lround(g.v0 * page.height));
             int ink = 0;
             for (int row = 0; row < g.height; ++row)
-                for (int col = 0; col < g.width; ++col) ink += page.rgba[(static_cast<std::size_t>(y + row) * page.width + x + col) * 4 + 3];
+                for (int col = 0; col < g.width; ++col)
+                    ink += page.rgba[(static_cast<std::size_t>(y + row) * page.width + x + col) * 4 + 3];
             EXPECT_GT(ink, 0) << "glyph " << static_cast<int>(cp);
         }
         EXPECT_LE(static_cast<int>(pages.size()), c.maxPages);

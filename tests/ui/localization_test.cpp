@@ -34,10 +34,10 @@ TEST(Localization, EveryLanguageHasEveryKeyWithItsTagsAndPlaceholders) {
     std::set<std::string> keys;
     for (const auto& e : english) EXPECT_TRUE(keys.insert(e.key).second) << "twice: " << e.key;
     // The keys the game looks up by name.
-    for (const char* key : {"Arcade", "Tournament", "TimeAttack", "AllStars", "FailedMessage",
-                            "Do you want to continue from the last Checkpoint ?", "Are you sure you want to reset tournament?",
-                            "BALL LEFT", "TIME LEFT", "LEVEL %1 COMPLETED!", "EXTRA BALL", "EXTRA TIME", "Video Error",
-                            "[00D0FF]CONGRATS![-]\nTap to continue"})
+    for (const char* key :
+         {"Arcade", "Tournament", "TimeAttack", "AllStars", "FailedMessage", "Do you want to continue from the last Checkpoint ?",
+          "Are you sure you want to reset tournament?", "BALL LEFT", "TIME LEFT", "LEVEL %1 COMPLETED!", "EXTRA BALL", "EXTRA TIME",
+          "Video Error", "[00D0FF]CONGRATS![-]\nTap to continue"})
         EXPECT_TRUE(keys.count(key)) << key;
     for (const auto& [code, catalogue] : {std::pair{"de", content::GermanTexts()}, std::pair{"es", content::SpanishTexts()}}) {
         std::map<std::string, std::string> byKey;
@@ -57,8 +57,9 @@ TEST(Localization, TheLocaleDecidesUnlessTheFlagDoes) {
         const char* locale;
         const char* code;
     };
-    const Case cases[] = {{"de_DE.UTF-8", "de"}, {"es_ES", "es"}, {"ES_mx.utf8", "es"}, {"en_GB.UTF-8@euro", "en"},
-                          {"C", ""}, {"POSIX", ""}, {"fr", "fr"}, {"", ""}};
+    const Case cases[] = {
+        {"de_DE.UTF-8", "de"}, {"es_ES", "es"}, {"ES_mx.utf8", "es"}, {"en_GB.UTF-8@euro", "en"}, {"C", ""}, {"POSIX", ""},
+        {"fr", "fr"},          {"", ""}};
     for (const auto& c : cases) EXPECT_EQ(Localization::LanguageOfLocale(c.locale), c.code) << c.locale;
 
     // The child sees only the locale each case gives it.

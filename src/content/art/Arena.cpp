@@ -27,9 +27,9 @@ namespace {
 
 // ---------------------------------------------------------------------------------------------
 // The floor picture: court lines drawn from the court's own geometry, in metres.
-constexpr float kFloorWidth = 22, kFloorDepth = 24;           // x and z covered by the floor
+constexpr float kFloorWidth = 22, kFloorDepth = 24;  // x and z covered by the floor
 constexpr float kFloorCentreZ = -4.5f;
-constexpr float kBaselineZ = court::kBoardFrontZ + 1.22f;     // the board hangs 1.22 m inside the baseline
+constexpr float kBaselineZ = court::kBoardFrontZ + 1.22f;  // the board hangs 1.22 m inside the baseline
 constexpr float kSidelineX = 7.6f;
 constexpr float kThreeRadius = 6.75f, kThreeSideX = 6.6f;
 constexpr float kKeyHalfWidth = 2.45f, kFreeThrowZ = kBaselineZ - 5.8f;
@@ -37,7 +37,7 @@ constexpr float kHalfCourtZ = kBaselineZ - 14.0f;
 
 struct FloorStyle {
     std::function<Vec4(float x, float z)> surface;  // the bare floor at a point
-    Vec4 inside, paint, lines, apron;                 // tints: court, key, lines, outside the lines
+    Vec4 inside, paint, lines, apron;               // tints: court, key, lines, outside the lines
     float lineWidth = 0.05f;
     bool paintKey = true;
 };
@@ -88,7 +88,7 @@ std::shared_ptr<Texture> FloorTexture(const std::string& name, FloorStyle style)
         if (LoadPainted(name, out)) return;
         const int W = out.width, H = out.height;
         const float texel = kFloorWidth / W;
-        auto worldX = [&](float px) { return (px / W - 0.5f) * kFloorWidth; };  // plane uv: left edge at -x,
+        auto worldX = [&](float px) { return (px / W - 0.5f) * kFloorWidth; };                  // plane uv: left edge at -x,
         auto worldZ = [&](float py) { return kFloorCentreZ + (0.5f - py / H) * kFloorDepth; };  // top row at +z
         // Most texels are far from every line: cells whose centre is further from the lines than a
         // line's reach plus the cell's half diagonal need no line distance at all.
@@ -99,30 +99,31 @@ std::shared_ptr<Texture> FloorTexture(const std::string& name, FloorStyle style)
         std::vector<char> nearLines(static_cast<std::size_t>(cellsX) * cellsY);
         for (int cy = 0; cy < cellsY; ++cy)
             for (int cx = 0; cx < cellsX; ++cx)
-                nearLines[static_cast<std::size_t>(cy) * cellsX + cx] =
-                    LineDistance(worldX((cx + 0.5f) * kCell), worldZ((cy + 0.5f) * kCell), true) <= reach + halfDiagonal;
+                nearLines[static_cast<std::size_t>(cy) * cellsX + cx] = LineDistance(worldX((cx + 0.5f) * kCell),
+                                                                                     worldZ((cy + 0.5f) * kCell),
+                                                                                     true) <= reach + halfDiagonal;
         // A million texels of noise and line distances: painted in bands on several threads, so
         // that the first frame of a match does not wait for one core to do it all.
         auto band = [&](int y0, int y1) {
-        for (int py = y0; py < y1; ++py)
-            for (int px = 0; px < W; ++px) {
-                const float x = ((static_cast<float>(px) + 0.5f) / W - 0.5f) * kFloorWidth;
-                const float z = kFloorCentreZ + (0.5f - (static_cast<float>(py) + 0.5f) / H) * kFloorDepth;
-                const Vec4 bare = style.surface(x, z);
-                const bool court = InCourt(x, z);
-                Vec4 c = bare * (court ? style.inside : style.apron);
-                if (style.paintKey && InKey(x, z)) {
-                    const float grain = (bare.x + bare.y + bare.z) / 3;
-                    c = Mix(c, Vec4(Vec3(style.paint) * (0.8f + 0.3f * grain), 1), style.paint.w);
+            for (int py = y0; py < y1; ++py)
+                for (int px = 0; px < W; ++px) {
+                    const float x = ((static_cast<float>(px) + 0.5f) / W - 0.5f) * kFloorWidth;
+                    const float z = kFloorCentreZ + (0.5f - (static_cast<float>(py) + 0.5f) / H) * kFloorDepth;
+                    const Vec4 bare = style.surface(x, z);
+                    const bool court = InCourt(x, z);
+                    Vec4 c = bare * (court ? style.inside : style.apron);
+                    if (style.paintKey && InKey(x, z)) {
+                        const float grain = (bare.x + bare.y + bare.z) / 3;
+                        c = Mix(c, Vec4(Vec3(style.paint) * (0.8f + 0.3f * grain), 1), style.paint.w);
+                    }
+                    if (nearLines[static_cast<std::size_t>(py / kCell) * cellsX + px / kCell]) {
+                        const float k = std::clamp((style.lineWidth * 0.5f - LineDistance(x, z)) / texel + 0.5f, 0.0f, 1.0f);
+                        c = Mix(c, style.lines, k * style.lines.w);
+                    }
+                    c.w = 1;
+                    std::uint8_t* texel8 = out.Pixel(px, py);
+                    for (int ch = 0; ch < 4; ++ch) texel8[ch] = ToByte(c[ch]);
                 }
-                if (nearLines[static_cast<std::size_t>(py / kCell) * cellsX + px / kCell]) {
-                    const float k = std::clamp((style.lineWidth * 0.5f - LineDistance(x, z)) / texel + 0.5f, 0.0f, 1.0f);
-                    c = Mix(c, style.lines, k * style.lines.w);
-                }
-                c.w = 1;
-                std::uint8_t* texel8 = out.Pixel(px, py);
-                for (int ch = 0; ch < 4; ++ch) texel8[ch] = ToByte(c[ch]);
-            }
         };
         const int threads = std::clamp(UsableCores(), 1, 8);
         std::vector<std::thread> workers;
@@ -170,32 +171,35 @@ Vec4 Synthetic(float x, float z) {
 // ---------------------------------------------------------------------------------------------
 // Crowds: a strip of spectators that tiles across (the crowd behaviour jumps its offset about).
 std::shared_ptr<Texture> CrowdTexture(std::uint32_t seed, Vec4 tint, int seats = 0x2A2430) {
-    return LazyTexture(fmt::format("Crowd-{}-{:08X}-{:06X}", seed, PackRgba(tint), seats), 256, 128, [seed, tint, seats](Canvas& cv) {
-        // Opaque, with the row behind as a dark backdrop: no cut-out pixels, so hidden rows cost nothing.
-        for (int y = 0; y < 128; ++y)
-            for (int x = 0; x < 256; ++x) cv.Set(x, y, Mix(Rgb(seats) * 0.6f, Rgb(seats), static_cast<float>(y) / 128));
-        const int people = 6;
-        const int skins[] = {0xF1C8A4, 0xD9A37A, 0xA8714A, 0x7A4E30, 0x5A3620};
-        for (int i = 0; i < people; ++i) {
-            const float cx = (static_cast<float>(i) + 0.5f) * 256.0f / people + (Hash01(i, 1, seed) - 0.5f) * 10;
-            const float top = 6 + Hash01(i, 2, seed) * 12;  // heads near the top: the row in front hides the rest
-            Vec4 shirt = Mix(Hue01(Hash01(i, 3, seed)), Vec4(1), Hash01(i, 4, seed) * 0.3f) * tint;
-            shirt.w = 1;
-            const Vec4 skin = Rgb(skins[static_cast<int>(Hash01(i, 5, seed) * 5) % 5]);
-            const bool cheering = Hash01(i, 6, seed) > 0.6f;
-            if (cheering) {
-                cv.Line(cx - 14, top + 34, cx - 22, top - 4, 7, skin);
-                cv.Line(cx + 14, top + 34, cx + 22, top - 4, 7, skin);
+    return LazyTexture(
+        fmt::format("Crowd-{}-{:08X}-{:06X}", seed, PackRgba(tint), seats), 256, 128,
+        [seed, tint, seats](Canvas& cv) {
+            // Opaque, with the row behind as a dark backdrop: no cut-out pixels, so hidden rows cost nothing.
+            for (int y = 0; y < 128; ++y)
+                for (int x = 0; x < 256; ++x) cv.Set(x, y, Mix(Rgb(seats) * 0.6f, Rgb(seats), static_cast<float>(y) / 128));
+            const int people = 6;
+            const int skins[] = {0xF1C8A4, 0xD9A37A, 0xA8714A, 0x7A4E30, 0x5A3620};
+            for (int i = 0; i < people; ++i) {
+                const float cx = (static_cast<float>(i) + 0.5f) * 256.0f / people + (Hash01(i, 1, seed) - 0.5f) * 10;
+                const float top = 6 + Hash01(i, 2, seed) * 12;  // heads near the top: the row in front hides the rest
+                Vec4 shirt = Mix(Hue01(Hash01(i, 3, seed)), Vec4(1), Hash01(i, 4, seed) * 0.3f) * tint;
+                shirt.w = 1;
+                const Vec4 skin = Rgb(skins[static_cast<int>(Hash01(i, 5, seed) * 5) % 5]);
+                const bool cheering = Hash01(i, 6, seed) > 0.6f;
+                if (cheering) {
+                    cv.Line(cx - 14, top + 34, cx - 22, top - 4, 7, skin);
+                    cv.Line(cx + 14, top + 34, cx + 22, top - 4, 7, skin);
+                }
+                cv.Rect(cx - 17, top + 26, cx + 17, 128, shirt);
+                cv.Circle(cx - 15, top + 34, 8, shirt);
+                cv.Circle(cx + 15, top + 34, 8, shirt);
+                cv.Rect(cx - 4, top + 18, cx + 4, top + 28, skin);
+                cv.Circle(cx, top + 10, 11, skin);
+                cv.Circle(cx, top + 4, 10, Rgb(Hash01(i, 7, seed) > 0.5f ? 0x1A1410 : 0x6A4020));
+                cv.Circle(cx, top + 12, 9.5f, skin);
             }
-            cv.Rect(cx - 17, top + 26, cx + 17, 128, shirt);
-            cv.Circle(cx - 15, top + 34, 8, shirt);
-            cv.Circle(cx + 15, top + 34, 8, shirt);
-            cv.Rect(cx - 4, top + 18, cx + 4, top + 28, skin);
-            cv.Circle(cx, top + 10, 11, skin);
-            cv.Circle(cx, top + 4, 10, Rgb(Hash01(i, 7, seed) > 0.5f ? 0x1A1410 : 0x6A4020));
-            cv.Circle(cx, top + 12, 9.5f, skin);
-        }
-    }, true, true);
+        },
+        true, true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -219,8 +223,8 @@ std::shared_ptr<Material> Glow(Vec4 colour) {
     return m;
 }
 
-GameObject& Object(GameObject& parent, const std::string& name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, Vec3 position,
-                   Vec3 euler = Vec3(0), bool shadows = false) {
+GameObject& Object(GameObject& parent, const std::string& name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
+                   Vec3 position, Vec3 euler = Vec3(0), bool shadows = false) {
     GameObject* o = GameObject::Create(name, &parent);
     o->transform().SetLocalPosition(position);
     o->transform().SetLocalEulerAngles(euler);
@@ -231,8 +235,8 @@ GameObject& Object(GameObject& parent, const std::string& name, std::shared_ptr<
     return *o;
 }
 
-void AddLight(GameObject& parent, const char* name, LightType type, Vec3 position, Vec3 euler, Vec3 colour, float intensity, float range = 10,
-              bool shadows = false) {
+void AddLight(GameObject& parent, const char* name, LightType type, Vec3 position, Vec3 euler, Vec3 colour, float intensity,
+              float range = 10, bool shadows = false) {
     GameObject& o = Object(parent, name, nullptr, nullptr, position, euler);
     auto* l = o.AddComponent<Light>(type, colour, intensity, range);
     l->shadows = shadows;
@@ -249,7 +253,8 @@ void Stand(GameObject& parent, const std::string& name, Vec3 origin, float yaw, 
     auto risers = std::make_shared<Mesh>();
     for (int r = 0; r < rows; ++r) {
         const float h = 0.6f + rowHeight * static_cast<float>(r);
-        risers->Append(*meshes::Box({length, h, rowDepth}), glm::translate(Mat4(1), Vec3(0, h / 2, rowDepth * (static_cast<float>(r) + 0.5f))));
+        risers->Append(*meshes::Box({length, h, rowDepth}),
+                       glm::translate(Mat4(1), Vec3(0, h / 2, rowDepth * (static_cast<float>(r) + 0.5f))));
     }
     Object(block, "Seats", risers, riserMaterial, Vec3(0));
     auto strip = meshes::Quad({8, 1.1f});
@@ -264,7 +269,8 @@ void Stand(GameObject& parent, const std::string& name, Vec3 origin, float yaw, 
         m->mainTextureScale = {3 * c.transform().localScale().x, 0.99f};
         m->mainTextureOffset = {Hash01(static_cast<std::uint32_t>(r), static_cast<std::uint32_t>(length * 10), 77) * 10, 0};
         c.GetComponent<MeshRenderer>()->sharedMaterial = m;
-        c.AddComponent<CrowdScript>()->seed = 0x9E3779B97F4A7C15ull ^ (static_cast<std::uint64_t>(std::hash<std::string>{}(name)) + static_cast<std::uint64_t>(r));
+        c.AddComponent<CrowdScript>()->seed = 0x9E3779B97F4A7C15ull ^
+                                              (static_cast<std::uint64_t>(std::hash<std::string>{}(name)) + static_cast<std::uint64_t>(r));
     }
 }
 
@@ -280,34 +286,41 @@ void Fence(GameObject& parent, Vec3 from, Vec3 to, float height, std::shared_ptr
         const Vec3 centre = from + run * ((t0 + t1) / 2) + Vec3(0, height / 2, 0);
         GameObject& panel = Object(parent, "tel_orguler", meshes::Box({length / panels, height, 0.02f}), wire, centre, {0, yaw, 0}, true);
         (void)panel;
-        Object(parent, "FencePost", meshes::Cylinder(0.05f, height + 0.1f, 10), post, from + run * t0 + Vec3(0, (height + 0.1f) / 2, 0), Vec3(0), true);
+        Object(parent, "FencePost", meshes::Cylinder(0.05f, height + 0.1f, 10), post, from + run * t0 + Vec3(0, (height + 0.1f) / 2, 0),
+               Vec3(0), true);
     }
     Object(parent, "FencePost", meshes::Cylinder(0.05f, height + 0.1f, 10), post, to + Vec3(0, (height + 0.1f) / 2, 0), Vec3(0), true);
     Object(parent, "FenceRail", meshes::Cylinder(0.03f, length, 8), post, from + run * 0.5f + Vec3(0, height, 0), {0, yaw, 90}, true);
 }
 
 std::shared_ptr<Texture> ChainLinkTexture() {
-    static auto t = LazyTexture("ChainLink", 64, 64, [](Canvas& cv) {
-        cv.Fill(Vec4(0.7f, 0.72f, 0.74f, 0));
-        const Vec4 wire = Rgb(0xB8BCC0);
-        for (int i = -1; i <= 1; ++i) {
-            cv.Line(i * 64.0f, 0, i * 64.0f + 64, 64, 5, wire);
-            cv.Line(i * 64.0f + 64, 0, i * 64.0f, 64, 5, wire);
-        }
-    }, true, false);
+    static auto t = LazyTexture(
+        "ChainLink", 64, 64,
+        [](Canvas& cv) {
+            cv.Fill(Vec4(0.7f, 0.72f, 0.74f, 0));
+            const Vec4 wire = Rgb(0xB8BCC0);
+            for (int i = -1; i <= 1; ++i) {
+                cv.Line(i * 64.0f, 0, i * 64.0f + 64, 64, 5, wire);
+                cv.Line(i * 64.0f + 64, 0, i * 64.0f, 64, 5, wire);
+            }
+        },
+        true, false);
     return t;
 }
 
 std::shared_ptr<Texture> WindowsTexture(std::uint32_t seed) {
-    return LazyTexture(fmt::format("Windows-{}", seed), 128, 256, [seed](Canvas& cv) {
-        cv.Fill(Rgb(0x1A1C26));
-        for (int row = 0; row < 16; ++row)
-            for (int col = 0; col < 8; ++col) {
-                const float lit = Hash01(row, col, seed);
-                const Vec4 c = lit > 0.55f ? Mix(Rgb(0xFFC870), Rgb(0xFFF0C0), Hash01(col, row, seed + 1)) : Rgb(0x2A3040);
-                cv.Rect(col * 16.0f + 4, row * 16.0f + 4, col * 16.0f + 12, row * 16.0f + 13, c);
-            }
-    }, true, true);
+    return LazyTexture(
+        fmt::format("Windows-{}", seed), 128, 256,
+        [seed](Canvas& cv) {
+            cv.Fill(Rgb(0x1A1C26));
+            for (int row = 0; row < 16; ++row)
+                for (int col = 0; col < 8; ++col) {
+                    const float lit = Hash01(row, col, seed);
+                    const Vec4 c = lit > 0.55f ? Mix(Rgb(0xFFC870), Rgb(0xFFF0C0), Hash01(col, row, seed + 1)) : Rgb(0x2A3040);
+                    cv.Rect(col * 16.0f + 4, row * 16.0f + 4, col * 16.0f + 12, row * 16.0f + 13, c);
+                }
+        },
+        true, true);
 }
 
 std::shared_ptr<Texture> BannerTexture(int hex, int accent) {
@@ -350,7 +363,8 @@ void Floor(GameObject& root, int arena) {
     auto m = Material::Make(Shading::Lit, "Floor");
     m->SetMainTexture(ArenaFloorTexture(arena));
     m->smoothness = FloorOf(arena).smoothness;
-    GameObject& floor = Object(root, "Floor", meshes::Plane({kFloorWidth, kFloorDepth}, Vec2(1), 16), m, {0, court::kFloorY, kFloorCentreZ});
+    GameObject& floor = Object(root, "Floor", meshes::Plane({kFloorWidth, kFloorDepth}, Vec2(1), 16), m,
+                               {0, court::kFloorY, kFloorCentreZ});
     floor.GetComponent<MeshRenderer>()->castShadows = false;
 }
 
@@ -394,7 +408,8 @@ void IndoorHall(GameObject& root) {
     // Ceiling lamps: glowing panels, with the sun standing in for the big skylight.
     for (int i = -2; i <= 2; ++i)
         for (int j = -1; j <= 1; ++j)
-            Object(root, "Lamp", meshes::Box({1.6f, 0.12f, 0.6f}), Glow(Rgb(0xFFF4DC)), {static_cast<float>(i) * 5.5f, 12.7f, static_cast<float>(j) * 7 - 2});
+            Object(root, "Lamp", meshes::Box({1.6f, 0.12f, 0.6f}), Glow(Rgb(0xFFF4DC)),
+                   {static_cast<float>(i) * 5.5f, 12.7f, static_cast<float>(j) * 7 - 2});
     AddLight(root, "Sun", LightType::Directional, {0, 12, 0}, Facing({1, -1, -1}), {1.0f, 0.95f, 0.86f}, 0.95f, 10, true);
     AddLight(root, "LampA", LightType::Point, {-5, 8, -6}, Vec3(0), {1.0f, 0.9f, 0.75f}, 0.6f, 16);
     AddLight(root, "LampB", LightType::Point, {5, 8, -6}, Vec3(0), {1.0f, 0.9f, 0.75f}, 0.6f, 16);
@@ -503,7 +518,8 @@ void PracticeGym(GameObject& root) {
     Floor(root, 3);
     Hall(root, {12, 9, 14}, Flat(0x8A8E96), Flat(0x6A6E76), -3);
     Stand(root, "Benches", {0, 0, 5}, 0, 14, 2, CrowdTexture(401, Vec4(1)), Flat(0x6A5030), 0.4f, 0.7f);
-    for (int i = -1; i <= 1; ++i) Object(root, "Lamp", meshes::Box({2, 0.1f, 0.5f}), Glow(Rgb(0xFFFFFF)), {static_cast<float>(i) * 5, 8.8f, -3});
+    for (int i = -1; i <= 1; ++i)
+        Object(root, "Lamp", meshes::Box({2, 0.1f, 0.5f}), Glow(Rgb(0xFFFFFF)), {static_cast<float>(i) * 5, 8.8f, -3});
     AddLight(root, "Sun", LightType::Directional, {0, 9, 0}, Facing({0.1f, -1, 0.15f}), {1, 1, 1}, 0.8f, 10, true);
 }
 

@@ -55,8 +55,9 @@ void BuildPreviewStage(int arenaIndex, int ballIndex) {
     GameObject& player = BuildShooter(*container);
     player.transform().SetLocalPosition({0, -court::kContainerTarget.y, 0});
 
-    GameObject* ballStart = player.FindChild("Base HumanPelvis/Base HumanSpine1/Base HumanSpine2/Base HumanSpine3/Base HumanRibcage/"
-                                             "Base HumanRCollarbone/Base HumanRUpperarm/Base HumanRForearm/Base HumanRPalm/BallDummy/BallStart");
+    GameObject* ballStart = player.FindChild(
+        "Base HumanPelvis/Base HumanSpine1/Base HumanSpine2/Base HumanSpine3/Base HumanRibcage/"
+        "Base HumanRCollarbone/Base HumanRUpperarm/Base HumanRForearm/Base HumanRPalm/BallDummy/BallStart");
     if (ballStart) {
         GameObject* ball = GameObject::Create("DisplayBall", ballStart);
         ball->AddComponent<MeshRenderer>(BallMesh(), BallMaterial(ballIndex));

@@ -13,9 +13,9 @@ namespace hf::content {
 
 inline constexpr int kBallCount = 22;
 
-std::string BallTexturePath(int index);                  // "Assets/Balls/ball_<index>"
-std::shared_ptr<Texture> PaintBall(int index);           // a new picture (256 x 128)
-std::shared_ptr<Mesh> BallMesh();                        // shared, the court's ball radius
+std::string BallTexturePath(int index);         // "Assets/Balls/ball_<index>"
+std::shared_ptr<Texture> PaintBall(int index);  // a new picture (256 x 128)
+std::shared_ptr<Mesh> BallMesh();               // shared, the court's ball radius
 // A material for a ball: lit, showing ball `index` (loaded through Resources).
 std::shared_ptr<Material> BallMaterial(int index);
 void RegisterBallTextures();

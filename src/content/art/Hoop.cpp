@@ -21,7 +21,8 @@ std::shared_ptr<Texture> BoardTexture() {
         constexpr int W = 512, H = 300;
         cv.Fill(Rgb(0xF2F4F6));
         for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) cv.Set(x, y, Mix(Rgb(0xFFFFFF), Rgb(0xD8DEE4), static_cast<float>(y) / H * 0.6f + Noise(x * 0.05f, y * 0.05f, 41) * 0.1f));
+            for (int x = 0; x < W; ++x)
+                cv.Set(x, y, Mix(Rgb(0xFFFFFF), Rgb(0xD8DEE4), static_cast<float>(y) / H * 0.6f + Noise(x * 0.05f, y * 0.05f, 41) * 0.1f));
         const float sx = static_cast<float>(W) / court::kBoardWidth, sy = static_cast<float>(H) / court::kBoardHeight;
         const float border = 0.05f;
         const Vec4 red = Rgb(0xD0202A);
@@ -44,15 +45,18 @@ std::shared_ptr<Texture> BoardTexture() {
 
 std::shared_ptr<Texture> NetTexture() {
     // A diamond mesh of cord; the rest is clear (drawn with a cut-out material).
-    static std::shared_ptr<Texture> t = LazyTexture("Net", 128, 128, [](Canvas& cv) {
-        constexpr int S = 128;
-        cv.Fill(Vec4(1, 1, 1, 0));
-        const Vec4 cord = Rgb(0xF4F4F0);
-        for (int i = -1; i <= 1; ++i) {
-            cv.Line(i * S, 0, i * S + S, S, 9, cord);
-            cv.Line(i * S + S, 0, i * S, S, 9, cord);
-        }
-    }, true, false);
+    static std::shared_ptr<Texture> t = LazyTexture(
+        "Net", 128, 128,
+        [](Canvas& cv) {
+            constexpr int S = 128;
+            cv.Fill(Vec4(1, 1, 1, 0));
+            const Vec4 cord = Rgb(0xF4F4F0);
+            for (int i = -1; i <= 1; ++i) {
+                cv.Line(i * S, 0, i * S + S, S, 9, cord);
+                cv.Line(i * S + S, 0, i * S, S, 9, cord);
+            }
+        },
+        true, false);
     return t;
 }
 
@@ -124,7 +128,8 @@ GameObject& BuildHoop(GameObject& parent) {
     Part(hoop, "pota", meshes::Torus(court::kRimRadius, court::kRimTube, 48, 10), rimMaterial, court::kRimCentre);
     auto bracket = std::make_shared<Mesh>();
     const float bracketLength = court::kBoardFrontZ - court::kRimRadius;
-    bracket->Append(*meshes::Box({0.14f, 0.03f, bracketLength}), glm::translate(Mat4(1), Vec3(0, 0, court::kRimRadius + bracketLength / 2)));
+    bracket->Append(*meshes::Box({0.14f, 0.03f, bracketLength}),
+                    glm::translate(Mat4(1), Vec3(0, 0, court::kRimRadius + bracketLength / 2)));
     bracket->Append(*meshes::Box({0.14f, 0.12f, 0.02f}), glm::translate(Mat4(1), Vec3(0, -0.05f, court::kBoardFrontZ - 0.01f)));
     Part(hoop, "Bracket", bracket, rimMaterial, court::kRimCentre - Vec3(0, 0.02f, 0));
 
@@ -151,7 +156,8 @@ GameObject& BuildHoop(GameObject& parent) {
     const float armLength = court::kPostZ + 0.4f - (court::kBoardFrontZ + court::kBoardThickness);
     Part(post, "Arm", meshes::Box({0.12f, 0.12f, armLength}), postMaterial, {0, postHeight / 2 - 0.2f, -armLength / 2});
     Part(post, "Brace", meshes::Box({0.08f, 0.08f, armLength * 1.1f}), postMaterial, {0, postHeight / 2 - 0.65f, -armLength / 2 + 0.1f})
-        .transform().SetLocalEulerAngles({-28, 0, 0});
+        .transform()
+        .SetLocalEulerAngles({-28, 0, 0});
     auto pad = Material::Make(Shading::Lit, "Padding");
     pad->SetColor(Rgb(0x1E2C50));
     pad->smoothness = 0.15f;

@@ -24,9 +24,9 @@ public:
     void LateUpdate() override;
     void VisitRefs(RefVisitor& v) override { v(ball_); }
 
-    std::shared_ptr<Mesh> mesh;          // this net's own copy (its vertices move)
-    std::vector<Vec3> rest;              // the vertex positions at rest
-    std::vector<float> depth;            // 0 at the rim, 1 at the bottom ring
+    std::shared_ptr<Mesh> mesh;  // this net's own copy (its vertices move)
+    std::vector<Vec3> rest;      // the vertex positions at rest
+    std::vector<float> depth;    // 0 at the rim, 1 at the bottom ring
 
 private:
     Vec3 offset_{0}, velocity_{0};

@@ -11,9 +11,7 @@
 
 namespace hf::content::art {
 
-Vec4 Rgb(int hex, float alpha) {
-    return {((hex >> 16) & 255) / 255.0f, ((hex >> 8) & 255) / 255.0f, (hex & 255) / 255.0f, alpha};
-}
+Vec4 Rgb(int hex, float alpha) { return {((hex >> 16) & 255) / 255.0f, ((hex >> 8) & 255) / 255.0f, (hex & 255) / 255.0f, alpha}; }
 
 Vec4 Mix(Vec4 a, Vec4 b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
 
@@ -73,7 +71,8 @@ float Fractal(float x, float y, std::uint32_t seed, int octaves, int period) {
     return sum / norm;
 }
 
-Canvas::Canvas(std::string name, int width, int height) : name_(std::move(name)), w_(width), h_(height), px_(static_cast<std::size_t>(width) * height, Vec4(0)) {}
+Canvas::Canvas(std::string name, int width, int height)
+    : name_(std::move(name)), w_(width), h_(height), px_(static_cast<std::size_t>(width) * height, Vec4(0)) {}
 
 Vec4 Canvas::Get(int x, int y) const {
     x = std::clamp(x, 0, w_ - 1), y = std::clamp(y, 0, h_ - 1);
@@ -99,7 +98,8 @@ void Canvas::Fill(Vec4 c) { std::fill(px_.begin(), px_.end(), c); }
 namespace {
 template <class F> void Shape(Canvas& cv, float x0, float y0, float x1, float y1, Vec4 c, F signedDistance) {
     const int ax = std::max(0, static_cast<int>(std::floor(x0)) - 1), ay = std::max(0, static_cast<int>(std::floor(y0)) - 1);
-    const int bx = std::min(cv.width() - 1, static_cast<int>(std::ceil(x1)) + 1), by = std::min(cv.height() - 1, static_cast<int>(std::ceil(y1)) + 1);
+    const int bx = std::min(cv.width() - 1, static_cast<int>(std::ceil(x1)) + 1),
+              by = std::min(cv.height() - 1, static_cast<int>(std::ceil(y1)) + 1);
     for (int y = ay; y <= by; ++y)
         for (int x = ax; x <= bx; ++x) {
             const float d = signedDistance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
@@ -180,7 +180,8 @@ std::shared_ptr<Texture> OneTexturePerKey(const std::string& key, const std::fun
     return t;
 }
 
-std::shared_ptr<Texture> LazyTexture(std::string name, int width, int height, std::function<void(Canvas&)> paint, bool repeat, bool mipmaps) {
+std::shared_ptr<Texture> LazyTexture(std::string name, int width, int height, std::function<void(Canvas&)> paint, bool repeat,
+                                     bool mipmaps) {
     // A picture's name says what is painted, so two scene parts asking for the same name (the
     // banners round a hall, a window pattern that two buildings share) get one texture: painted
     // once, held by the GPU once.

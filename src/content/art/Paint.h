@@ -11,9 +11,9 @@
 
 namespace hf::content::art {
 
-Vec4 Rgb(int hex, float alpha = 1);         // 0xRRGGBB
+Vec4 Rgb(int hex, float alpha = 1);  // 0xRRGGBB
 Vec4 Mix(Vec4 a, Vec4 b, float t);
-Vec4 Hue01(float hue);                      // a saturated colour round the wheel
+Vec4 Hue01(float hue);  // a saturated colour round the wheel
 
 // Smooth value noise in [0, 1], tiling every `period` cells in x when period > 0.
 float Noise(float x, float y, std::uint32_t seed, int period = 0);

@@ -155,7 +155,8 @@ GameObject& BuildShooter(GameObject& parent, const ShooterLook& look) {
     for (int side : {-1, 1}) {
         const bool right = side > 0;
         GameObject& collar = Bone(ribcage, right ? "Base HumanRCollarbone" : "Base HumanLCollarbone", {0.04f * side, 0.06f, 0});
-        GameObject& upper = Bone(collar, right ? "Base HumanRUpperarm" : "Base HumanLUpperarm", {0.18f * side, -0.02f, 0}, {-40, 0, -20.0f * side});
+        GameObject& upper = Bone(collar, right ? "Base HumanRUpperarm" : "Base HumanLUpperarm", {0.18f * side, -0.02f, 0},
+                                 {-40, 0, -20.0f * side});
         Part(upper, "Upperarm", Limb(0.052f, 0.3f), skin, {0, -0.13f, 0});
         GameObject& fore = Bone(upper, right ? "Base HumanRForearm" : "Base HumanLForearm", {0, -0.29f, 0}, {-85, 0, 0});
         Part(fore, "Forearm", Limb(0.043f, 0.28f), skin, {0, -0.12f, 0});

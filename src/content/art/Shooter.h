@@ -33,8 +33,8 @@ std::vector<std::shared_ptr<Material>> ShooterKit(const ShooterLook& look);
 GameObject& BuildShooter(GameObject& parent, const ShooterLook& look = {});
 
 // The bone chain from the pelvis to the right palm, in order (each the child of the one before).
-inline constexpr const char* kHandPath[] = {
-    "Base HumanPelvis", "Base HumanSpine1", "Base HumanSpine2", "Base HumanSpine3", "Base HumanRibcage",
-    "Base HumanRCollarbone", "Base HumanRUpperarm", "Base HumanRForearm", "Base HumanRPalm"};
+inline constexpr const char* kHandPath[] = {"Base HumanPelvis",    "Base HumanSpine1",   "Base HumanSpine2",
+                                            "Base HumanSpine3",    "Base HumanRibcage",  "Base HumanRCollarbone",
+                                            "Base HumanRUpperarm", "Base HumanRForearm", "Base HumanRPalm"};
 
 }  // namespace hf::content

@@ -15,8 +15,8 @@ class FitPanelToLabel : public BehaviourOf<FitPanelToLabel> {
 public:
     Ref<Image> back;
     Ref<Label> label;
-    Vec2 padding{48, 28};   // units around the text, both sides together
-    Vec2 least{320, 72};    // the smallest the panel gets
+    Vec2 padding{48, 28};  // units around the text, both sides together
+    Vec2 least{320, 72};   // the smallest the panel gets
 
     void LateUpdate() override;
     void VisitRefs(RefVisitor& v) override { v(back), v(label); }

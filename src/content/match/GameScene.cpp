@@ -261,7 +261,10 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     Button& pb = MakeButton(&pauseBtn, "Button", {0, 0}, {64, 64}, "", &buttons, "BtnPause", {1, 1, 1, 1});
     pb.gameObject()->GetComponent<Image>()->texture = tutorial::PauseIconTexture();
     // The camera view switches during play (not while paused), so it sits with the pause button.
-    Keyed(MakeButton(&pauseBtn, "View", {0, -76}, {64, 56}, "", &buttons, "BtnView", {0.1f, 0.12f, 0.2f, 0.85f}), "Hud.View").gameObject()->GetComponentInChildren<Label>()->fontSize = 16;
+    Keyed(MakeButton(&pauseBtn, "View", {0, -76}, {64, 56}, "", &buttons, "BtnView", {0.1f, 0.12f, 0.2f, 0.85f}), "Hud.View")
+        .gameObject()
+        ->GetComponentInChildren<Label>()
+        ->fontSize = 16;
     game.pauseBtn = &pauseBtn;
     game.pauseBtnIcon = pb.gameObject()->GetComponent<Image>();
     if (PlayerSettings::Current().leftHanded) MirrorForLeftHand(gui);
@@ -299,13 +302,15 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     resume.depth = 3;
     // Keys and the gamepad reach the panel; the Back key resumes through the match's own handler.
     pause.AddComponent<FocusScope>()->firstFocus = &resume;
-    Keyed(MakeButton(&pause, "Restart", {-95, -115}, {180, 56}, "", &buttons, "BtnRestart", {0.2f, 0.55f, 0.3f, 0.95f}), "Match.Restart").depth = 3;
+    Keyed(MakeButton(&pause, "Restart", {-95, -115}, {180, 56}, "", &buttons, "BtnRestart", {0.2f, 0.55f, 0.3f, 0.95f}), "Match.Restart")
+        .depth = 3;
     Keyed(MakeButton(&pause, "Menu", {95, -115}, {180, 56}, "", &buttons, "BtnMenu", {0.6f, 0.25f, 0.2f, 0.95f}), "Match.Menu").depth = 3;
     // The settings over the pause panel, which they hide while they are open.
     SettingsPage& settings = menus::BuildSettingsPanel(*hud, 40);
     settings.underneath = &pause;
     Keyed(MakeButton(&pause, "Settings", {0, -180}, {310, 50}, "", &settings, "OnSettingsOpen", {0.12f, 0.14f, 0.22f, 0.95f}),
-          "Menu.Settings").depth = 3;
+          "Menu.Settings")
+        .depth = 3;
     pause.SetActive(false);
     game.gamePauseObj = &pause;
     buttons.gamePauseObj = &pause;
@@ -327,7 +332,8 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     bestText.gameObject()->SetActive(false);
     clips::AddPulseClip(*best.AddComponent<Animation>(), "Text");
     game.newBestScore = best.GetComponent<Animation>();
-    Button& again = Keyed(MakeButton(&over, "Restart", {-120, -225}, {200, 64}, "", &buttons, "BtnRestart", {0.2f, 0.55f, 0.3f, 0.95f}), "Match.Restart");
+    Button& again = Keyed(MakeButton(&over, "Restart", {-120, -225}, {200, 64}, "", &buttons, "BtnRestart", {0.2f, 0.55f, 0.3f, 0.95f}),
+                          "Match.Restart");
     again.depth = 2;
     over.AddComponent<FocusScope>()->firstFocus = &again;
     Keyed(MakeButton(&over, "Menu", {120, -225}, {200, 64}, "", &buttons, "BtnMenu", {0.6f, 0.25f, 0.2f, 0.95f}), "Match.Menu").depth = 2;

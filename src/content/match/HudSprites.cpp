@@ -20,12 +20,22 @@ struct Badge {
     unsigned fill;        // 0xRRGGBB
 };
 constexpr Badge kBadges[] = {
-    {"FireX2", nullptr, 0xE0651A},    {"FireX3", nullptr, 0xE0351A},   {"FireX10", nullptr, 0xC8102E},
-    {"BoostX2", nullptr, 0xD8B000},   {"BoostX3", nullptr, 0x21A34A},  {"BoostX4", nullptr, 0x1E5BD8},
-    {"BonusTime", nullptr, 0x1E9E5A}, {"BonusBall", nullptr, 0x2A62D0}, {"BonusX2", nullptr, 0xE0A020},
-    {"BonusX4", nullptr, 0xE05A20},   {"BonusX6", nullptr, 0xC01848},
+    {"FireX2", nullptr, 0xE0651A},
+    {"FireX3", nullptr, 0xE0351A},
+    {"FireX10", nullptr, 0xC8102E},
+    {"BoostX2", nullptr, 0xD8B000},
+    {"BoostX3", nullptr, 0x21A34A},
+    {"BoostX4", nullptr, 0x1E5BD8},
+    {"BonusTime", nullptr, 0x1E9E5A},
+    {"BonusBall", nullptr, 0x2A62D0},
+    {"BonusX2", nullptr, 0xE0A020},
+    {"BonusX4", nullptr, 0xE05A20},
+    {"BonusX6", nullptr, 0xC01848},
     // The rank badges of the level-up banner, by energy level: numbers, so that every language reads them.
-    {"level_1", "1", 0xC83020}, {"level_2", "2", 0xD8B000}, {"level_3", "3", 0x21A34A}, {"level_4", "4", 0x1E5BD8},
+    {"level_1", "1", 0xC83020},
+    {"level_2", "2", 0xD8B000},
+    {"level_3", "3", 0x21A34A},
+    {"level_4", "4", 0x1E5BD8},
 };
 
 void Blend(Texture& t, int x, int y, float r, float g, float b, float a) {
@@ -45,7 +55,8 @@ void PaintBadge(Texture& t, int ox, int oy, const Badge& badge, const std::u32st
     const float radius = 26;
     for (int y = 0; y < kCellH; ++y)
         for (int x = 0; x < kCellW; ++x) {
-            const float cx = std::clamp(x + 0.5f, radius + 4, kCellW - radius - 4), cy = std::clamp(y + 0.5f, radius + 4, kCellH - radius - 4);
+            const float cx = std::clamp(x + 0.5f, radius + 4, kCellW - radius - 4),
+                        cy = std::clamp(y + 0.5f, radius + 4, kCellH - radius - 4);
             const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
             const float inside = std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
             if (inside <= 0) continue;
@@ -70,8 +81,10 @@ void PaintBadge(Texture& t, int ox, int oy, const Badge& badge, const std::u32st
                         const float a = page.rgba[((static_cast<std::size_t>(sy + row) * page.width) + sx + col) * 4 + 3] / 255.0f;
                         const int px = static_cast<int>(pen) + gl.left + col + shadow;
                         const int py = static_cast<int>(baseline) - gl.top + row + shadow;
-                        if (pass == 0) Blend(t, px, py, 0, 0, 0, a * 0.45f);
-                        else Blend(t, px, py, 1, 1, 1, a);
+                        if (pass == 0)
+                            Blend(t, px, py, 0, 0, 0, a * 0.45f);
+                        else
+                            Blend(t, px, py, 1, 1, 1, a);
                     }
             }
             pen += gl.advance;

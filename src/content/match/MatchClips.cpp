@@ -188,8 +188,8 @@ void CameraKey(AnimationClip& c, float t, Vec3 position, Vec3 look) {
 
 void AddShooterClips(Animation& player) {
     // The second shooters copy the figure, so their throw ("ball_shoot") and stance come with it.
-    static const Clip idle = BallIdle(), shot = Throw("ball_allstars"), poseIdle = PoseIdle(), win = PoseWin(),
-                      dribble = PoseDribble(), otherShot = Throw("ball_shoot"), stance = VersusStance();
+    static const Clip idle = BallIdle(), shot = Throw("ball_allstars"), poseIdle = PoseIdle(), win = PoseWin(), dribble = PoseDribble(),
+                      otherShot = Throw("ball_shoot"), stance = VersusStance();
     for (const Clip& c : {idle, shot, poseIdle, win, dribble, otherShot, stance}) player.AddClip(c);
     player.SetDefaultClip("ball_idle");
     player.playAutomatically = false;

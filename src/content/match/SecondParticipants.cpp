@@ -66,7 +66,8 @@ bool VersusPlays() {
 }
 
 std::shared_ptr<VersusPeer> PeerFor(Opponent& opponent) {
-    if (NextMatch::second != SecondParticipant::NetworkVersus) return std::make_shared<ComputerOpponent>(NextMatch::computerSkill, opponent);
+    if (NextMatch::second != SecondParticipant::NetworkVersus)
+        return std::make_shared<ComputerOpponent>(NextMatch::computerSkill, opponent);
     const auto& options = Application::options();
     const auto seed = static_cast<std::uint32_t>(options.seed ? *options.seed : 0);
     return std::make_shared<NetworkOpponent>(NetworkGame::hosting ? NetworkOpponent::Role::Host : NetworkOpponent::Role::Joiner,

@@ -17,9 +17,9 @@ namespace hf::content {
 // The camera's placement, in metres in the rig's frame (x to the shooter's right, z toward the hoop,
 // y up from the rig's origin, which is at court::kContainerTarget's height).
 struct SpotCameraTuning {
-    float restBack = 1.7f;      // behind the shooter's head
-    float restHeight = 0.75f;   // above the rig: over the head, so the ball's launch stays in view
-    float restRight = 0.55f;    // beside the head, over the throwing shoulder, straight in front
+    float restBack = 1.7f;     // behind the shooter's head
+    float restHeight = 0.75f;  // above the rig: over the head, so the ball's launch stays in view
+    float restRight = 0.55f;   // beside the head, over the throwing shoulder, straight in front
     // From a corner the board is seen edge-on: the rest point swings toward the front of the court,
     // this far sideways when the shooter stands on the baseline (either corner alike).
     float cornerSwing = 1.2f;

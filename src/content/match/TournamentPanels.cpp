@@ -79,7 +79,8 @@ void BuildTournamentPanel(GameObject& hud, GameScript& game) {
     game.starEnable = StarTexture(true);
     Ref<GameObject>* stars[] = {&game.tourStar1, &game.tourStar2, &game.tourStar3};
     for (int i = 0; i < 3; ++i) {
-        Image& star = MakePanel(&panel, "Star" + std::to_string(i + 1), {-100.0f + 100.0f * static_cast<float>(i), 118}, {80, 80}, {1, 1, 1, 1});
+        Image& star = MakePanel(&panel, "Star" + std::to_string(i + 1), {-100.0f + 100.0f * static_cast<float>(i), 118}, {80, 80},
+                                {1, 1, 1, 1});
         star.texture = game.starDisable;
         star.depth = 2;
         clips::AddStarClip(*star.gameObject()->AddComponent<Animation>());

@@ -30,18 +30,18 @@ std::shared_ptr<Texture> FingerTexture() {
         // Each part twice: a dark outline, then the glove over it.
         const Vec4 outline = Rgb(0x10161F, 0.95f), glove = Rgb(0xFFFFFF), shade = Rgb(0xD5DCE6);
         auto hand = [&](float grow, Vec4 c, Vec4 palm) {
-            cv.Line(48, 10, 48, 78, 22 + grow, c);          // the index finger
+            cv.Line(48, 10, 48, 78, 22 + grow, c);  // the index finger
             cv.Circle(48, 10, 11 + grow / 2, c);
-            cv.Line(66, 66, 68, 88, 20 + grow, c);          // the folded fingers
+            cv.Line(66, 66, 68, 88, 20 + grow, c);  // the folded fingers
             cv.Line(80, 74, 80, 92, 18 + grow, c);
-            cv.Line(28, 96, 18, 70, 18 + grow, c);          // the thumb
-            cv.Circle(52, 104, 30 + grow / 2, palm);        // the palm
-            cv.Rect(30, 104, 74, 140, palm);                // the wrist
+            cv.Line(28, 96, 18, 70, 18 + grow, c);    // the thumb
+            cv.Circle(52, 104, 30 + grow / 2, palm);  // the palm
+            cv.Rect(30, 104, 74, 140, palm);          // the wrist
         };
         hand(6, outline, outline);
         hand(0, glove, glove);
-        cv.Rect(34, 118, 70, 138, shade);                   // the cuff
-        cv.Line(42, 22, 54, 22, 2, Rgb(0xB8C2CF));          // the nail
+        cv.Rect(34, 118, 70, 138, shade);           // the cuff
+        cv.Line(42, 22, 54, 22, 2, Rgb(0xB8C2CF));  // the nail
     });
 }
 

@@ -33,7 +33,7 @@ constexpr HintTiming kHint;
 // The instruction, message and finished-screen texts' sizes, in units (720 high): read at a glance
 // on a phone-sized window and on a large one alike.
 constexpr float kInfoFont = 46, kMessageFont = 36, kTitleFont = 52, kBodyFont = 30;
-constexpr int kDepth = 20;  // over the match's own display
+constexpr int kDepth = 20;     // over the match's own display
 constexpr float kArrowX = 58;  // the power mark's arrow, right of the bar, pointing at it
 
 // The finger's clip of one step: it presses at the start of the swipe, slides to its end and lifts;
@@ -46,7 +46,9 @@ Clip FingerClip(const std::string& name, const HintSwipe& s, const char* shownPa
     c->Key("Hand", "alpha", 0, V(0)).Key("Hand", "alpha", t.landed, V(1)).Key("Hand", "alpha", t.fadeStart, V(1));
     c->Key("Hand", "alpha", t.fadeEnd, V(0)).Key("Hand", "alpha", t.cycle, V(0));
     c->Key("Touch", "position", 0, V(s.fromX, s.fromY), Interpolation::Step);
-    c->Key("Touch", "scale", 0, V(0.4f, 0.4f, 1)).Key("Touch", "scale", t.swipeStart, V(1.1f, 1.1f, 1)).Key("Touch", "scale", t.cycle, V(1.1f, 1.1f, 1));
+    c->Key("Touch", "scale", 0, V(0.4f, 0.4f, 1))
+        .Key("Touch", "scale", t.swipeStart, V(1.1f, 1.1f, 1))
+        .Key("Touch", "scale", t.cycle, V(1.1f, 1.1f, 1));
     c->Key("Touch", "alpha", 0, V(0)).Key("Touch", "alpha", t.landed, V(0.9f)).Key("Touch", "alpha", t.swipeEnd, V(0));
     c->Key("Touch", "alpha", t.cycle, V(0));
     c->Key(shownPath, "active", 0, V(1), Interpolation::Step);
@@ -80,7 +82,8 @@ void AddPath(GameObject& finger, const char* name, const HintSwipe& s) {
     const float minX = std::min(s.fromX, s.toX) - kMargin, maxX = std::max(s.fromX, s.toX) + kMargin;
     const float minY = std::min(s.fromY, s.toY) - kMargin, maxY = std::max(s.fromY, s.toY) + kMargin;
     const int w = static_cast<int>(maxX - minX), h = static_cast<int>(maxY - minY);
-    Image& path = MakePanel(&finger, name, {(minX + maxX) / 2, (minY + maxY) / 2}, {static_cast<float>(w), static_cast<float>(h)}, {1, 1, 1, 1});
+    Image& path = MakePanel(&finger, name, {(minX + maxX) / 2, (minY + maxY) / 2}, {static_cast<float>(w), static_cast<float>(h)},
+                            {1, 1, 1, 1});
     path.texture = tutorial::SwipePathTexture(w, h, s.fromX - minX, maxY - s.fromY, s.toX - minX, maxY - s.toY);
     path.depth = kDepth + 1;
     path.gameObject()->SetActive(false);

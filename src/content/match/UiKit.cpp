@@ -8,8 +8,7 @@ GameObject& Node(GameObject* parent, const std::string& name, Vec2 at) {
     return *o;
 }
 
-Label& MakeLabel(GameObject* parent, const std::string& name, Vec2 at, const std::string& text, float size, Color color,
-                 bool bold) {
+Label& MakeLabel(GameObject* parent, const std::string& name, Vec2 at, const std::string& text, float size, Color color, bool bold) {
     auto* label = Node(parent, name, at).AddComponent<Label>();
     label->SetText(text);
     label->fontSize = size;
@@ -36,8 +35,8 @@ Image& MakePanel(GameObject* parent, const std::string& name, Vec2 at, Vec2 size
     return *image;
 }
 
-Button& MakeButton(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text,
-                   Behaviour* target, const std::string& operation, Color color) {
+Button& MakeButton(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text, Behaviour* target,
+                   const std::string& operation, Color color) {
     GameObject& o = Node(parent, name, at);
     auto* back = o.AddComponent<Image>();
     back->size = size;

@@ -13,15 +13,15 @@
 namespace hf::content::ui {
 
 GameObject& Node(GameObject* parent, const std::string& name, Vec2 at = {0, 0});
-Label& MakeLabel(GameObject* parent, const std::string& name, Vec2 at, const std::string& text, float size,
-                 Color color = {1, 1, 1, 1}, bool bold = false);
+Label& MakeLabel(GameObject* parent, const std::string& name, Vec2 at, const std::string& text, float size, Color color = {1, 1, 1, 1},
+                 bool bold = false);
 // The label (or the button's caption) shows the text of this key in the player's language, and
 // follows a change of language.
 Label& Keyed(Label& label, const std::string& key);
 Button& Keyed(Button& button, const std::string& key);
 Image& MakePanel(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, Color color);
-Button& MakeButton(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text,
-                   Behaviour* target, const std::string& operation, Color color = {0.13f, 0.45f, 0.85f, 0.95f});
+Button& MakeButton(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text, Behaviour* target,
+                   const std::string& operation, Color color = {0.13f, 0.45f, 0.85f, 0.95f});
 // A bar: a dark back, a foreground image whose fill shows the value, left to right (or bottom to top).
 Slider& MakeBar(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, Color fill, bool vertical = false);
 

@@ -33,8 +33,8 @@ void Frame(GameObject* parent, Vec2 size, int depth) {
     MakePanel(parent, "Back", {0, 0}, size, kPanel).depth = depth + 1;
 }
 
-Button& DialogButton(GameObject* parent, const std::string& name, Vec2 at, const char* key, Behaviour* target,
-                     const std::string& operation, Color color, int depth) {
+Button& DialogButton(GameObject* parent, const std::string& name, Vec2 at, const char* key, Behaviour* target, const std::string& operation,
+                     Color color, int depth) {
     Button& b = MakeButton(parent, name, at, {170, 60}, "", target, operation, color);
     b.depth = depth;
     b.gameObject()->GetComponent<Image>()->depth = depth;
@@ -93,7 +93,8 @@ void BuildMessageBox() {
     Label& watchText = MakeLabel(&watch, "Label", {0, 0}, "", 18, {1, 1, 1, 1}, true);
     watchText.SetKey("Menu.Video");
     watchText.depth = kMessageDepth + 6;
-    Button& cancel = DialogButton(&kutu, "ButtonCancel", {100, -90}, "Menu.Cancel", box, "BtnCancel", {0.6f, 0.25f, 0.2f, 1}, kMessageDepth + 3);
+    Button& cancel = DialogButton(&kutu, "ButtonCancel", {100, -90}, "Menu.Cancel", box, "BtnCancel", {0.6f, 0.25f, 0.2f, 1},
+                                  kMessageDepth + 3);
     // The Back key answers the box (MessageBox::Show says with which button), in the menu and in a
     // match alike, and never reaches the page below it.
     auto* scope = kutu.AddComponent<FocusScope>();
@@ -113,7 +114,8 @@ void BuildAlertBox() {
     Label& title = MakeLabel(&panel, "Title", {0, 110}, "", 34, kEdge, true);
     Label& message = MakeLabel(&panel, "Message", {0, 20}, "", 28, {1, 1, 1, 1});
     title.depth = message.depth = kAlertDepth + 3;
-    Button& ok = DialogButton(&panel, "OkButton", {0, -105}, "Menu.Ok", alert, "ButtonOk_OnClick", {0.2f, 0.45f, 0.85f, 1}, kAlertDepth + 3);
+    Button& ok = DialogButton(&panel, "OkButton", {0, -105}, "Menu.Ok", alert, "ButtonOk_OnClick", {0.2f, 0.45f, 0.85f, 1},
+                              kAlertDepth + 3);
     panel.AddComponent<FocusScope>()->firstFocus = &ok;
     alert->PanelParent = &panel;
     alert->OkButton = &ok;

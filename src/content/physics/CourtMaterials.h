@@ -6,7 +6,7 @@
 
 namespace hf::content {
 
-inline constexpr float kBallMass = 0.62f;   // kg, a size-7 ball
+inline constexpr float kBallMass = 0.62f;  // kg, a size-7 ball
 
 inline PhysicMaterial BallMaterial() { return {.bounciness = 0.8f, .friction = 0.6f, .rollingFriction = 0.02f}; }
 inline PhysicMaterial FloorMaterial() { return {.bounciness = 0.8f, .friction = 0.6f}; }

@@ -91,8 +91,8 @@ void AddHoopColliders(GameObject& hoop) {
 
 void AddArenaColliders(GameObject& arena) {
     using namespace court;
-    constexpr float kSlab = 1.0f;        // thick enough that nothing tunnels through it
-    constexpr float kMargin = 2.0f;      // the floor runs on beyond the fence
+    constexpr float kSlab = 1.0f;    // thick enough that nothing tunnels through it
+    constexpr float kMargin = 2.0f;  // the floor runs on beyond the fence
     constexpr float kFenceHeight = 4.0f;
     constexpr float kFenceThickness = 0.1f;
     const float width = 2 * kCourtHalfWidth;

@@ -14,8 +14,8 @@ namespace hf::content {
 
 class NetDamper final : public BehaviourOf<NetDamper> {
 public:
-    float sidewaysDamping = 4.0f;   // per second
-    float verticalDamping = 1.0f;   // per second
+    float sidewaysDamping = 4.0f;  // per second
+    float verticalDamping = 1.0f;  // per second
 
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;

@@ -38,8 +38,10 @@ public:
     }
     void OnCollisionEnter(const Collision& c) override {
         const std::string& name = c.gameObject->Name();
-        if (name == "pota") ++tally.rimHits;
-        else if (name == "pano") ++tally.boardHits;
+        if (name == "pota")
+            ++tally.rimHits;
+        else if (name == "pano")
+            ++tally.boardHits;
     }
 
 private:
@@ -70,7 +72,7 @@ public:
     }
 
 private:
-    Random random_{20251};   // the demo's own generator: the game's stays untouched
+    Random random_{20251};  // the demo's own generator: the game's stays untouched
 };
 
 }  // namespace
@@ -86,8 +88,8 @@ void BuildPhysicsDemo() {
 void RegisterPhysicsDemoReport() {
     Application::AddReportWriter("physics-demo", [](nlohmann::json& report) {
         if (!demoRan) return;
-        report["physicsDemo"] = {{"balls", tally.balls}, {"baskets", tally.baskets}, {"rimHits", tally.rimHits},
-                                 {"boardHits", tally.boardHits}};
+        report["physicsDemo"] = {
+            {"balls", tally.balls}, {"baskets", tally.baskets}, {"rimHits", tally.rimHits}, {"boardHits", tally.boardHits}};
     });
 }
 

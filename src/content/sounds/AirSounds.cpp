@@ -84,8 +84,7 @@ Buffer Cheer() {
     for (std::size_t i = 0; i < b.size(); ++i) {
         const float t = static_cast<float>(i) / kRate;
         env = t < 0.25f ? t / 0.25f : t < 1.0f ? 1 : env * fall;
-        for (std::size_t k = 0; k < bands.size(); ++k)
-            b[i] += 0.5f * env * (0.7f + 0.3f * swells[k][i]) * bands[k].Process(noise.White());
+        for (std::size_t k = 0; k < bands.size(); ++k) b[i] += 0.5f * env * (0.7f + 0.3f * swells[k][i]) * bands[k].Process(noise.White());
     }
     for (int v = 0; v < 8; ++v) {
         const float start = noise.Uniform(0, 0.3f), length = noise.Uniform(0.8f, 1.6f), f0 = noise.Uniform(220, 420);

@@ -20,13 +20,27 @@ struct Recipe {
 };
 
 constexpr Recipe kRecipes[] = {
-    {kFloorBounce, recipes::FloorBounce, 0.45f}, {kRimHit, recipes::RimHit, 1.8f},         {kBoardHit, recipes::BoardHit, 0.55f},
-    {kFenceHit, recipes::FenceHit, 0.7f},        {kSwish, recipes::Swish, 0.55f},          {kShot, recipes::Shot, 0.4f},
-    {kCrowd, recipes::Crowd, 8.0f},              {kCheer, recipes::Cheer, 3.2f},           {kFireLoop, recipes::FireLoop, 4.0f},
-    {kFireStart, recipes::FireStart, 1.3f},      {kStarsLoop, recipes::StarsLoop, 4.0f},   {kBonusAppear, recipes::BonusAppear, 0.9f},
-    {kBonus, recipes::Bonus, 1.1f},              {kClockTick, recipes::ClockTick, 0.12f},  {kHorn, recipes::Horn, 1.7f},
-    {kWhistle, recipes::Whistle, 0.7f},          {kClick, recipes::Click, 0.06f},          {kTada, recipes::Tada, 1.6f},
-    {kBeep, recipes::Beep, 0.17f},               {kAlert, recipes::Alert, 0.31f},          {kWarning, recipes::Warning, 0.46f},
+    {kFloorBounce, recipes::FloorBounce, 0.45f},
+    {kRimHit, recipes::RimHit, 1.8f},
+    {kBoardHit, recipes::BoardHit, 0.55f},
+    {kFenceHit, recipes::FenceHit, 0.7f},
+    {kSwish, recipes::Swish, 0.55f},
+    {kShot, recipes::Shot, 0.4f},
+    {kCrowd, recipes::Crowd, 8.0f},
+    {kCheer, recipes::Cheer, 3.2f},
+    {kFireLoop, recipes::FireLoop, 4.0f},
+    {kFireStart, recipes::FireStart, 1.3f},
+    {kStarsLoop, recipes::StarsLoop, 4.0f},
+    {kBonusAppear, recipes::BonusAppear, 0.9f},
+    {kBonus, recipes::Bonus, 1.1f},
+    {kClockTick, recipes::ClockTick, 0.12f},
+    {kHorn, recipes::Horn, 1.7f},
+    {kWhistle, recipes::Whistle, 0.7f},
+    {kClick, recipes::Click, 0.06f},
+    {kTada, recipes::Tada, 1.6f},
+    {kBeep, recipes::Beep, 0.17f},
+    {kAlert, recipes::Alert, 0.31f},
+    {kWarning, recipes::Warning, 0.46f},
 };
 static_assert(std::size(kRecipes) == kAll.size(), "every sound name has a recipe");
 }  // namespace

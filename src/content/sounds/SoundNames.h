@@ -28,9 +28,9 @@ inline constexpr std::string_view kBeep = "Sounds/beep";                 // mess
 inline constexpr std::string_view kAlert = "Sounds/alert";               // message box: question
 inline constexpr std::string_view kWarning = "Sounds/warning";           // message box: warning
 
-inline constexpr std::array kAll = {kFloorBounce, kRimHit, kBoardHit, kFenceHit, kSwish, kShot, kCrowd,
-                                    kCheer, kFireLoop, kFireStart, kStarsLoop, kBonusAppear, kBonus,
-                                    kClockTick, kHorn, kWhistle, kClick, kTada, kBeep, kAlert, kWarning};
+inline constexpr std::array kAll = {kFloorBounce, kRimHit,   kBoardHit,  kFenceHit,  kSwish,       kShot,  kCrowd,
+                                    kCheer,       kFireLoop, kFireStart, kStarsLoop, kBonusAppear, kBonus, kClockTick,
+                                    kHorn,        kWhistle,  kClick,     kTada,      kBeep,        kAlert, kWarning};
 
 // The loops: they run seamlessly end to start.
 inline constexpr std::array kLoops = {kCrowd, kFireLoop, kStarsLoop};

@@ -59,9 +59,7 @@ Biquad Biquad::BandPass(float hz, float q) {
     return b;
 }
 
-void Biquad::Retune(const Biquad& other) {
-    b0_ = other.b0_, b1_ = other.b1_, b2_ = other.b2_, a1_ = other.a1_, a2_ = other.a2_;
-}
+void Biquad::Retune(const Biquad& other) { b0_ = other.b0_, b1_ = other.b1_, b2_ = other.b2_, a1_ = other.a1_, a2_ = other.a2_; }
 
 OnePole::OnePole(float hz, float rate) : a_(1 - std::exp(-2 * kPi * hz / rate)) {}
 
@@ -110,9 +108,12 @@ void AddGlidingMode(Buffer& out, float start, float hz, float endHz, float amp, 
 float Adsr(float t, float attack, float decay, float sustain, float hold, float release) {
     if (t < 0) return 0;
     float level;
-    if (t < attack) level = t / attack;
-    else if (t < attack + decay) level = 1 - (1 - sustain) * (t - attack) / decay;
-    else level = sustain;
+    if (t < attack)
+        level = t / attack;
+    else if (t < attack + decay)
+        level = 1 - (1 - sustain) * (t - attack) / decay;
+    else
+        level = sustain;
     if (t > hold) {
         const float r = (t - hold) / release;
         if (r >= 1) return 0;
@@ -173,8 +174,8 @@ void SoftClip(Buffer& b, float drive) {
     NormalizePeak(b, p);
 }
 
-void AddTone(Buffer& out, float start, float seconds, float hz, float amp, std::initializer_list<float> partials,
-             float attack, float release) {
+void AddTone(Buffer& out, float start, float seconds, float hz, float amp, std::initializer_list<float> partials, float attack,
+             float release) {
     const std::size_t first = SamplesFor(start), n = SamplesFor(seconds + release);
     // Partials above the top of the band would fold back as noise: they are left out.
     std::vector<float> kept;

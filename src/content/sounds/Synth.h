@@ -50,6 +50,7 @@ class OnePole {
 public:
     explicit OnePole(float hz, float rate = kRate);
     float Process(float x) { return y_ += a_ * (x - y_); }
+
 private:
     float a_, y_ = 0;
 };
@@ -81,8 +82,8 @@ void SoftClip(Buffer& b, float drive);
 
 // A tone of harmonics (amplitude of each partial in `partials`, fundamental first) with a linear
 // attack and release, held for `seconds`.
-void AddTone(Buffer& out, float start, float seconds, float hz, float amp, std::initializer_list<float> partials,
-             float attack = 0.005f, float release = 0.03f);
+void AddTone(Buffer& out, float start, float seconds, float hz, float amp, std::initializer_list<float> partials, float attack = 0.005f,
+             float release = 0.03f);
 // A small bell: a few nearly harmonic partials, the higher dying sooner.
 void AddBell(Buffer& out, float start, float hz, float amp, float tau);
 // A short burst of filtered noise: a slap of rubber, a clap, a click.

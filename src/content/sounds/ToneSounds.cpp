@@ -51,8 +51,8 @@ Buffer Bonus() {
 Buffer Horn() {
     Buffer b = Silence(1.7f);
     for (float f : {233.0f, 291.3f}) {
-        AddTone(b, 0, 1.3f, f, 0.5f, {1, 1 / 2.f, 1 / 3.f, 1 / 4.f, 1 / 5.f, 1 / 6.f, 1 / 7.f, 1 / 8.f, 1 / 9.f, 1 / 10.f, 1 / 11.f, 1 / 12.f},
-                0.03f, 0.3f);
+        AddTone(b, 0, 1.3f, f, 0.5f,
+                {1, 1 / 2.f, 1 / 3.f, 1 / 4.f, 1 / 5.f, 1 / 6.f, 1 / 7.f, 1 / 8.f, 1 / 9.f, 1 / 10.f, 1 / 11.f, 1 / 12.f}, 0.03f, 0.3f);
     }
     Biquad low = Biquad::LowPass(2500);
     for (float& s : b) s = low.Process(s);

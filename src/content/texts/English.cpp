@@ -49,7 +49,8 @@ std::vector<TextEntry> EnglishTexts() {
         {"[00D0FF]CONGRATS![-]\nTap to continue", "[00D0FF]CONGRATS![-]\nTap to continue"},
         // The tutorial's finished screen.
         {"Tutorial.FinishedTitle", "TRAINING COMPLETE!"},
-        {"Tutorial.FinishedText", "You can make the straight shot and the bank shot.\nA bank shot off the board collects the lit bonus.\nNow play for real!"},
+        {"Tutorial.FinishedText",
+         "You can make the straight shot and the bank shot.\nA bank shot off the board collects the lit bonus.\nNow play for real!"},
         {"Tutorial.Continue", "CONTINUE"},
         // Alerts.
         {"Video Error", "Video Error"},

@@ -41,7 +41,9 @@ std::vector<TextEntry> GermanTexts() {
          "[FF0000]DANEBEN![-]\nFür einen Brettwurf muss der Ball\nzuerst das Brett treffen"},
         {"[00D0FF]CONGRATS![-]\nTap to continue", "[00D0FF]GLÜCKWUNSCH![-]\nTippen zum Weiterspielen"},
         {"Tutorial.FinishedTitle", "TRAINING GESCHAFFT!"},
-        {"Tutorial.FinishedText", "Du kannst jetzt gerade werfen und übers Brett.\nEin Brettwurf holt den Bonus, der am Brett leuchtet.\nJetzt geht es richtig los!"},
+        {"Tutorial.FinishedText",
+         "Du kannst jetzt gerade werfen und übers Brett.\nEin Brettwurf holt den Bonus, der am Brett leuchtet.\nJetzt geht es richtig "
+         "los!"},
         {"Tutorial.Continue", "WEITER"},
         {"Video Error", "Videofehler"},
         {"No Video Available", "Kein Video verfügbar"},

@@ -46,7 +46,8 @@ const Row kRows[] = {
     {"Ads.Rewarded", "REWARDED VIDEO", "VIDEO MIT BELOHNUNG", "VÍDEO CON PREMIO"},
     {"Ads.Title", "Your advert here", "Hier deine Werbung", "Tu anuncio aquí"},
     {"Ads.Body", "A local demonstration network:\nno advert is fetched from anywhere.",
-     "Ein lokales Vorführnetz:\nkeine Werbung wird von irgendwo geladen.", "Una red de demostración local:\nno se descarga ningún anuncio."},
+     "Ein lokales Vorführnetz:\nkeine Werbung wird von irgendwo geladen.",
+     "Una red de demostración local:\nno se descarga ningún anuncio."},
     {"Ads.ClosesIn", "Closes in %1 s", "Schließt in %1 s", "Se cierra en %1 s"},
     {"Ads.RewardIn", "Reward in %1 s", "Belohnung in %1 s", "Premio en %1 s"},
 };

@@ -60,10 +60,13 @@ std::shared_ptr<const SpriteAtlas> DemoAtlas() {
         Texture& t = *a->texture;
         const auto& b = a->cells["button"];
         // A face lit from above: lighter at the top, a darker rim.
-        Paint(t, b, [&](float x, float y) { return Cover(RoundedRect(x, y, 128, 48, 14)); },
-              [&](float x, float y) { return RoundedRect(x, y, 128, 48, 14) > -3 ? 0.7f : 1.0f - 0.25f * y / 48; });
-        Paint(t, a->cells["star"], [](float x, float y) { return Cover(Star(x, y, 32, 33, 30, 12)); }, [](float, float) { return 1.0f; });
-        Paint(t, a->cells["dot"], [](float x, float y) { return Cover(std::hypot(x - 8, y - 8) - 7); }, [](float, float) { return 1.0f; });
+        Paint(
+            t, b, [&](float x, float y) { return Cover(RoundedRect(x, y, 128, 48, 14)); },
+            [&](float x, float y) { return RoundedRect(x, y, 128, 48, 14) > -3 ? 0.7f : 1.0f - 0.25f * y / 48; });
+        Paint(
+            t, a->cells["star"], [](float x, float y) { return Cover(Star(x, y, 32, 33, 30, 12)); }, [](float, float) { return 1.0f; });
+        Paint(
+            t, a->cells["dot"], [](float x, float y) { return Cover(std::hypot(x - 8, y - 8) - 7); }, [](float, float) { return 1.0f; });
         return std::shared_ptr<const SpriteAtlas>(a);
     }();
     return atlas;

@@ -69,7 +69,8 @@ const OperationTable& UiDemoController::Operations() const {
 
 void UiDemoController::OnPlayButtonClicked(int buttonIndex) {
     lastPressed = buttonIndex;
-    if (Label* l = pressedLabel.Get()) l->SetText(Localization::Get("UiDemo.Pressed") + "[33FF00]" + FormatNumber("{0:00}", buttonIndex) + "[-]");
+    if (Label* l = pressedLabel.Get())
+        l->SetText(Localization::Get("UiDemo.Pressed") + "[33FF00]" + FormatNumber("{0:00}", buttonIndex) + "[-]");
 }
 
 void UiDemoController::Start() {
@@ -103,13 +104,15 @@ void BuildUiDemo() {
         const float y = 215.0f - 60.0f * static_cast<float>(i);
         GameObject* row = Child(canvas, languages[i], {-560, y});
         AddLabel(row, fmt::format("[7FB2FF]{}[-]", languages[i]), 28, FontStyle::Bold, {0, 0.5f});
-        AddLabel(Child(row, "Greeting", {70, 0}), std::string(Localization::Find(languages[i], "UiDemo.Greeting")), 32, FontStyle::Regular, {0, 0.5f});
+        AddLabel(Child(row, "Greeting", {70, 0}), std::string(Localization::Find(languages[i], "UiDemo.Greeting")), 32, FontStyle::Regular,
+                 {0, 0.5f});
     }
 
     GameObject* numbers = Child(canvas, "Numbers", {-560, 20});
     controller->scoreLabel = AddLabel(Child(numbers, "Score", {0, 0}), "", 40, FontStyle::Bold, {0, 0.5f});
     controller->clockLabel = AddLabel(Child(numbers, "Clock", {230, 0}), "", 40, FontStyle::Bold, {0, 0.5f});
-    AddLabel(Child(numbers, "Lines", {420, 0}), "[FF0000]UNSUCCESSFUL![-]\nTwo lines, [00D0FF]two colours[-]", 24, FontStyle::Regular, {0, 0.5f});
+    AddLabel(Child(numbers, "Lines", {420, 0}), "[FF0000]UNSUCCESSFUL![-]\nTwo lines, [00D0FF]two colours[-]", 24, FontStyle::Regular,
+             {0, 0.5f});
 
     GameObject* volume = Child(canvas, "Volume", {-560, -80});
     AddLabel(volume, "", 30, FontStyle::Regular, {0, 0.5f})->SetKey("UiDemo.Volume");

@@ -32,16 +32,21 @@ void RegisterAdsFlags() {
                        flagValue = v;
                        flagGiven = true;
                    },
-                           "What the demonstration advert network does: fill (adverts come), nofill (none come), "
-                           "fail (they fail to show), off (no advert is ever ready)")
+                   "What the demonstration advert network does: fill (adverts come), nofill (none come), "
+                   "fail (they fail to show), off (no advert is ever ready)")
                 ->option_text("MODE");
         },
         []() -> std::string {
-            if (flagValue == "fill") fill = Fill::Fill;
-            else if (flagValue == "nofill") fill = Fill::NoFill;
-            else if (flagValue == "fail") fill = Fill::Fail;
-            else if (flagValue == "off") fill = Fill::Off;
-            else return "--ads: \"" + flagValue + "\" is not fill, nofill, fail or off";
+            if (flagValue == "fill")
+                fill = Fill::Fill;
+            else if (flagValue == "nofill")
+                fill = Fill::NoFill;
+            else if (flagValue == "fail")
+                fill = Fill::Fail;
+            else if (flagValue == "off")
+                fill = Fill::Off;
+            else
+                return "--ads: \"" + flagValue + "\" is not fill, nofill, fail or off";
             return {};
         },
     });

@@ -102,12 +102,16 @@ void DemoAdNetwork::ShowInterstitial() {
 
 void DemoAdNetwork::ShowRewardedVideo() {
     if (card_ || !rewarded_.ready) {
-        Post([this] { if (onRewardedShowFailed) onRewardedShowFailed(card_ ? "an advert is already showing" : "no video loaded"); });
+        Post([this] {
+            if (onRewardedShowFailed) onRewardedShowFailed(card_ ? "an advert is already showing" : "no video loaded");
+        });
         return;
     }
     rewarded_.ready = false;
     if (settings_.fill == Fill::Fail) {
-        Post([this] { if (onRewardedShowFailed) onRewardedShowFailed("the video failed to play"); });
+        Post([this] {
+            if (onRewardedShowFailed) onRewardedShowFailed("the video failed to play");
+        });
         return;
     }
     OpenCard(CardKind::Rewarded);
@@ -127,7 +131,8 @@ void DemoAdNetwork::OpenCard(CardKind kind) {
     const bool rewarded = kind == CardKind::Rewarded;
     // The card's texts in the player's language when the game's catalogues have them, else the
     // English built in here.
-    AddLabel(*card, "Kind", {0, 170, 0}, rewarded ? Localization::GetOr("Ads.Rewarded", "REWARDED VIDEO") : Localization::GetOr("Ads.Interstitial", "ADVERTISEMENT"),
+    AddLabel(*card, "Kind", {0, 170, 0},
+             rewarded ? Localization::GetOr("Ads.Rewarded", "REWARDED VIDEO") : Localization::GetOr("Ads.Interstitial", "ADVERTISEMENT"),
              28, {0.15f, 0.35f, 0.75f, 1}, kCardDepth + 3);
     AddLabel(*card, "Title", {0, 70, 0}, Localization::GetOr("Ads.Title", "Your advert here"), 58, {0.1f, 0.1f, 0.14f, 1}, kCardDepth + 3);
     AddLabel(*card, "Body", {0, -10, 0},
@@ -171,8 +176,14 @@ void DemoAdNetwork::FinishCard(bool completed) {
     if (holding_ && Engine::Exists()) Engine::Current().ReleaseWorld();
     holding_ = false;
     if (cardKind_ != CardKind::Rewarded) return;
-    if (completed) Post([this] { if (onRewarded) onRewarded("DefaultRewardedVideo"); });
-    else Post([this] { if (onRewardedClosedEarly) onRewardedClosedEarly(); });
+    if (completed)
+        Post([this] {
+            if (onRewarded) onRewarded("DefaultRewardedVideo");
+        });
+    else
+        Post([this] {
+            if (onRewardedClosedEarly) onRewardedClosedEarly();
+        });
 }
 
 void DemoAdNetwork::AfterFrame() {
@@ -189,7 +200,9 @@ void DemoAdNetwork::Advance() {
     if (initAt_ && now >= *initAt_) {
         initAt_.reset();
         initialized_ = true;
-        Post([this] { if (onInitializationCompleted) onInitializationCompleted(); });
+        Post([this] {
+            if (onInitializationCompleted) onInitializationCompleted();
+        });
     }
     for (Slot* slot : {&interstitial_, &rewarded_}) {
         if (slot->dueAt && now >= *slot->dueAt) {
@@ -204,7 +217,7 @@ void DemoAdNetwork::Advance() {
         } else if (countdownLabel_) {
             const int seconds = static_cast<int>(std::ceil(cardLeft_));
             std::string text = cardKind_ == CardKind::Rewarded ? Localization::GetOr("Ads.RewardIn", "Reward in %1 s")
-                                                                : Localization::GetOr("Ads.ClosesIn", "Closes in %1 s");
+                                                               : Localization::GetOr("Ads.ClosesIn", "Closes in %1 s");
             if (const auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, std::to_string(seconds));
             if (auto* label = countdownLabel_->GetComponent<Label>()) label->SetText(text);
         }

@@ -22,8 +22,8 @@ public:
     struct Settings {
         Fill fill = Fill::Fill;
         bool internet = true;
-        float loadSeconds = 1.0f;      // from a load request to a ready advert
-        float advertSeconds = 5.0f;    // how long a card counts down
+        float loadSeconds = 1.0f;    // from a load request to a ready advert
+        float advertSeconds = 5.0f;  // how long a card counts down
     };
     enum class CardKind { Interstitial, Rewarded };
 

@@ -217,7 +217,8 @@ void Animation::Advance(float dt) {
         if (FireEvents(*s, before, time)) s = &states_[i];
         if (s->fadeRate_ > 0) {
             const float step = s->fadeRate_ * dt;
-            s->weight = s->weight < s->fadeTarget_ ? std::min(s->fadeTarget_, s->weight + step) : std::max(s->fadeTarget_, s->weight - step);
+            s->weight = s->weight < s->fadeTarget_ ? std::min(s->fadeTarget_, s->weight + step)
+                                                   : std::max(s->fadeTarget_, s->weight - step);
         } else {
             s->weight = s->fadeTarget_;
         }
@@ -226,7 +227,8 @@ void Animation::Advance(float dt) {
     Apply();
     for (auto& s : states_) {
         if (!s.enabled) continue;
-        if (s.fadeTarget_ <= 0 && s.weight <= 0) s.enabled = false;  // faded out
+        if (s.fadeTarget_ <= 0 && s.weight <= 0)
+            s.enabled = false;  // faded out
         else if (s.fadeTarget_ > 0 && s.time >= s.length() && s.effectiveWrapMode() == WrapMode::Once) {
             // Played to the end: the last pose stays, the state stops.
             s.enabled = false;
@@ -268,7 +270,8 @@ void Animation::Accumulate(StateBinding& b, const AnimationClip& clip, float t, 
         const PropertyLanes v = tracks[k].EvaluateLanes(t, bt.nextKey);
         // Tracks of several states (or two tracks of one) that drive the same property of the same
         // object are blended into one write.
-        auto w = std::find_if(writes.begin(), writes.end(), [&](const PendingWrite& e) { return e.object == o && e.property == bt.property; });
+        auto w = std::find_if(writes.begin(), writes.end(),
+                              [&](const PendingWrite& e) { return e.object == o && e.property == bt.property; });
         if (w == writes.end()) {
             writes.push_back({o, bt.property});
             w = writes.end() - 1;

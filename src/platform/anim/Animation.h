@@ -21,13 +21,13 @@ public:
     const AnimationClip& clip() const { return *clip_; }
     float length() const { return clip_->length(); }
 
-    float time = 0;    // seconds since the state started; past length() for a clip that loops
+    float time = 0;  // seconds since the state started; past length() for a clip that loops
     float speed = 1;
     float weight = 0;
     bool enabled = false;
     WrapMode wrapMode = WrapMode::Default;
 
-    float normalizedTime() const;           // time ÷ length
+    float normalizedTime() const;  // time ÷ length
     void SetNormalizedTime(float t);
     WrapMode effectiveWrapMode() const;
 
@@ -44,7 +44,7 @@ private:
     std::string name_;
     std::shared_ptr<const AnimationClip> clip_;
     float fadeTarget_ = 0;
-    float fadeRate_ = 0;  // weight per second; 0: jump
+    float fadeRate_ = 0;          // weight per second; 0: jump
     bool finishedCycle_ = false;  // within one Advance: a looping clip passed the end of a cycle
 };
 
@@ -60,7 +60,7 @@ public:
     bool playAutomatically = true;
     bool useRealTime = false;
 
-    bool Play();                    // the default clip
+    bool Play();  // the default clip
     bool Play(std::string_view name);
     void CrossFade(std::string_view name, float fadeSeconds = 0.3f);
     void CrossFadeQueued(std::string_view name, float fadeSeconds = 0.3f);

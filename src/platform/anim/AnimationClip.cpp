@@ -40,9 +40,9 @@ AnimationTrack::Place AnimationTrack::Find(float t, std::size_t& nextKey) const 
 
 PropertyLanes AnimationTrack::AtEnd(Place::Where where) const {
     switch (where) {
-    case Place::Where::First: return ToLanes(keys_.front().value);
-    case Place::Where::Last: return ToLanes(keys_.back().value);
-    default: return PropertyLanes{};
+        case Place::Where::First: return ToLanes(keys_.front().value);
+        case Place::Where::Last: return ToLanes(keys_.back().value);
+        default: return PropertyLanes{};
     }
 }
 
@@ -80,7 +80,8 @@ void AnimationTrack::KeysChanged() {
 
 AnimationClip& AnimationClip::Key(std::string_view path, std::string_view property, float time, PropertyValue value,
                                   Interpolation interpolation) {
-    auto it = std::find_if(tracks_.begin(), tracks_.end(), [&](const AnimationTrack& t) { return t.path == path && t.property == property; });
+    auto it = std::find_if(tracks_.begin(), tracks_.end(),
+                           [&](const AnimationTrack& t) { return t.path == path && t.property == property; });
     if (it == tracks_.end()) {
         tracks_.emplace_back(std::string(path), std::string(property), interpolation);
         it = tracks_.end() - 1;
@@ -103,17 +104,16 @@ AnimationClip& AnimationClip::Event(float time, std::string operation, Operation
 float AnimationClip::WrapTimeBeyond(WrapMode mode, float time, float length) {
     if (length <= 0) return 0;
     switch (mode) {
-    case WrapMode::Loop: {
-        const float t = std::fmod(time, length);
-        return t < 0 ? t + length : t;
-    }
-    case WrapMode::PingPong: {
-        float t = std::fmod(time, 2 * length);
-        if (t < 0) t += 2 * length;
-        return t <= length ? t : 2 * length - t;
-    }
-    default:
-        return std::clamp(time, 0.0f, length);
+        case WrapMode::Loop: {
+            const float t = std::fmod(time, length);
+            return t < 0 ? t + length : t;
+        }
+        case WrapMode::PingPong: {
+            float t = std::fmod(time, 2 * length);
+            if (t < 0) t += 2 * length;
+            return t <= length ? t : 2 * length - t;
+        }
+        default: return std::clamp(time, 0.0f, length);
     }
 }
 

@@ -12,8 +12,8 @@
 namespace hf {
 
 enum class WrapMode {
-    Default,       // on a state: use the clip's
-    Once,          // stops at the end
+    Default,  // on a state: use the clip's
+    Once,     // stops at the end
     Loop,
     PingPong,
     ClampForever,  // holds the last pose and keeps playing
@@ -65,9 +65,9 @@ private:
             return AtEnd(p.where);
         const Stretch& s = stretches_[p.stretch];
         switch (interpolation) {
-        case Interpolation::Step: return s.from;
-        case Interpolation::Linear: return s.from + s.change * p.u;
-        case Interpolation::Smooth: return OnCurve(s, p.h00, p.h10, p.h01, p.h11);
+            case Interpolation::Step: return s.from;
+            case Interpolation::Linear: return s.from + s.change * p.u;
+            case Interpolation::Smooth: return OnCurve(s, p.h00, p.h10, p.h01, p.h11);
         }
         return s.from;
     }

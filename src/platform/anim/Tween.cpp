@@ -26,10 +26,18 @@ template <class StepT> StepT TweenStep(TweenSequence::Channel channel, Vec3 to, 
 }
 }  // namespace
 
-TweenSequence& TweenSequence::MoveTo(Vec3 p, float seconds, Ease ease) { return Push(TweenStep<Step>(Channel::Position, p, seconds, ease)); }
-TweenSequence& TweenSequence::MoveLocalTo(Vec3 p, float seconds, Ease ease) { return Push(TweenStep<Step>(Channel::LocalPosition, p, seconds, ease)); }
-TweenSequence& TweenSequence::RotateTo(Vec3 e, float seconds, Ease ease) { return Push(TweenStep<Step>(Channel::LocalEulerAngles, e, seconds, ease)); }
-TweenSequence& TweenSequence::ScaleTo(Vec3 s, float seconds, Ease ease) { return Push(TweenStep<Step>(Channel::LocalScale, s, seconds, ease)); }
+TweenSequence& TweenSequence::MoveTo(Vec3 p, float seconds, Ease ease) {
+    return Push(TweenStep<Step>(Channel::Position, p, seconds, ease));
+}
+TweenSequence& TweenSequence::MoveLocalTo(Vec3 p, float seconds, Ease ease) {
+    return Push(TweenStep<Step>(Channel::LocalPosition, p, seconds, ease));
+}
+TweenSequence& TweenSequence::RotateTo(Vec3 e, float seconds, Ease ease) {
+    return Push(TweenStep<Step>(Channel::LocalEulerAngles, e, seconds, ease));
+}
+TweenSequence& TweenSequence::ScaleTo(Vec3 s, float seconds, Ease ease) {
+    return Push(TweenStep<Step>(Channel::LocalScale, s, seconds, ease));
+}
 TweenSequence& TweenSequence::Wait(float seconds) {
     Step s;
     s.kind = Step::Kind::Wait;
@@ -47,10 +55,10 @@ void TweenSequence::Kill() { steps_.clear(); }
 Vec3 TweenSequence::Read(Channel c) const {
     const Transform& t = transform();
     switch (c) {
-    case Channel::Position: return t.position();
-    case Channel::LocalPosition: return t.localPosition();
-    case Channel::LocalEulerAngles: return t.localEulerAngles();
-    case Channel::LocalScale: return t.localScale();
+        case Channel::Position: return t.position();
+        case Channel::LocalPosition: return t.localPosition();
+        case Channel::LocalEulerAngles: return t.localEulerAngles();
+        case Channel::LocalScale: return t.localScale();
     }
     return Vec3{0};
 }
@@ -58,10 +66,10 @@ Vec3 TweenSequence::Read(Channel c) const {
 void TweenSequence::Write(Channel c, Vec3 v) {
     Transform& t = transform();
     switch (c) {
-    case Channel::Position: t.SetPosition(v); break;
-    case Channel::LocalPosition: t.SetLocalPosition(v); break;
-    case Channel::LocalEulerAngles: t.SetLocalEulerAngles(v); break;
-    case Channel::LocalScale: t.SetLocalScale(v); break;
+        case Channel::Position: t.SetPosition(v); break;
+        case Channel::LocalPosition: t.SetLocalPosition(v); break;
+        case Channel::LocalEulerAngles: t.SetLocalEulerAngles(v); break;
+        case Channel::LocalScale: t.SetLocalScale(v); break;
     }
 }
 

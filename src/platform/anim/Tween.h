@@ -41,6 +41,7 @@ public:
         float elapsed = 0;
         bool started = false;
     };
+
 private:
     TweenSequence& Push(Step s);
     Vec3 Read(Channel c) const;

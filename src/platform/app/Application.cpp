@@ -52,9 +52,7 @@ void WriteReport(const std::string& target, const nlohmann::json& report) {
     if (const std::string error = output::WriteWhole(target, report.dump(2) + "\n"); !error.empty()) output::Failed("--report: " + error);
 }
 
-std::uint64_t ClockSeed() {
-    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
+std::uint64_t ClockSeed() { return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()); }
 }  // namespace
 
 void Application::Quit() { quitRequested = true; }
@@ -134,7 +132,7 @@ int Application::Main(int argc, const char* const* argv, const GameModule& game)
         if (window) engine.AddSystem(window.get());
         if (game.installSystems) game.installSystems(engine, o);
 
-        const bool loaded = o.scene.empty() ? engine.scenes().LoadNow(0)
+        const bool loaded = o.scene.empty()              ? engine.scenes().LoadNow(0)
                             : SceneManager::Has(o.scene) ? engine.scenes().LoadNow(o.scene)
                                                          : engine.scenes().LoadNow(std::stoi(o.scene));
         if (!loaded) {

@@ -23,9 +23,12 @@ constexpr const char* kVersion = build::kVersion;
 std::string Printable(const std::string& s) {
     std::string out;
     for (char c : s) {
-        if (c == '\n') out += "\\n";
-        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) out += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
-        else out += c;
+        if (c == '\n')
+            out += "\\n";
+        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            out += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
+        else
+            out += c;
     }
     return out;
 }
@@ -72,8 +75,7 @@ std::string CheckDataDir(const std::string& dir) {
     if (dir.empty()) return {};
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (fs::exists(dir, ec) && !fs::is_directory(dir, ec))
-        return fmt::format("--data-dir: \"{}\" is not a folder", dir);
+    if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) return fmt::format("--data-dir: \"{}\" is not a folder", dir);
     return {};
 }
 
@@ -98,7 +100,8 @@ void Declare(CLI::App& app, Options& o) {
     app.add_flag("--state-hash", o.stateHash,
                  "Add \"stateHash\" to the report: every object's name, active flag and local position, rotation and "
                  "scale after every frame, folded into one hash (two runs with the same hash posed everything alike)");
-    app.add_option("--seed", o.seed, "Seed of the game's random numbers, 0 to 18446744073709551615 (default 1 headless, the clock in a window)")
+    app.add_option("--seed", o.seed,
+                   "Seed of the game's random numbers, 0 to 18446744073709551615 (default 1 headless, the clock in a window)")
         ->check(WholeNumber<std::uint64_t>(0));
     ForEachFlagSet([&](const FlagSet& f) {
         if (f.declare) f.declare(app);
@@ -112,17 +115,16 @@ void Declare(CLI::App& app, Options& o) {
 }
 
 CLI::App MakeApp() {
-    return CLI::App{"Hoopfire: a 3D basketball shooting game.\n"
-                    "With no flags it opens a window and plays; drag the mouse up to throw (or hold Space), Esc is Back.\n"
-                    "The arrows, Return and Esc (a gamepad's stick, A and B) work every menu. To quit: Esc on the main\n"
-                    "menu, then Yes; or close the window.",
-                    "hoopfire"};
+    return CLI::App{
+        "Hoopfire: a 3D basketball shooting game.\n"
+        "With no flags it opens a window and plays; drag the mouse up to throw (or hold Space), Esc is Back.\n"
+        "The arrows, Return and Esc (a gamepad's stick, A and B) work every menu. To quit: Esc on the main\n"
+        "menu, then Yes; or close the window.",
+        "hoopfire"};
 }
 }  // namespace
 
-std::string VersionText() {
-    return fmt::format("hoopfire {}\nbuilt with {}\n", kVersion, build::kLibraries);
-}
+std::string VersionText() { return fmt::format("hoopfire {}\nbuilt with {}\n", kVersion, build::kLibraries); }
 
 std::string CommandLineManPage() {
     CLI::App app = MakeApp();
@@ -154,12 +156,17 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     }
 
     std::string error;
-    if (o.frames && *o.frames < 0) error = fmt::format("--frames: {} is negative", *o.frames);
-    else if (o.maxFrames <= 0) error = fmt::format("--max-frames: {} is not above 0", o.maxFrames);
-    else if (auto e = CheckScene(o.scene); !e.empty()) error = e;
-    else if (auto d = CheckDataDir(o.dataDir); !d.empty()) error = d;
+    if (o.frames && *o.frames < 0)
+        error = fmt::format("--frames: {} is negative", *o.frames);
+    else if (o.maxFrames <= 0)
+        error = fmt::format("--max-frames: {} is not above 0", o.maxFrames);
+    else if (auto e = CheckScene(o.scene); !e.empty())
+        error = e;
+    else if (auto d = CheckDataDir(o.dataDir); !d.empty())
+        error = d;
     else if (!o.report.empty())
-        if (auto why = output::CheckWritable(o.report); !why.empty()) error = fmt::format("--report: cannot write \"{}\": {}", o.report, why);
+        if (auto why = output::CheckWritable(o.report); !why.empty())
+            error = fmt::format("--report: cannot write \"{}\": {}", o.report, why);
     ForEachFlagSet([&](const FlagSet& f) {
         if (error.empty() && f.validate) error = f.validate();
     });

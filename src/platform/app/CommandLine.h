@@ -9,9 +9,9 @@
 namespace hf {
 
 struct ParseResult {
-    std::optional<Options> options;   // set when the game should run
-    int exitCode = 0;                 // when it should not: 0 (help, version) or 2 (bad input)
-    std::string message;              // what to print (stdout for 0, stderr for 2)
+    std::optional<Options> options;  // set when the game should run
+    int exitCode = 0;                // when it should not: 0 (help, version) or 2 (bad input)
+    std::string message;             // what to print (stdout for 0, stderr for 2)
 };
 
 ParseResult ParseCommandLine(int argc, const char* const* argv);

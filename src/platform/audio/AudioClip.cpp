@@ -9,8 +9,12 @@ std::atomic<std::uint64_t> nextSerial{1};
 }
 
 AudioClip::AudioClip(std::string name, int frequency, std::vector<float> samples)
-    : name_(std::move(name)), frequency_(std::max(frequency, 1)), count_(samples.size()), samples_(std::move(samples)),
-      made_(true), serial_(nextSerial++) {}
+    : name_(std::move(name)),
+      frequency_(std::max(frequency, 1)),
+      count_(samples.size()),
+      samples_(std::move(samples)),
+      made_(true),
+      serial_(nextSerial++) {}
 
 AudioClip::AudioClip(std::string name, int frequency, std::size_t sampleCount, Maker make)
     : name_(std::move(name)), frequency_(std::max(frequency, 1)), count_(sampleCount), make_(std::move(make)), serial_(nextSerial++) {}

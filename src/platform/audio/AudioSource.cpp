@@ -19,8 +19,14 @@ AudioSource::AudioSource() { Registry().push_back(this); }
 
 // A copy (Instantiate) plays nothing yet, whatever the original was doing.
 AudioSource::AudioSource(const AudioSource& other)
-    : ComponentOf<AudioSource>(other), clip(other.clip), volume(other.volume), pitch(other.pitch), loop(other.loop),
-      mute(other.mute), playOnAwake(other.playOnAwake), spatial(other.spatial) {
+    : ComponentOf<AudioSource>(other),
+      clip(other.clip),
+      volume(other.volume),
+      pitch(other.pitch),
+      loop(other.loop),
+      mute(other.mute),
+      playOnAwake(other.playOnAwake),
+      spatial(other.spatial) {
     Registry().push_back(this);
 }
 
@@ -117,8 +123,10 @@ void AudioSource::WrapOrDropEnded() {
     for (Voice& v : voices_) {
         const double length = v.clip->length();
         if (v.position < length) continue;
-        if (LoopsVoice(v)) v.position = std::fmod(v.position, length);
-        else anyEnded = true;
+        if (LoopsVoice(v))
+            v.position = std::fmod(v.position, length);
+        else
+            anyEnded = true;
     }
     // Only ended voices are still at or past their end: the looped ones have wrapped.
     if (anyEnded) std::erase_if(voices_, [](const Voice& v) { return v.position >= v.clip->length(); });

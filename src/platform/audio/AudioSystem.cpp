@@ -22,8 +22,7 @@ std::unique_ptr<AudioSystem> AudioSystem::ForRun(bool headless, const char* devi
         return Silent();
     }
     std::string error;
-    if (auto device = OpenALBackend::OpenDevice(deviceName, error))
-        return std::make_unique<AudioSystem>(std::move(device));
+    if (auto device = OpenALBackend::OpenDevice(deviceName, error)) return std::make_unique<AudioSystem>(std::move(device));
     Log::Warning("no sound device ({}): the game runs on without sound", error);
     return Silent();
 }

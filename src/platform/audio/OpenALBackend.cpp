@@ -116,8 +116,7 @@ std::unique_ptr<OpenALBackend> OpenALBackend::OpenLoopback(int sampleRate, std::
         error = "cannot open an OpenAL loopback device";
         return nullptr;
     }
-    const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                            ALC_FREQUENCY, sampleRate, 0};
+    const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate, 0};
     ALCcontext* context = MakeCurrentContext(device, attrs, "loopback context", error);
     if (!context) return nullptr;
     std::unique_ptr<OpenALBackend> b(new OpenALBackend());
@@ -156,8 +155,7 @@ unsigned OpenALBackend::BufferFor(const std::shared_ptr<AudioClip>& clip) {
     // 16-bit PCM: every OpenAL takes it, and it halves the upload.
     std::vector<ALshort> pcm(clip->sampleCount());
     const auto& s = clip->samples();
-    for (std::size_t i = 0; i < pcm.size(); ++i)
-        pcm[i] = static_cast<ALshort>(std::lround(std::clamp(s[i], -1.0f, 1.0f) * 32767.0f));
+    for (std::size_t i = 0; i < pcm.size(); ++i) pcm[i] = static_cast<ALshort>(std::lround(std::clamp(s[i], -1.0f, 1.0f) * 32767.0f));
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(ALshort)), clip->frequency());

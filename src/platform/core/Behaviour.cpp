@@ -23,8 +23,8 @@ const OperationTable& Behaviour::Operations() const {
 bool Behaviour::CallOperation(std::string_view name, const OperationArg& arg) {
     const auto* op = Operations().Find(name);
     if (!op) {
-        Log::Error("{} on \"{}\" has no operation \"{}\"", typeid(*this).name(),
-                   gameObject() ? gameObject()->Name() : std::string("?"), name);
+        Log::Error("{} on \"{}\" has no operation \"{}\"", typeid(*this).name(), gameObject() ? gameObject()->Name() : std::string("?"),
+                   name);
         return false;
     }
     op->invoke(*this, arg);
@@ -56,9 +56,7 @@ void Behaviour::InvokeRepeating(std::string_view operation, float delaySeconds, 
 void Behaviour::CancelInvoke() { Engine::Current().scheduler().Cancel(*this); }
 void Behaviour::CancelInvoke(std::string_view operation) { Engine::Current().scheduler().Cancel(*this, operation); }
 bool Behaviour::IsInvoking() const { return Engine::Current().scheduler().IsPending(*this); }
-bool Behaviour::IsInvoking(std::string_view operation) const {
-    return Engine::Current().scheduler().IsPending(*this, operation);
-}
+bool Behaviour::IsInvoking(std::string_view operation) const { return Engine::Current().scheduler().IsPending(*this, operation); }
 
 RoutineId Behaviour::StartCoroutine(Routine routine) {
     if (!gameObject() || !gameObject()->activeInHierarchy()) {

@@ -60,7 +60,6 @@ private:
     bool started_ = false;
 };
 
-template <class Derived>
-using BehaviourOf = ComponentOf<Derived, Behaviour>;
+template <class Derived> using BehaviourOf = ComponentOf<Derived, Behaviour>;
 
 }  // namespace hf

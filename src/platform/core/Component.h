@@ -106,13 +106,10 @@ template <class T> T* ComponentCast(Component* c) {
 }
 
 // Gives a component class its Clone() from its copy constructor.
-template <class Derived, class Base = Component>
-class ComponentOf : public Base {
+template <class Derived, class Base = Component> class ComponentOf : public Base {
 public:
     using Base::Base;
-    std::unique_ptr<Component> Clone() const override {
-        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
-    }
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Derived>(static_cast<const Derived&>(*this)); }
     unsigned frameHooks() const override { return FrameHooksOf<Derived>(); }
 };
 

@@ -81,20 +81,20 @@ void Engine::Frame(double unscaledSeconds) {
     // frame holds from the next one, and one closed at its end lets the next one run.
     const bool held = worldHeld();
     AdvanceClocks(unscaledSeconds, held);
-    ForEachSystem([](EngineSystem& s) { s.PollInput(); });          // 1. input
+    ForEachSystem([](EngineSystem& s) { s.PollInput(); });  // 1. input
     if (!held) {
         if (dormantWoke_ || !pendingStart_.empty()) StartPendingBehaviours();
-        RunFixedSteps();                                             // 2. fixed steps and physics
-        ForEachLiveBehaviour(updaters_, [](Behaviour& b) { b.Update(); });    // 3. frame update,
-        scheduler_.RunDue(Time::gameTime_);                          //    delayed calls,
+        RunFixedSteps();                                                    // 2. fixed steps and physics
+        ForEachLiveBehaviour(updaters_, [](Behaviour& b) { b.Update(); });  // 3. frame update,
+        scheduler_.RunDue(Time::gameTime_);                                 //    delayed calls,
         routines_.Resume(RoutineRunner::Phase::Frame, Time::gameTime_, Time::realTime_, Time::frameCount_);
         ForEachLiveBehaviour(lateUpdaters_, [](Behaviour& b) { b.LateUpdate(); });  //    late update
     }
-    if (anyDestroyQueued()) FlushDestroyQueue();                     // 4. destruction
-    ForEachSystem([](EngineSystem& s) { s.Render(); });             // 5. render, UI, present
+    if (anyDestroyQueued()) FlushDestroyQueue();         // 4. destruction
+    ForEachSystem([](EngineSystem& s) { s.Render(); });  // 5. render, UI, present
     if (!held) routines_.Resume(RoutineRunner::Phase::EndOfFrame, Time::gameTime_, Time::realTime_, Time::frameCount_);
     ForEachSystem([](EngineSystem& s) { s.AfterFrame(); });
-    scenes_->ApplyPendingLoad();                                     // 6. scene load
+    scenes_->ApplyPendingLoad();  // 6. scene load
 }
 
 void Engine::AdvanceClocks(double unscaledSeconds, bool held) {
@@ -214,8 +214,7 @@ void Engine::SetLive(Component& c, bool live) {
         c.live_ = false;
         c.OnDisable();
         // Routines stop with their object's deactivation (not with a behaviour's own disabling).
-        if (auto* b = ComponentCast<Behaviour>(&c); b && !(c.owner_ && c.owner_->activeInHierarchy()))
-            routines_.StopAll(*b);
+        if (auto* b = ComponentCast<Behaviour>(&c); b && !(c.owner_ && c.owner_->activeInHierarchy())) routines_.StopAll(*b);
     }
 }
 

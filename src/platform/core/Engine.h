@@ -45,7 +45,9 @@ public:
     // go on, so the card itself runs. It is not a pause: the time scale and the game's own pause
     // are left as they are. Holds nest: the world runs again when every hold is let go.
     void HoldWorld() { ++holds_; }
-    void ReleaseWorld() { if (holds_ > 0) --holds_; }
+    void ReleaseWorld() {
+        if (holds_ > 0) --holds_;
+    }
     bool worldHeld() const { return holds_ > 0; }
 
     Scheduler& scheduler() { return scheduler_; }
@@ -79,9 +81,7 @@ private:
     template <class Call> void ForEachSystem(Call call);  // in the order they were added
     void Forget(Behaviour& b);
     // Most frames destroy nothing: asked inline before the flush is called.
-    bool anyDestroyQueued() const {
-        return !destroyQueue_.empty() || !componentDestroyQueue_.empty() || !delayedDestroys_.empty();
-    }
+    bool anyDestroyQueued() const { return !destroyQueue_.empty() || !componentDestroyQueue_.empty() || !delayedDestroys_.empty(); }
     void FlushDestroyQueue();
     void DeleteObject(GameObject& object);
     void SetLive(Component& c, bool live);
@@ -94,7 +94,7 @@ private:
     // The lowest slot emptied since the last compaction: the objects before it keep their places.
     // Most destroyed objects (balls, effects) are recent, near the end.
     std::size_t firstEmptiedSlot_ = SIZE_MAX;
-    std::vector<Behaviour*> behaviours_;        // creation order; emptied slots compacted on flush
+    std::vector<Behaviour*> behaviours_;  // creation order; emptied slots compacted on flush
     // The behaviours that override each frame hook, in the same order.
     std::vector<Behaviour*> updaters_, lateUpdaters_, fixedUpdaters_;
     std::vector<ObjectId> pendingStart_;
@@ -103,7 +103,10 @@ private:
     std::vector<ObjectId> startScratch_;
     std::vector<ObjectId> destroyQueue_;
     std::vector<ObjectId> componentDestroyQueue_;
-    struct DelayedDestroy { ObjectId id; double due; };
+    struct DelayedDestroy {
+        ObjectId id;
+        double due;
+    };
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<ObjectId> batchObjects_;
     int batchDepth_ = 0;

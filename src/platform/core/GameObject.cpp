@@ -12,9 +12,7 @@ namespace hf {
 GameObject::GameObject(std::string name) : transform_(*this) { SetName(std::move(name)); }
 GameObject::~GameObject() = default;
 
-GameObject* GameObject::Create(std::string name, GameObject* parent) {
-    return Engine::Current().CreateObject(std::move(name), parent);
-}
+GameObject* GameObject::Create(std::string name, GameObject* parent) { return Engine::Current().CreateObject(std::move(name), parent); }
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {
     const auto slash = nameOrPath.find('/');
@@ -95,7 +93,9 @@ namespace {
 class CopyMap {
 public:
     void Add(ObjectId original, ObjectId copy) { pairs_.push_back({Key(original), copy}); }
-    void Seal() { std::sort(pairs_.begin(), pairs_.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; }); }
+    void Seal() {
+        std::sort(pairs_.begin(), pairs_.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; });
+    }
     const ObjectId* Find(ObjectId original) const {
         const std::uint64_t key = Key(original);
         auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Pair& p, std::uint64_t k) { return p.key < k; });

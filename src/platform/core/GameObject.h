@@ -95,8 +95,7 @@ private:
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (includeInactive || activeInHierarchy())
             for (T* t : GetComponents<T>()) out.push_back(t);
-        for (Transform* child : transform_.children())
-            child->gameObject().CollectInChildren(out, includeInactive);
+        for (Transform* child : transform_.children()) child->gameObject().CollectInChildren(out, includeInactive);
     }
 
     Transform transform_;
@@ -107,7 +106,7 @@ private:
     bool template_ = false;
     bool destroyPending_ = false;
     int scene_ = 0;
-    std::size_t slot_ = 0;  // index in the engine's object list
+    std::size_t slot_ = 0;         // index in the engine's object list
     std::uint64_t settledAt_ = 0;  // the engine's count of liveness changes when its subtree was last settled
     // activeInHierarchy() is asked many times a frame (liveness, the automatic player, lookups) while
     // the hierarchy seldom changes: the answer is kept with the epoch it was found in.

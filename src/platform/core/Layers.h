@@ -9,10 +9,10 @@ namespace hf {
 class Layers {
 public:
     static constexpr int kCount = 32;
-    static int NameToLayer(std::string_view name);          // -1 when unknown
-    static std::string_view LayerToName(int layer);         // "" when unused
-    static int Define(std::string_view name);               // the layer of that name, added if new
-    static void Reset();                                    // back to only "Default"
+    static int NameToLayer(std::string_view name);   // -1 when unknown
+    static std::string_view LayerToName(int layer);  // "" when unused
+    static int Define(std::string_view name);        // the layer of that name, added if new
+    static void Reset();                             // back to only "Default"
 };
 
 }  // namespace hf

@@ -19,10 +19,18 @@ struct LogLine {
 
 class Log {
 public:
-    template <class... Args> static void Debug(fmt::format_string<Args...> f, Args&&... a) { Write(LogLevel::Debug, fmt::format(f, std::forward<Args>(a)...)); }
-    template <class... Args> static void Info(fmt::format_string<Args...> f, Args&&... a) { Write(LogLevel::Info, fmt::format(f, std::forward<Args>(a)...)); }
-    template <class... Args> static void Warning(fmt::format_string<Args...> f, Args&&... a) { Write(LogLevel::Warning, fmt::format(f, std::forward<Args>(a)...)); }
-    template <class... Args> static void Error(fmt::format_string<Args...> f, Args&&... a) { Write(LogLevel::Error, fmt::format(f, std::forward<Args>(a)...)); }
+    template <class... Args> static void Debug(fmt::format_string<Args...> f, Args&&... a) {
+        Write(LogLevel::Debug, fmt::format(f, std::forward<Args>(a)...));
+    }
+    template <class... Args> static void Info(fmt::format_string<Args...> f, Args&&... a) {
+        Write(LogLevel::Info, fmt::format(f, std::forward<Args>(a)...));
+    }
+    template <class... Args> static void Warning(fmt::format_string<Args...> f, Args&&... a) {
+        Write(LogLevel::Warning, fmt::format(f, std::forward<Args>(a)...));
+    }
+    template <class... Args> static void Error(fmt::format_string<Args...> f, Args&&... a) {
+        Write(LogLevel::Error, fmt::format(f, std::forward<Args>(a)...));
+    }
 
     static void Write(LogLevel level, std::string text);
 

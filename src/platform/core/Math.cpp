@@ -7,9 +7,7 @@ namespace hf {
 
 Quat QuatIdentity() { return Quat(1, 0, 0, 0); }
 
-Quat QuatAngleAxis(float degrees, Vec3 axis) {
-    return glm::angleAxis(degrees * kDegToRad, glm::normalize(axis));
-}
+Quat QuatAngleAxis(float degrees, Vec3 axis) { return glm::angleAxis(degrees * kDegToRad, glm::normalize(axis)); }
 
 Quat QuatFromEuler(Vec3 d) {
     // The product Ry * Rx * Rz written out on half angles: animation sets many of these a frame.

@@ -32,11 +32,11 @@ Quat QuatAngleAxis(float degrees, Vec3 axis);
 Quat LookRotation(Vec3 forward, Vec3 up = Up());
 Quat Slerp(const Quat& a, const Quat& b, float t);
 
-float Lerp(float a, float b, float t);         // t clamped to [0, 1]
+float Lerp(float a, float b, float t);  // t clamped to [0, 1]
 Vec3 Lerp(Vec3 a, Vec3 b, float t);
 float Clamp01(float v);
 float MoveTowards(float current, float target, float maxDelta);
-float DeltaAngle(float fromDegrees, float toDegrees);   // in (-180, 180]
+float DeltaAngle(float fromDegrees, float toDegrees);  // in (-180, 180]
 float LerpAngle(float a, float b, float t);
 
 }  // namespace hf

@@ -80,14 +80,12 @@ private:
     static inline thread_local std::vector<const ObjectId*>* open_ = nullptr;
 };
 
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() { RefCensus::Made(&id_); }
     Ref(std::nullptr_t) : Ref() {}
     Ref(const T* object) : id_(object ? object->Id() : ObjectId{}) { RefCensus::Made(&id_); }
-    template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
-    Ref(const Ref<U>& other) : id_(other.Id()) {
+    template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>> Ref(const Ref<U>& other) : id_(other.Id()) {
         RefCensus::Made(&id_);
     }
     Ref(const Ref& other) : id_(other.id_) { RefCensus::Made(&id_); }

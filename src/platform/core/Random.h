@@ -12,11 +12,11 @@ public:
     void Seed(std::uint64_t seed);
 
     std::uint64_t NextU64();
-    float Value();                          // [0, 1], both ends included
-    float Range(float min, float max);      // [min, max]
-    int Range(int min, int max);            // [min, max); returns min when max <= min
+    float Value();                      // [0, 1], both ends included
+    float Range(float min, float max);  // [min, max]
+    int Range(int min, int max);        // [min, max); returns min when max <= min
 
-    static Random& Game();                  // the game's generator, seeded from --seed
+    static Random& Game();  // the game's generator, seeded from --seed
 
 private:
     std::uint64_t state_[2];

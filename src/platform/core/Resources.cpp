@@ -77,9 +77,7 @@ GameObject* Resources::LoadTemplate(std::string_view path) {
     return root;
 }
 
-bool Resources::Has(std::string_view path) {
-    return Assets().find(path) != Assets().end() || Templates().find(path) != Templates().end();
-}
+bool Resources::Has(std::string_view path) { return Assets().find(path) != Assets().end() || Templates().find(path) != Templates().end(); }
 
 std::vector<std::string> Resources::Paths(std::string_view prefix) {
     std::vector<std::string> out;

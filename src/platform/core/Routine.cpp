@@ -17,9 +17,7 @@ void Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
     parent.promise().child = child;
 }
 
-void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
-    SetWait(h, WaitKind::GameTime, Time::timePrecise() + seconds);
-}
+void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept { SetWait(h, WaitKind::GameTime, Time::timePrecise() + seconds); }
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const noexcept {
     SetWait(h, WaitKind::RealTime, Time::realtimePrecise() + seconds);
 }

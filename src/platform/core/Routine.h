@@ -20,8 +20,8 @@ class Routine {
 public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
-        double until = 0;                  // for the timed waits
-        std::int64_t frameSuspended = 0;   // waits never end in the frame they began
+        double until = 0;                           // for the timed waits
+        std::int64_t frameSuspended = 0;            // waits never end in the frame they began
         std::coroutine_handle<promise_type> child;  // a routine this one awaits
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -43,7 +43,9 @@ public:
         return *this;
     }
     Routine(const Routine&) = delete;
-    ~Routine() { if (handle_) handle_.destroy(); }
+    ~Routine() {
+        if (handle_) handle_.destroy();
+    }
 
     Handle Release() { return std::exchange(handle_, {}); }
 

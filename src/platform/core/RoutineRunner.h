@@ -40,7 +40,7 @@ private:
     std::vector<Running> running_;
     std::vector<RoutineId> dueScratch_;  // kept between resumes, so that finding due routines allocates nothing
     RoutineId nextId_ = 1;
-    int depth_ = 0;  // > 0 while routines run: stopped ones are then only marked
+    int depth_ = 0;          // > 0 while routines run: stopped ones are then only marked
     bool anyEnded_ = false;  // a routine was stopped or finished since the last compaction
 };
 

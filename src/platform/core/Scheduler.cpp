@@ -26,9 +26,8 @@ bool Scheduler::IsPending(const Behaviour& owner) const {
 }
 
 bool Scheduler::IsPending(const Behaviour& owner, std::string_view operation) const {
-    return std::any_of(heap_.begin(), heap_.end(), [&](const Call& c) {
-        return !c.cancelled && c.owner == owner.Id() && c.operation->name == operation;
-    });
+    return std::any_of(heap_.begin(), heap_.end(),
+                       [&](const Call& c) { return !c.cancelled && c.owner == owner.Id() && c.operation->name == operation; });
 }
 
 void Scheduler::RunDueCalls(double now) {

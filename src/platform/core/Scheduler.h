@@ -38,9 +38,7 @@ private:
         bool cancelled = false;
     };
     void RunDueCalls(double now);
-    static bool Later(const Call& a, const Call& b) {
-        return a.due != b.due ? a.due > b.due : a.sequence > b.sequence;
-    }
+    static bool Later(const Call& a, const Call& b) { return a.due != b.due ? a.due > b.due : a.sequence > b.sequence; }
     std::vector<Call> heap_;
     std::uint64_t nextSequence_ = 0;
     std::uint64_t pass_ = 0;  // odd while RunDue runs

@@ -145,9 +145,12 @@ void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
         localRotation_ = rotation;
         localLinearStale_ = true;
     }
-    if (moved && turned) MarkCarried();
-    else if (moved) MarkMoved();
-    else if (turned) MarkTurned();
+    if (moved && turned)
+        MarkCarried();
+    else if (moved)
+        MarkMoved();
+    else if (turned)
+        MarkTurned();
 }
 
 void Transform::LookAt(Vec3 worldPoint, Vec3 worldUp) { SetRotation(LookRotation(worldPoint - position(), worldUp)); }
@@ -207,7 +210,10 @@ Transform* Transform::Find(std::string_view path) const {
         const std::string_view name = path.substr(0, slash);
         const Transform* next = nullptr;
         for (Transform* c : t->children_)
-            if (c->gameObject().Name() == name) { next = c; break; }
+            if (c->gameObject().Name() == name) {
+                next = c;
+                break;
+            }
         if (!next) return nullptr;
         t = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);

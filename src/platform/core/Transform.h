@@ -88,7 +88,7 @@ private:
             ++version_;
         }
     }
-    void Refresh() const;  // the world values, if something changed since they were last made
+    void Refresh() const;            // the world values, if something changed since they were last made
     void RefreshFromParent() const;  // this level alone, its parent (if any) being fresh
 
     GameObject* owner_;

@@ -7,8 +7,8 @@
 namespace hf {
 namespace {
 
-constexpr std::array<std::string_view, static_cast<int>(KeyCode::Count)> kKeyNames = {
-    "None", "Back", "Space", "Return", "Left", "Right", "Up", "Down", "GamepadA"};
+constexpr std::array<std::string_view, static_cast<int>(KeyCode::Count)> kKeyNames = {"None",  "Back", "Space", "Return",  "Left",
+                                                                                      "Right", "Up",   "Down",  "GamepadA"};
 
 struct TouchSlot {
     Touch touch;
@@ -46,59 +46,57 @@ enum class Outcome { Applied, Dropped, Deferred };
 Outcome Apply(const InputEvent& e) {
     State& s = S();
     switch (e.type) {
-    case InputEvent::Type::TouchDown: {
-        if (TouchSlot* t = FindTouch(e.id)) {
-            if (t->changed) return Outcome::Deferred;
-            // A press for a touch still down: the release was lost; carry on as a move.
-            t->touch.deltaPosition = e.position - t->touch.position;
+        case InputEvent::Type::TouchDown: {
+            if (TouchSlot* t = FindTouch(e.id)) {
+                if (t->changed) return Outcome::Deferred;
+                // A press for a touch still down: the release was lost; carry on as a move.
+                t->touch.deltaPosition = e.position - t->touch.position;
+                t->touch.position = e.position;
+                t->touch.phase = TouchPhase::Moved;
+                t->changed = true;
+            } else {
+                s.touches.push_back({Touch{e.id, e.position, Vec2{0}, 0, TouchPhase::Began}, true});
+            }
+            if (e.id == 0) s.pointer = e.position;
+            return Outcome::Applied;
+        }
+        case InputEvent::Type::TouchMove: {
+            TouchSlot* t = FindTouch(e.id);
+            if (!t || t->touch.phase == TouchPhase::Ended || t->touch.phase == TouchPhase::Canceled) return Outcome::Dropped;
+            if (t->changed && t->touch.phase != TouchPhase::Moved) return Outcome::Deferred;
+            if (!t->changed) t->touch.deltaPosition = Vec2{0};
+            t->touch.deltaPosition += e.position - t->touch.position;
             t->touch.position = e.position;
             t->touch.phase = TouchPhase::Moved;
             t->changed = true;
-        } else {
-            s.touches.push_back({Touch{e.id, e.position, Vec2{0}, 0, TouchPhase::Began}, true});
+            if (e.id == 0) s.pointer = e.position;
+            return Outcome::Applied;
         }
-        if (e.id == 0) s.pointer = e.position;
-        return Outcome::Applied;
-    }
-    case InputEvent::Type::TouchMove: {
-        TouchSlot* t = FindTouch(e.id);
-        if (!t || t->touch.phase == TouchPhase::Ended || t->touch.phase == TouchPhase::Canceled) return Outcome::Dropped;
-        if (t->changed && t->touch.phase != TouchPhase::Moved) return Outcome::Deferred;
-        if (!t->changed) t->touch.deltaPosition = Vec2{0};
-        t->touch.deltaPosition += e.position - t->touch.position;
-        t->touch.position = e.position;
-        t->touch.phase = TouchPhase::Moved;
-        t->changed = true;
-        if (e.id == 0) s.pointer = e.position;
-        return Outcome::Applied;
-    }
-    case InputEvent::Type::TouchUp:
-    case InputEvent::Type::TouchCancel: {
-        TouchSlot* t = FindTouch(e.id);
-        if (!t || t->touch.phase == TouchPhase::Ended || t->touch.phase == TouchPhase::Canceled) return Outcome::Dropped;
-        if (t->changed) return Outcome::Deferred;
-        t->touch.deltaPosition = e.position - t->touch.position;
-        t->touch.position = e.position;
-        t->touch.phase = e.type == InputEvent::Type::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
-        t->changed = true;
-        if (e.id == 0) s.pointer = e.position;
-        return Outcome::Applied;
-    }
-    case InputEvent::Type::KeyDown:
-    case InputEvent::Type::KeyUp: {
-        if (e.key == KeyCode::None || e.key == KeyCode::Count) return Outcome::Dropped;
-        KeyState& k = s.keys[static_cast<int>(e.key)];
-        const bool press = e.type == InputEvent::Type::KeyDown;
-        if (press == k.held) return Outcome::Dropped;  // auto-repeat, or a release of a key not down
-        if (k.down || k.up) return Outcome::Deferred;
-        k.held = press;
-        (press ? k.down : k.up) = true;
-        s.keyEdges = true;
-        return Outcome::Applied;
-    }
-    case InputEvent::Type::StickX:
-        s.stickX = e.value < -1 ? -1 : e.value > 1 ? 1 : e.value;
-        return Outcome::Applied;
+        case InputEvent::Type::TouchUp:
+        case InputEvent::Type::TouchCancel: {
+            TouchSlot* t = FindTouch(e.id);
+            if (!t || t->touch.phase == TouchPhase::Ended || t->touch.phase == TouchPhase::Canceled) return Outcome::Dropped;
+            if (t->changed) return Outcome::Deferred;
+            t->touch.deltaPosition = e.position - t->touch.position;
+            t->touch.position = e.position;
+            t->touch.phase = e.type == InputEvent::Type::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
+            t->changed = true;
+            if (e.id == 0) s.pointer = e.position;
+            return Outcome::Applied;
+        }
+        case InputEvent::Type::KeyDown:
+        case InputEvent::Type::KeyUp: {
+            if (e.key == KeyCode::None || e.key == KeyCode::Count) return Outcome::Dropped;
+            KeyState& k = s.keys[static_cast<int>(e.key)];
+            const bool press = e.type == InputEvent::Type::KeyDown;
+            if (press == k.held) return Outcome::Dropped;  // auto-repeat, or a release of a key not down
+            if (k.down || k.up) return Outcome::Deferred;
+            k.held = press;
+            (press ? k.down : k.up) = true;
+            s.keyEdges = true;
+            return Outcome::Applied;
+        }
+        case InputEvent::Type::StickX: s.stickX = e.value < -1 ? -1 : e.value > 1 ? 1 : e.value; return Outcome::Applied;
     }
     return Outcome::Dropped;
 }
@@ -168,9 +166,8 @@ void Input::SetPointerPosition(Vec2 position) { S().pointer = position; }
 void Input::BeginFrame(float deltaSeconds, const std::function<void(const InputEvent&)>& applied) {
     State& s = S();
     if (s.touches.empty() && !s.keyEdges && s.queue.empty()) return;  // most frames: no hands at all
-    std::erase_if(s.touches, [](const TouchSlot& t) {
-        return t.touch.phase == TouchPhase::Ended || t.touch.phase == TouchPhase::Canceled;
-    });
+    std::erase_if(s.touches,
+                  [](const TouchSlot& t) { return t.touch.phase == TouchPhase::Ended || t.touch.phase == TouchPhase::Canceled; });
     for (auto& t : s.touches) {
         t.touch.deltaTime = t.changed ? deltaSeconds : t.touch.deltaTime + deltaSeconds;
         t.touch.phase = TouchPhase::Stationary;

@@ -16,14 +16,14 @@ namespace hf {
 
 enum class KeyCode {
     None,
-    Back,       // Escape on a keyboard, the Back button of a phone or a gamepad
+    Back,  // Escape on a keyboard, the Back button of a phone or a gamepad
     Space,
     Return,
     Left,
     Right,
     Up,
     Down,
-    GamepadA,   // the gamepad's south face button
+    GamepadA,  // the gamepad's south face button
     Count
 };
 std::string_view KeyName(KeyCode key);
@@ -42,10 +42,10 @@ struct Touch {
 struct InputEvent {
     enum class Type { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, StickX };
     Type type = Type::TouchDown;
-    int id = 0;              // touch: 0 is the primary pointer (the mouse, or the first finger)
-    Vec2 position{0};        // touch: pixels, origin bottom-left
+    int id = 0;        // touch: 0 is the primary pointer (the mouse, or the first finger)
+    Vec2 position{0};  // touch: pixels, origin bottom-left
     KeyCode key = KeyCode::None;
-    float value = 0;         // StickX: -1 (left) to 1 (right)
+    float value = 0;  // StickX: -1 (left) to 1 (right)
     // Made by the engine out of other events (the keyboard shot's swipe): a recording leaves it out,
     // since replaying the events it came from makes it again.
     bool synthetic = false;
@@ -54,13 +54,13 @@ struct InputEvent {
 class Input {
 public:
     static int touchCount();
-    static Touch GetTouch(int index);   // index < touchCount(), in the order the touches began
+    static Touch GetTouch(int index);  // index < touchCount(), in the order the touches began
 
     // Button 0 is the primary pointer (touch 0): held, pressed this frame, released this frame.
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
-    static Vec2 mousePosition();        // where the pointer was last seen, pressed or not
+    static Vec2 mousePosition();  // where the pointer was last seen, pressed or not
 
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);

@@ -20,7 +20,8 @@ void RegisterInputFlags() {
         "input",
         [](CLI::App& app) {
             app.add_option("--input", values.inputPath,
-                           "Play the input script FILE (JSON lines: touches, swipes, keys, taps on widgets by name, and taps that wait up to \"wait\" seconds for their widget); "
+                           "Play the input script FILE (JSON lines: touches, swipes, keys, taps on widgets by name, and taps that wait up "
+                           "to \"wait\" seconds for their widget); "
                            "a recording made with --record replays its run exactly")
                 ->option_text("FILE");
             app.add_option("--record", values.recordPath,

@@ -14,9 +14,7 @@ namespace {
 using nlohmann::json;
 
 // Shortest text that reads back as the same float, so a recording replays bit for bit.
-std::string Num(float v) {
-    return fmt::format("{}", v);
-}
+std::string Num(float v) { return fmt::format("{}", v); }
 
 // The largest position, stick value or length a script may give: far beyond any screen, and well
 // within a float, so that no number of a script reaches the game as an infinity.
@@ -44,8 +42,7 @@ bool ReadNumber(const json& j, const char* field, float& out, std::string& error
 }
 
 bool ReadPoint(const json& j, const char* field, Vec2& out, std::string& error) {
-    if (!j.contains(field) || !j[field].is_array() || j[field].size() != 2 || !j[field][0].is_number() ||
-        !j[field][1].is_number()) {
+    if (!j.contains(field) || !j[field].is_array() || j[field].size() != 2 || !j[field][0].is_number() || !j[field][1].is_number()) {
         error = fmt::format("\"{}\" must be [x, y]", field);
         return false;
     }
@@ -61,7 +58,8 @@ bool ReadId(const json& j, int& id, std::string& error) {
     if (!j.contains("id")) return true;
     // Read wide: a 32-bit read would take 4294967299 for 3.
     const json& v = j["id"];
-    const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= 9 : v.is_number_integer() && v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() <= 9;
+    const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= 9
+                                             : v.is_number_integer() && v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() <= 9;
     if (!fits) {
         error = "\"id\" must be a whole number from 0 to 9";
         return false;
@@ -75,8 +73,8 @@ bool ParseLine(const json& j, ScriptAction& a, InputScript& script, std::string&
         error = "not a JSON object";
         return false;
     }
-    static const char* known[] = {"frame", "at", "touch", "id", "x", "y", "key", "state", "swipe", "tap",
-                                  "stick", "end", "seed", "screen", "dt", "wait"};
+    static const char* known[] = {"frame", "at",  "touch", "id",  "x",    "y",      "key", "state",
+                                  "swipe", "tap", "stick", "end", "seed", "screen", "dt",  "wait"};
     for (const auto& [field, value] : j.items()) {
         bool ok = false;
         for (const char* k : known) ok = ok || field == k;
@@ -151,10 +149,14 @@ bool ParseLine(const json& j, ScriptAction& a, InputScript& script, std::string&
         const std::string phase = j["touch"].is_string() ? j["touch"].get<std::string>() : "";
         using T = InputEvent::Type;
         a.kind = ScriptAction::Kind::Event;
-        if (phase == "down") a.event.type = T::TouchDown;
-        else if (phase == "move") a.event.type = T::TouchMove;
-        else if (phase == "up") a.event.type = T::TouchUp;
-        else if (phase == "cancel") a.event.type = T::TouchCancel;
+        if (phase == "down")
+            a.event.type = T::TouchDown;
+        else if (phase == "move")
+            a.event.type = T::TouchMove;
+        else if (phase == "up")
+            a.event.type = T::TouchUp;
+        else if (phase == "cancel")
+            a.event.type = T::TouchCancel;
         else {
             error = "\"touch\" must be \"down\", \"move\", \"up\" or \"cancel\"";
             return false;
@@ -191,8 +193,7 @@ bool ParseLine(const json& j, ScriptAction& a, InputScript& script, std::string&
             return false;
         }
         float seconds = 0;
-        if (!ReadPoint(s, "from", a.from, error) || !ReadPoint(s, "to", a.to, error) ||
-            !ReadNumber(s, "seconds", seconds, error))
+        if (!ReadPoint(s, "from", a.from, error) || !ReadPoint(s, "to", a.to, error) || !ReadNumber(s, "seconds", seconds, error))
             return false;
         if (seconds <= 0) {
             error = "\"seconds\" of a swipe must be above 0";
@@ -250,8 +251,10 @@ bool ParseInputScript(std::string_view text, InputScript& out, std::string& erro
         std::string why;
         ScriptAction a;
         a.line = number;
-        if (j.is_discarded()) why = "not valid JSON";
-        else if (ParseLine(j, a, out, why) && !j.contains("seed") && !j.contains("dt")) out.actions.push_back(std::move(a));
+        if (j.is_discarded())
+            why = "not valid JSON";
+        else if (ParseLine(j, a, out, why) && !j.contains("seed") && !j.contains("dt"))
+            out.actions.push_back(std::move(a));
         if (!why.empty()) {
             error = fmt::format("line {}: {}", number, why);
             return false;
@@ -288,20 +291,19 @@ bool LoadInputScript(const std::string& path, InputScript& out, std::string& err
 std::string FormatEventLine(std::int64_t frame, const InputEvent& e) {
     using T = InputEvent::Type;
     switch (e.type) {
-    case T::TouchDown:
-    case T::TouchMove:
-    case T::TouchUp:
-    case T::TouchCancel: {
-        const char* phase = e.type == T::TouchDown ? "down" : e.type == T::TouchMove ? "move" : e.type == T::TouchUp ? "up" : "cancel";
-        return fmt::format(R"({{"frame": {}, "touch": "{}", "id": {}, "x": {}, "y": {}}})", frame, phase, e.id,
-                           Num(e.position.x), Num(e.position.y));
-    }
-    case T::KeyDown:
-    case T::KeyUp:
-        return fmt::format(R"({{"frame": {}, "key": "{}", "state": "{}"}})", frame, KeyName(e.key),
-                           e.type == T::KeyDown ? "down" : "up");
-    case T::StickX:
-        return fmt::format(R"({{"frame": {}, "stick": {}}})", frame, Num(e.value));
+        case T::TouchDown:
+        case T::TouchMove:
+        case T::TouchUp:
+        case T::TouchCancel: {
+            const char* phase = e.type == T::TouchDown ? "down" : e.type == T::TouchMove ? "move" : e.type == T::TouchUp ? "up" : "cancel";
+            return fmt::format(R"({{"frame": {}, "touch": "{}", "id": {}, "x": {}, "y": {}}})", frame, phase, e.id, Num(e.position.x),
+                               Num(e.position.y));
+        }
+        case T::KeyDown:
+        case T::KeyUp:
+            return fmt::format(R"({{"frame": {}, "key": "{}", "state": "{}"}})", frame, KeyName(e.key),
+                               e.type == T::KeyDown ? "down" : "up");
+        case T::StickX: return fmt::format(R"({{"frame": {}, "stick": {}}})", frame, Num(e.value));
     }
     return {};
 }

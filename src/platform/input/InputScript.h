@@ -31,12 +31,12 @@ struct ScriptAction {
     int line = 0;
     std::optional<std::int64_t> frame;
     std::optional<double> at;
-    InputEvent event;        // Event
+    InputEvent event;             // Event
     KeyCode key = KeyCode::None;  // KeyPress
-    Vec2 from{0}, to{0};     // Swipe
+    Vec2 from{0}, to{0};          // Swipe
     double seconds = 0;
-    int id = 0;              // Swipe, Tap
-    std::string target;      // Tap: object name or path
+    int id = 0;                  // Swipe, Tap
+    std::string target;          // Tap: object name or path
     std::optional<double> wait;  // Tap: seconds it may wait for its widget to be on screen
 };
 

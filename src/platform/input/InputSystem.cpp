@@ -22,7 +22,8 @@ InputSystem::InputSystem(Settings settings)
     Input::Reset();
     if (settings.script && !window_) {
         // A recording of a windowed run: replay its screen and its frame times, so the run repeats.
-        if (settings.script->screen) Screen::SetSize(static_cast<int>(settings.script->screen->x), static_cast<int>(settings.script->screen->y));
+        if (settings.script->screen)
+            Screen::SetSize(static_cast<int>(settings.script->screen->x), static_cast<int>(settings.script->screen->y));
         if (!settings.script->frameTimes.empty()) {
             auto times = std::make_shared<std::vector<std::pair<std::int64_t, double>>>(settings.script->frameTimes);
             Application::SetFrameTimeSource([times](std::int64_t frame) -> std::optional<double> {

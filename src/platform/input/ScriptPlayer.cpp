@@ -29,27 +29,22 @@ bool ScriptPlayer::Due(const ScriptAction& a, std::int64_t frame, double realTim
 void ScriptPlayer::Begin(const ScriptAction& a, double realTime) {
     using T = InputEvent::Type;
     switch (a.kind) {
-    case ScriptAction::Kind::Event:
-        Input::Inject(a.event);
-        break;
-    case ScriptAction::Kind::KeyPress: {
-        InputEvent e;
-        e.type = T::KeyDown;
-        e.key = a.key;
-        Input::Inject(e);
-        e.type = T::KeyUp;  // waits for the next frame: a key changes once a frame
-        Input::Inject(e);
-        break;
-    }
-    case ScriptAction::Kind::Swipe:
-        Input::Inject(TouchEvent(T::TouchDown, a.id, a.from));
-        swipes_.push_back({&a, realTime});
-        break;
-    case ScriptAction::Kind::Tap:
-        break;  // Step plays taps, since a waiting one may take several frames
-    case ScriptAction::Kind::End:
-        Application::Quit();
-        break;
+        case ScriptAction::Kind::Event: Input::Inject(a.event); break;
+        case ScriptAction::Kind::KeyPress: {
+            InputEvent e;
+            e.type = T::KeyDown;
+            e.key = a.key;
+            Input::Inject(e);
+            e.type = T::KeyUp;  // waits for the next frame: a key changes once a frame
+            Input::Inject(e);
+            break;
+        }
+        case ScriptAction::Kind::Swipe:
+            Input::Inject(TouchEvent(T::TouchDown, a.id, a.from));
+            swipes_.push_back({&a, realTime});
+            break;
+        case ScriptAction::Kind::Tap: break;  // Step plays taps, since a waiting one may take several frames
+        case ScriptAction::Kind::End: Application::Quit(); break;
     }
 }
 
@@ -63,8 +58,7 @@ bool ScriptPlayer::Tap(const ScriptAction& a, double realTime) {
         if (a.wait) {
             if (!waitingSince_) waitingSince_ = realTime;
             if (realTime < *waitingSince_ + *a.wait - 1e-9) return false;
-            Log::Warning("input script line {}: the widget \"{}\" was not on screen to tap within {} s", a.line, a.target,
-                         *a.wait);
+            Log::Warning("input script line {}: the widget \"{}\" was not on screen to tap within {} s", a.line, a.target, *a.wait);
         } else {
             Log::Warning("input script line {}: there is no widget \"{}\" on screen to tap", a.line, a.target);
         }

@@ -34,9 +34,7 @@ Vec2 FromWindow(Uint32 windowId, int x, int y) {
     return {static_cast<float>(x) * sx, static_cast<float>(Screen::height()) - static_cast<float>(y) * sy};
 }
 
-Vec2 FromFinger(float nx, float ny) {
-    return {nx * static_cast<float>(Screen::width()), (1 - ny) * static_cast<float>(Screen::height())};
-}
+Vec2 FromFinger(float nx, float ny) { return {nx * static_cast<float>(Screen::width()), (1 - ny) * static_cast<float>(Screen::height())}; }
 
 int FingerSlot(SDL_FingerID id, bool claim) {
     for (int i = 0; i < kMaxFingers; ++i)
@@ -68,29 +66,29 @@ void Key(KeyCode key, bool down) {
 
 KeyCode FromKeycode(SDL_Keycode k) {
     switch (k) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return KeyCode::Back;
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return KeyCode::Return;
-    case SDLK_LEFT: return KeyCode::Left;
-    case SDLK_RIGHT: return KeyCode::Right;
-    case SDLK_UP: return KeyCode::Up;
-    case SDLK_DOWN: return KeyCode::Down;
-    default: return KeyCode::None;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return KeyCode::Back;
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KeyCode::Return;
+        case SDLK_LEFT: return KeyCode::Left;
+        case SDLK_RIGHT: return KeyCode::Right;
+        case SDLK_UP: return KeyCode::Up;
+        case SDLK_DOWN: return KeyCode::Down;
+        default: return KeyCode::None;
     }
 }
 
 KeyCode FromButton(Uint8 b) {
     switch (b) {
-    case SDL_CONTROLLER_BUTTON_A: return KeyCode::GamepadA;
-    case SDL_CONTROLLER_BUTTON_B:
-    case SDL_CONTROLLER_BUTTON_BACK: return KeyCode::Back;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KeyCode::Left;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KeyCode::Right;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyCode::Up;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KeyCode::Down;
-    default: return KeyCode::None;
+        case SDL_CONTROLLER_BUTTON_A: return KeyCode::GamepadA;
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_BACK: return KeyCode::Back;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KeyCode::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KeyCode::Right;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyCode::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KeyCode::Down;
+        default: return KeyCode::None;
     }
 }
 
@@ -98,74 +96,77 @@ int Watch(void*, SDL_Event* event) {
     const SDL_Event& e = *event;
     using T = InputEvent::Type;
     switch (e.type) {
-    case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT && !sdl.mouseDown) {
-            sdl.mouseDown = true;
-            TouchEvent(T::TouchDown, 0, FromWindow(e.button.windowID, e.button.x, e.button.y));
-        }
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT && sdl.mouseDown) {
-            sdl.mouseDown = false;
-            TouchEvent(T::TouchUp, 0, FromWindow(e.button.windowID, e.button.x, e.button.y));
-        }
-        break;
-    case SDL_MOUSEMOTION:
-        if (sdl.mouseDown) TouchEvent(T::TouchMove, 0, FromWindow(e.motion.windowID, e.motion.x, e.motion.y));
-        else Input::SetPointerPosition(FromWindow(e.motion.windowID, e.motion.x, e.motion.y));
-        break;
-    case SDL_FINGERDOWN:
-        if (int slot = FingerSlot(e.tfinger.fingerId, true); slot >= 0) TouchEvent(T::TouchDown, slot, FromFinger(e.tfinger.x, e.tfinger.y));
-        break;
-    case SDL_FINGERMOTION:
-        if (int slot = FingerSlot(e.tfinger.fingerId, false); slot >= 0) TouchEvent(T::TouchMove, slot, FromFinger(e.tfinger.x, e.tfinger.y));
-        break;
-    case SDL_FINGERUP:
-        if (int slot = FingerSlot(e.tfinger.fingerId, false); slot >= 0) {
-            TouchEvent(T::TouchUp, slot, FromFinger(e.tfinger.x, e.tfinger.y));
-            sdl.used[slot] = false;
-        }
-        break;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        if (e.key.repeat == 0)
-            if (KeyCode k = FromKeycode(e.key.keysym.sym); k != KeyCode::None) Key(k, e.type == SDL_KEYDOWN);
-        break;
-    case SDL_CONTROLLERDEVICEADDED:
-        if (!sdl.controller) sdl.controller = SDL_GameControllerOpen(e.cdevice.which);
-        break;
-    case SDL_CONTROLLERDEVICEREMOVED:
-        if (sdl.controller && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(sdl.controller)) == e.cdevice.which) {
-            SDL_GameControllerClose(sdl.controller);
-            sdl.controller = nullptr;
-        }
-        break;
-    case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP:
-        if (KeyCode k = FromButton(e.cbutton.button); k != KeyCode::None) Key(k, e.type == SDL_CONTROLLERBUTTONDOWN);
-        break;
-    case SDL_CONTROLLERAXISMOTION:
-        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
-            float v = static_cast<float>(e.caxis.value) / 32767.0f;
-            if (std::fabs(v) < kStickDeadZone) v = 0;
-            if (v != sdl.stick) {
-                sdl.stick = v;
-                InputEvent s;
-                s.type = T::StickX;
-                s.value = v;
-                Input::Inject(s);
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && !sdl.mouseDown) {
+                sdl.mouseDown = true;
+                TouchEvent(T::TouchDown, 0, FromWindow(e.button.windowID, e.button.x, e.button.y));
             }
-        }
-        break;
-    case SDL_WINDOWEVENT:
-        // A drag that leaves with the focus would otherwise stay pressed for ever.
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && sdl.mouseDown) {
-            sdl.mouseDown = false;
-            TouchEvent(T::TouchCancel, 0, Input::mousePosition());
-        }
-        break;
-    default:
-        break;
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && sdl.mouseDown) {
+                sdl.mouseDown = false;
+                TouchEvent(T::TouchUp, 0, FromWindow(e.button.windowID, e.button.x, e.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (sdl.mouseDown)
+                TouchEvent(T::TouchMove, 0, FromWindow(e.motion.windowID, e.motion.x, e.motion.y));
+            else
+                Input::SetPointerPosition(FromWindow(e.motion.windowID, e.motion.x, e.motion.y));
+            break;
+        case SDL_FINGERDOWN:
+            if (int slot = FingerSlot(e.tfinger.fingerId, true); slot >= 0)
+                TouchEvent(T::TouchDown, slot, FromFinger(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERMOTION:
+            if (int slot = FingerSlot(e.tfinger.fingerId, false); slot >= 0)
+                TouchEvent(T::TouchMove, slot, FromFinger(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            if (int slot = FingerSlot(e.tfinger.fingerId, false); slot >= 0) {
+                TouchEvent(T::TouchUp, slot, FromFinger(e.tfinger.x, e.tfinger.y));
+                sdl.used[slot] = false;
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (e.key.repeat == 0)
+                if (KeyCode k = FromKeycode(e.key.keysym.sym); k != KeyCode::None) Key(k, e.type == SDL_KEYDOWN);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            if (!sdl.controller) sdl.controller = SDL_GameControllerOpen(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (sdl.controller && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(sdl.controller)) == e.cdevice.which) {
+                SDL_GameControllerClose(sdl.controller);
+                sdl.controller = nullptr;
+            }
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (KeyCode k = FromButton(e.cbutton.button); k != KeyCode::None) Key(k, e.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+                float v = static_cast<float>(e.caxis.value) / 32767.0f;
+                if (std::fabs(v) < kStickDeadZone) v = 0;
+                if (v != sdl.stick) {
+                    sdl.stick = v;
+                    InputEvent s;
+                    s.type = T::StickX;
+                    s.value = v;
+                    Input::Inject(s);
+                }
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            // A drag that leaves with the focus would otherwise stay pressed for ever.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && sdl.mouseDown) {
+                sdl.mouseDown = false;
+                TouchEvent(T::TouchCancel, 0, Input::mousePosition());
+            }
+            break;
+        default: break;
     }
     return 1;
 }

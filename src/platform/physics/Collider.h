@@ -25,8 +25,7 @@ public:
     Collider() = default;
     // A copy shares no Bullet state: it is bound to a body of its own when it wakes.
     Collider(const Collider& other)
-        : Component(other), isTrigger_(other.isTrigger_), enabled_(other.enabled_), center_(other.center_),
-          material_(other.material_) {}
+        : Component(other), isTrigger_(other.isTrigger_), enabled_(other.enabled_), center_(other.center_), material_(other.material_) {}
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -65,8 +64,8 @@ private:
     bool enabled_ = true;
     Vec3 center_{0};
     PhysicMaterial material_;
-    PhysicsBody* body_ = nullptr;   // never copied
-    std::uint64_t sequence_ = 0;    // registration order: keeps event order stable
+    PhysicsBody* body_ = nullptr;  // never copied
+    std::uint64_t sequence_ = 0;   // registration order: keeps event order stable
 };
 
 }  // namespace hf

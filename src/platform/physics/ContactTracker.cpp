@@ -36,8 +36,15 @@ void ContactTracker::Update(btDispatcher& dispatcher, std::vector<PhysicsEvent>&
             std::swap(indexA, indexB);
             normalTowardA = -normalTowardA;
         }
-        Pair pair{a->sequence(), b->sequence(), a, b, a->ColliderAt(indexA), b->ColliderAt(indexB),
-                  FromBt(touching->getPositionWorldOnB()), normalTowardA, i};
+        Pair pair{a->sequence(),
+                  b->sequence(),
+                  a,
+                  b,
+                  a->ColliderAt(indexA),
+                  b->ColliderAt(indexB),
+                  FromBt(touching->getPositionWorldOnB()),
+                  normalTowardA,
+                  i};
         current_.push_back(pair);
     }
     // A compound touching at several children has a manifold per child: one pair, the first found.

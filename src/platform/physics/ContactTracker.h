@@ -20,9 +20,9 @@ class PhysicsBody;
 struct PhysicsEvent {
     enum class Type { CollisionEnter, CollisionExit, TriggerEnter, TriggerExit };
     Type type;
-    Ref<GameObject> receiverA, receiverB;   // the bodies' owner objects
-    Ref<Collider> colliderA, colliderB;     // the colliders that touched, one per side
-    Vec3 velocityA{0}, velocityB{0};        // linear velocities before the step
+    Ref<GameObject> receiverA, receiverB;  // the bodies' owner objects
+    Ref<Collider> colliderA, colliderB;    // the colliders that touched, one per side
+    Vec3 velocityA{0}, velocityB{0};       // linear velocities before the step
     Vec3 point{0};
     Vec3 normalTowardA{0};
 };
@@ -41,14 +41,14 @@ private:
         PhysicsBody* hi;
         Ref<Collider> colliderLo, colliderHi;
         Vec3 point, normalTowardLo;
-        int found = 0;   // manifold order within the step: breaks ties so that sorting needs no buffer
+        int found = 0;  // manifold order within the step: breaks ties so that sorting needs no buffer
         bool operator<(const Pair& o) const { return keyLo != o.keyLo ? keyLo < o.keyLo : keyHi < o.keyHi; }
         bool FoundBefore(const Pair& o) const { return *this < o || (SameKey(o) && found < o.found); }
         bool SameKey(const Pair& o) const { return keyLo == o.keyLo && keyHi == o.keyHi; }
     };
     static PhysicsEvent MakeEvent(const Pair& p, bool enter);
-    std::vector<Pair> touching_;   // sorted
-    std::vector<Pair> current_;    // reused each step
+    std::vector<Pair> touching_;  // sorted
+    std::vector<Pair> current_;   // reused each step
     std::vector<Pair> merged_;
 };
 

@@ -27,9 +27,10 @@ MeshCollider::~MeshCollider() = default;
 
 void MeshCollider::SetMesh(std::shared_ptr<const TriangleMesh> mesh) {
     if (mesh && !Usable(*mesh)) {
-        Log::Error("MeshCollider: the mesh has {} indices for {} vertices; it needs whole triangles with "
-                   "indices in range, so it collides with nothing",
-                   mesh->indices.size(), mesh->vertices.size());
+        Log::Error(
+            "MeshCollider: the mesh has {} indices for {} vertices; it needs whole triangles with "
+            "indices in range, so it collides with nothing",
+            mesh->indices.size(), mesh->vertices.size());
         mesh.reset();
     }
     mesh_ = std::move(mesh);
@@ -42,10 +43,9 @@ void MeshCollider::BuildBvh() const {
     if (bvh_ || !mesh_) return;
     static_assert(sizeof(Vec3) == 3 * sizeof(btScalar), "vertices are handed to Bullet as they are");
     arrays_ = std::make_shared<btTriangleIndexVertexArray>(
-        static_cast<int>(mesh_->indices.size() / 3),
-        reinterpret_cast<int*>(const_cast<std::uint32_t*>(mesh_->indices.data())), static_cast<int>(3 * sizeof(std::uint32_t)),
-        static_cast<int>(mesh_->vertices.size()), reinterpret_cast<btScalar*>(const_cast<Vec3*>(mesh_->vertices.data())),
-        static_cast<int>(sizeof(Vec3)));
+        static_cast<int>(mesh_->indices.size() / 3), reinterpret_cast<int*>(const_cast<std::uint32_t*>(mesh_->indices.data())),
+        static_cast<int>(3 * sizeof(std::uint32_t)), static_cast<int>(mesh_->vertices.size()),
+        reinterpret_cast<btScalar*>(const_cast<Vec3*>(mesh_->vertices.data())), static_cast<int>(sizeof(Vec3)));
     bvh_ = std::make_shared<btBvhTriangleMeshShape>(arrays_.get(), true);
 }
 

@@ -14,7 +14,7 @@ namespace hf {
 
 struct TriangleMesh {
     std::vector<Vec3> vertices;
-    std::vector<std::uint32_t> indices;   // three per triangle
+    std::vector<std::uint32_t> indices;  // three per triangle
 };
 
 class MeshCollider final : public ComponentOf<MeshCollider, Collider> {

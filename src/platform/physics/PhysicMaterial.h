@@ -8,9 +8,9 @@ namespace hf {
 enum class PhysicMaterialCombine { Average = 0, Minimum = 1, Multiply = 2, Maximum = 3 };
 
 struct PhysicMaterial {
-    float bounciness = 0.0f;        // restitution: 0 stops dead, 1 keeps the whole normal speed
-    float friction = 0.6f;          // Coulomb friction coefficient
-    float rollingFriction = 0.0f;   // resists rolling; a ball without it rolls for ever on a flat floor
+    float bounciness = 0.0f;       // restitution: 0 stops dead, 1 keeps the whole normal speed
+    float friction = 0.6f;         // Coulomb friction coefficient
+    float rollingFriction = 0.0f;  // resists rolling; a ball without it rolls for ever on a flat floor
     PhysicMaterialCombine frictionCombine = PhysicMaterialCombine::Average;
     PhysicMaterialCombine bounceCombine = PhysicMaterialCombine::Average;
 };

@@ -17,7 +17,7 @@ struct RaycastHit {
     Vec3 normal{0};
     float distance = 0;
     Ref<Collider> collider;
-    Ref<GameObject> gameObject;   // the collider's object
+    Ref<GameObject> gameObject;  // the collider's object
 };
 
 class Physics {
@@ -29,14 +29,13 @@ public:
     // symmetric. Pairs that do not collide get neither contacts nor trigger events.
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layerA, int layerB);
-    static std::uint32_t CollisionMask(int layer);   // bit i set: `layer` collides with layer i
-    static void ResetCollisionMatrix();              // everything collides again
+    static std::uint32_t CollisionMask(int layer);  // bit i set: `layer` collides with layer i
+    static void ResetCollisionMatrix();             // everything collides again
 
     static constexpr std::uint32_t kAllLayers = 0xffffffffu;
     // The nearest solid collider (triggers are skipped) on a layer in `layerMask` hit by the ray, or
     // false. Needs a running PhysicsWorld.
-    static bool Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance = 1e6f,
-                        std::uint32_t layerMask = kAllLayers);
+    static bool Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance = 1e6f, std::uint32_t layerMask = kAllLayers);
 
     // Bumped whenever the matrix changes, so the world refreshes its filters.
     static unsigned matrixVersion() { return matrixVersion_; }

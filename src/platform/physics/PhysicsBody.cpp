@@ -11,8 +11,8 @@
 
 namespace hf {
 
-PhysicsBody::PhysicsBody(btDiscreteDynamicsWorld& world, GameObject& owner, Rigidbody* rigidbody, bool trigger,
-                         std::uint64_t sequence, bool& anyDirty)
+PhysicsBody::PhysicsBody(btDiscreteDynamicsWorld& world, GameObject& owner, Rigidbody* rigidbody, bool trigger, std::uint64_t sequence,
+                         bool& anyDirty)
     : world_(world), anyDirty_(anyDirty), owner_(&owner), rigidbody_(rigidbody), trigger_(trigger), sequence_(sequence) {
     anyDirty_ = true;
 }
@@ -109,7 +109,7 @@ bool PhysicsBody::Rebuild() {
     scaleBuilt_ = t.lossyScale();
     layer_ = owner_->layer();
     ApplyMaterial();
-    ApplyKinematicFlag();   // kind, flags and mass
+    ApplyKinematicFlag();  // kind, flags and mass
     Enter();
     if (fresh && rigidbody_) {
         Rigidbody& rb = *rigidbody_;
@@ -120,9 +120,12 @@ bool PhysicsBody::Rebuild() {
         auto pending = std::move(rb.pending_);
         rb.pending_.clear();
         for (const auto& p : pending) {
-            if (p.kind == Rigidbody::PendingPush::Central) rb.AddForce(p.amount, p.mode);
-            else if (p.kind == Rigidbody::PendingPush::AtPoint) rb.AddForceAtPosition(p.amount, p.point, p.mode);
-            else rb.AddTorque(p.amount, p.mode);
+            if (p.kind == Rigidbody::PendingPush::Central)
+                rb.AddForce(p.amount, p.mode);
+            else if (p.kind == Rigidbody::PendingPush::AtPoint)
+                rb.AddForceAtPosition(p.amount, p.point, p.mode);
+            else
+                rb.AddTorque(p.amount, p.mode);
         }
         if (rb.sleepRequested_) rb.Sleep();
         rb.sleepRequested_ = false;
@@ -147,8 +150,7 @@ void PhysicsBody::ApplyKinematicFlag() {
     if (wasInWorld) RemoveFromWorld();
     kind_ = CurrentKind();
     int flags = body_->getCollisionFlags() &
-                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
-                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
+                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     const btVector3 zero(0, 0, 0);
     switch (kind_) {
         case BodyKind::Trigger:
@@ -264,9 +266,7 @@ bool PhysicsBody::FollowTransform() {
                 body_->setInterpolationWorldTransform(pose);
             break;
         case BodyKind::Static:
-        case BodyKind::Trigger:
-            world_.updateSingleAabb(body_.get());
-            break;
+        case BodyKind::Trigger: world_.updateSingleAabb(body_.get()); break;
     }
     poseVersion_ = t.version();
     return true;

@@ -86,7 +86,7 @@ private:
     bool FollowTransform();
     void StopFrozenAxes();
     void WritePose();
-    void Enter();   // into the world, awake as its kind wants, with the rigidbody's settings
+    void Enter();  // into the world, awake as its kind wants, with the rigidbody's settings
     void AddToWorld();
     btCollisionShape* BuildShape();
     btTransform PoseFrom(const Transform& t) const;
@@ -101,11 +101,11 @@ private:
     std::uint64_t sequence_;
     BodyKind kind_ = BodyKind::Static;
     std::vector<Collider*> colliders_;
-    std::vector<std::unique_ptr<btCollisionShape>> shapes_;   // children first, the compound last
+    std::vector<std::unique_ptr<btCollisionShape>> shapes_;  // children first, the compound last
     std::vector<std::shared_ptr<const void>> shapeData_;
     btCollisionShape* shape_ = nullptr;
     bool compound_ = false;
-    bool offsetCenter_ = false;   // the Bullet object stands at the collider's center, not the owner's origin
+    bool offsetCenter_ = false;  // the Bullet object stands at the collider's center, not the owner's origin
     std::unique_ptr<btRigidBody> body_;
     bool inWorld_ = false;
     unsigned poseVersion_ = ~0u;

@@ -96,10 +96,10 @@ struct PhysicsWorld::Impl {
     btSequentialImpulseConstraintSolver solver;
     PairFilter filter;
     SweptDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-    bool anyDirty = false;   // some body has its dirty flag up; outlives the bodies that raise it
+    bool anyDirty = false;  // some body has its dirty flag up; outlives the bodies that raise it
     // Declared after the Bullet world: bodies leave it before it goes.
-    std::vector<std::unique_ptr<PhysicsBody>> bodies;   // creation order
-    std::vector<PhysicsBody*> withRigidbody;            // the bodies that can move, in the same order
+    std::vector<std::unique_ptr<PhysicsBody>> bodies;  // creation order
+    std::vector<PhysicsBody*> withRigidbody;           // the bodies that can move, in the same order
     std::vector<Collider*> unbound;                    // awake, waiting for a body
     std::vector<Rigidbody*> newRigidbodies;
     std::uint64_t nextSequence = 1;
@@ -172,8 +172,8 @@ struct PhysicsWorld::Impl {
     // Everything that changed since the last step, in the order it happened. Settings and members
     // change a few times a match; transforms every step.
     void Sync() {
-        if (Physics::gravity() != gravity || Physics::matrixVersion() != matrixVersion || !newRigidbodies.empty() ||
-            !unbound.empty() || anyDirty)
+        if (Physics::gravity() != gravity || Physics::matrixVersion() != matrixVersion || !newRigidbodies.empty() || !unbound.empty() ||
+            anyDirty)
             ApplyChanges();
         FollowTransforms();
     }
@@ -254,8 +254,10 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>()), en
         if (!o) continue;
         for (const auto& c : o->components()) {
             if (!c->isLive()) continue;
-            if (auto* collider = dynamic_cast<Collider*>(c.get())) Register(*collider);
-            else if (auto* rb = dynamic_cast<Rigidbody*>(c.get())) Register(*rb);
+            if (auto* collider = dynamic_cast<Collider*>(c.get()))
+                Register(*collider);
+            else if (auto* rb = dynamic_cast<Rigidbody*>(c.get()))
+                Register(*rb);
         }
     }
 }
@@ -272,8 +274,7 @@ const PhysicsStats& PhysicsWorld::stats() const { return impl_->stats; }
 
 void PhysicsWorld::Register(Collider& c) {
     if (!c.sequence_) c.sequence_ = impl_->nextSequence++;
-    if (!c.body_ && std::find(impl_->unbound.begin(), impl_->unbound.end(), &c) == impl_->unbound.end())
-        impl_->unbound.push_back(&c);
+    if (!c.body_ && std::find(impl_->unbound.begin(), impl_->unbound.end(), &c) == impl_->unbound.end()) impl_->unbound.push_back(&c);
 }
 
 void PhysicsWorld::Unregister(Collider& c) {

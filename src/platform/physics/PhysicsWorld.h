@@ -54,8 +54,8 @@ public:
     void Unregister(Collider& c);
     void Register(Rigidbody& rb);
     void Unregister(Rigidbody& rb);
-    void MarkDirty(Collider& c);          // shape, center or material changed
-    void Rebind(Collider& c);             // trigger flag changed
+    void MarkDirty(Collider& c);  // shape, center or material changed
+    void Rebind(Collider& c);     // trigger flag changed
     bool RaycastClosest(Vec3 from, Vec3 to, std::uint32_t layerMask, RaycastHit& hit);
 
 private:

@@ -11,9 +11,16 @@ btRigidBody* Live(PhysicsBody* body) { return body ? body->bullet() : nullptr; }
 }  // namespace
 
 Rigidbody::Rigidbody(const Rigidbody& other)
-    : ComponentOf<Rigidbody>(other), mass_(other.mass_), kinematic_(other.kinematic_), useGravity_(other.useGravity_),
-      continuous_(other.continuous_), drag_(other.drag_), angularDrag_(other.angularDrag_),
-      constraints_(other.constraints_), velocity_(other.velocity()), angularVelocity_(other.angularVelocity()) {}
+    : ComponentOf<Rigidbody>(other),
+      mass_(other.mass_),
+      kinematic_(other.kinematic_),
+      useGravity_(other.useGravity_),
+      continuous_(other.continuous_),
+      drag_(other.drag_),
+      angularDrag_(other.angularDrag_),
+      constraints_(other.constraints_),
+      velocity_(other.velocity()),
+      angularVelocity_(other.angularVelocity()) {}
 
 void Rigidbody::SetMass(float kg) {
     mass_ = kg > 0 ? kg : 1e-4f;
@@ -84,12 +91,15 @@ void Rigidbody::SetAngularVelocity(Vec3 w) {
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
     btRigidBody* b = Live(body_);
     if (!b) {
-        if (mode == ForceMode::VelocityChange && !kinematic_) velocity_ += force;
-        else if (mode == ForceMode::Impulse && !kinematic_) velocity_ += force / mass_;
-        else pending_.push_back({PendingPush::Central, force, Vec3(0), mode});
+        if (mode == ForceMode::VelocityChange && !kinematic_)
+            velocity_ += force;
+        else if (mode == ForceMode::Impulse && !kinematic_)
+            velocity_ += force / mass_;
+        else
+            pending_.push_back({PendingPush::Central, force, Vec3(0), mode});
         return;
     }
-    if (kinematic_) return;   // a kinematic body is moved by its transform alone
+    if (kinematic_) return;  // a kinematic body is moved by its transform alone
     const btVector3 f = ToBt(force);
     switch (mode) {
         case ForceMode::Force: b->applyCentralForce(f); break;
@@ -133,8 +143,10 @@ void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
         case ForceMode::VelocityChange: {
             // Mass ignored: turn the wanted angular change into the torque or impulse that gives it.
             const btMatrix3x3 inertia = b->getInvInertiaTensorWorld().inverse();
-            if (mode == ForceMode::Acceleration) b->applyTorque(inertia * t);
-            else b->setAngularVelocity(b->getAngularVelocity() + t * b->getAngularFactor());
+            if (mode == ForceMode::Acceleration)
+                b->applyTorque(inertia * t);
+            else
+                b->setAngularVelocity(b->getAngularVelocity() + t * b->getAngularFactor());
             break;
         }
     }

@@ -17,10 +17,10 @@ class PhysicsBody;
 class PhysicsWorld;
 
 enum class ForceMode {
-    Force,            // newtons, spread over the step: changes velocity by F·dt/m
-    Acceleration,     // m/s², over the step, mass ignored
-    Impulse,          // N·s, at once: changes velocity by I/m
-    VelocityChange,   // m/s, at once, mass ignored
+    Force,           // newtons, spread over the step: changes velocity by F·dt/m
+    Acceleration,    // m/s², over the step, mass ignored
+    Impulse,         // N·s, at once: changes velocity by I/m
+    VelocityChange,  // m/s, at once, mass ignored
 };
 
 // Axes a body may not move along or turn about (bit flags, combinable).
@@ -69,7 +69,7 @@ public:
 
     Vec3 velocity() const;
     void SetVelocity(Vec3 v);
-    Vec3 angularVelocity() const;   // radians per second, world axes
+    Vec3 angularVelocity() const;  // radians per second, world axes
     void SetAngularVelocity(Vec3 w);
 
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
@@ -108,9 +108,9 @@ private:
         Vec3 point;
         ForceMode mode;
     };
-    std::vector<PendingPush> pending_;   // pushes given before the body exists, applied when it does
+    std::vector<PendingPush> pending_;  // pushes given before the body exists, applied when it does
     bool sleepRequested_ = false;
-    PhysicsBody* body_ = nullptr;   // never copied
+    PhysicsBody* body_ = nullptr;  // never copied
     std::uint64_t sequence_ = 0;
 };
 

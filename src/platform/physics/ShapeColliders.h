@@ -21,7 +21,7 @@ class BoxCollider final : public ComponentOf<BoxCollider, Collider> {
 public:
     BoxCollider() = default;
     explicit BoxCollider(Vec3 size) : size_(size) {}
-    Vec3 size() const { return size_; }   // full edge lengths
+    Vec3 size() const { return size_; }  // full edge lengths
     void SetSize(Vec3 s);
     btCollisionShape* CreateShape(Vec3 scale) const override;
 

@@ -17,8 +17,10 @@ void AppendEscaped(std::string& out, char16_t c) {
         case u'\r': out += "\\r"; return;
         default: break;
     }
-    if (c >= 0x20 && c < 0x7F) out += static_cast<char>(c);
-    else out += fmt::format("\\u{:04x}", static_cast<unsigned>(c));
+    if (c >= 0x20 && c < 0x7F)
+        out += static_cast<char>(c);
+    else
+        out += fmt::format("\\u{:04x}", static_cast<unsigned>(c));
 }
 }  // namespace
 
@@ -32,8 +34,10 @@ std::string Quote(std::string_view utf8) {
     const std::string text = utf::Sanitize(utf8);
     std::string out = "\"";
     for (unsigned char c : text) {
-        if (c >= 0x80) out += static_cast<char>(c);  // valid UTF-8 passes through
-        else AppendEscaped(out, c);
+        if (c >= 0x80)
+            out += static_cast<char>(c);  // valid UTF-8 passes through
+        else
+            AppendEscaped(out, c);
     }
     return out + "\"";
 }

@@ -42,8 +42,7 @@ std::string EnsureFolder(const fs::path& folder) {
 
 FolderResult DefaultFolder() {
     // The XDG rule: a relative XDG_DATA_HOME is ignored.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
-        return {fs::path(xdg) / kAppFolder, {}};
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute()) return {fs::path(xdg) / kAppFolder, {}};
     if (const char* home = std::getenv("HOME"); home && *home) return {fs::path(home) / ".local" / "share" / kAppFolder, {}};
     return {{}, "neither XDG_DATA_HOME nor HOME is set"};
 }
@@ -102,7 +101,8 @@ std::string WhyNotWritable(const fs::path& folder, const fs::path& file) {
 }
 
 OpenResult OpenInFolder(const fs::path& folder) {
-    if (std::string why = EnsureFolder(folder); !why.empty()) return {nullptr, fmt::format("cannot create \"{}\": {}", folder.string(), why)};
+    if (std::string why = EnsureFolder(folder); !why.empty())
+        return {nullptr, fmt::format("cannot create \"{}\": {}", folder.string(), why)};
     const fs::path file = folder / kFileName;
     std::error_code ec;
     const bool exists = fs::is_regular_file(file, ec);
@@ -136,8 +136,10 @@ OpenResult OpenForRun(const std::string& dataDir) {
     }
     const auto folder = DefaultFolder();
     OpenResult result;
-    if (folder.error.empty()) result = OpenInFolder(folder.folder);
-    else result.error = folder.error;
+    if (folder.error.empty())
+        result = OpenInFolder(folder.folder);
+    else
+        result.error = folder.error;
     if (!result.store) {
         Log::Warning("preferences cannot be kept ({}); playing on with them in memory: progress will not be kept", result.error);
         result = {PrefStore::InMemory(), {}};

@@ -92,8 +92,7 @@ bool FileIsAtFault(int rc, const std::filesystem::path& file) {
         case SQLITE_PROTOCOL:
         case SQLITE_READONLY:  // a file or folder the player may read but not write
         case SQLITE_PERM:
-        case SQLITE_AUTH:
-            return false;
+        case SQLITE_AUTH: return false;
         default: {
             std::error_code ec;
             return std::filesystem::exists(file, ec);
@@ -136,8 +135,10 @@ void LockDown(sqlite3* db) {
 std::string FileUri(const std::filesystem::path& file, const char* query) {
     std::string uri = "file:";
     for (unsigned char c : file.string()) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') uri += static_cast<char>(c);
-        else uri += fmt::format("%{:02X}", c);
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~')
+            uri += static_cast<char>(c);
+        else
+            uri += fmt::format("%{:02X}", c);
     }
     return uri + query;
 }
@@ -175,7 +176,8 @@ PrefStore::OpenResult PrefStore::OpenOnce(const std::filesystem::path& file, boo
     }
     // Only a regular file is opened: opening a FIFO or a device waits for a writer that may never
     // come (a symbolic link to a regular file is fine).
-    if (const auto status = std::filesystem::status(file, ec); std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    if (const auto status = std::filesystem::status(file, ec);
+        std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
         result.failure = Failure::Broken;
         result.reason = "it is not a regular file";
         return result;
@@ -235,7 +237,8 @@ void PrefStore::ReportStrangers() const {
     const auto others = RunPragma(db_,
                                   "SELECT group_concat(type || ' \"' || name || '\"', ', ') FROM sqlite_master"
                                   " WHERE NOT (type = 'table' AND name = 'prefs') AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
-    if (!others.text.empty()) Log::Warning("preference store {}: the game did not make {} in it; left alone, never run", where, others.text);
+    if (!others.text.empty())
+        Log::Warning("preference store {}: the game did not make {} in it; left alone, never run", where, others.text);
     if (!get_) return;
     const auto odd = RunPragma(db_, "SELECT count(*) FROM prefs WHERE typeof(value) NOT IN ('integer', 'real', 'text')");
     if (odd.rc == SQLITE_OK && odd.text != "0")
@@ -267,15 +270,13 @@ std::string PrefStore::Prepare(bool readOnly) {
     auto prepare = [&](const char* sql, sqlite3_stmt** s) {
         return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, s, nullptr) == SQLITE_OK;
     };
-    if (!prepare("SELECT value FROM prefs WHERE key = ?1", &get_) ||
-        !prepare("SELECT key, value FROM prefs ORDER BY key", &all_) ||
+    if (!prepare("SELECT value FROM prefs WHERE key = ?1", &get_) || !prepare("SELECT key, value FROM prefs ORDER BY key", &all_) ||
         !prepare("PRAGMA data_version", &dataVersion_))
         return fmt::format("the table of preferences is not as expected: {}", sqlite3_errmsg(db_));
     if (readOnly) return {};
     if (!prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value", &upsert_) ||
-        !prepare("DELETE FROM prefs WHERE key = ?1", &delete_) ||
-        !prepare("DELETE FROM prefs", &deleteAll_) || !prepare("BEGIN IMMEDIATE", &begin_) || !prepare("COMMIT", &commit_) ||
-        !prepare("ROLLBACK", &rollback_))
+        !prepare("DELETE FROM prefs WHERE key = ?1", &delete_) || !prepare("DELETE FROM prefs", &deleteAll_) ||
+        !prepare("BEGIN IMMEDIATE", &begin_) || !prepare("COMMIT", &commit_) || !prepare("ROLLBACK", &rollback_))
         return fmt::format("the table of preferences is not as expected: {}", sqlite3_errmsg(db_));
     return {};
 }
@@ -338,7 +339,8 @@ PrefStore::~PrefStore() {
     if (!pending_.empty()) {
         Flush(kLastFlushMs);
         if (!pending_.empty())
-            Log::Error("preference store {}: {} writes could not be saved: another program kept the file locked", file_.string(), pending_.size());
+            Log::Error("preference store {}: {} writes could not be saved: another program kept the file locked", file_.string(),
+                       pending_.size());
     }
     StopCheckpointer();
     for (sqlite3_stmt* s : {get_, upsert_, delete_, deleteAll_, all_, dataVersion_, begin_, commit_, rollback_}) sqlite3_finalize(s);
@@ -366,8 +368,10 @@ void BindKey(sqlite3_stmt* statement, const std::string& bytes) {
 }
 
 void BindValue(sqlite3_stmt* statement, const PrefValue& value) {
-    if (const auto* i = std::get_if<std::int32_t>(&value)) sqlite3_bind_int(statement, 2, *i);
-    else if (const auto* f = std::get_if<float>(&value)) sqlite3_bind_double(statement, 2, *f);  // NaN binds as NULL and is refused
+    if (const auto* i = std::get_if<std::int32_t>(&value))
+        sqlite3_bind_int(statement, 2, *i);
+    else if (const auto* f = std::get_if<float>(&value))
+        sqlite3_bind_double(statement, 2, *f);  // NaN binds as NULL and is refused
     else {
         const auto& text = std::get<std::string>(value);
         sqlite3_bind_text(statement, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
@@ -390,7 +394,8 @@ std::optional<PrefValue> PrefStore::ReadStored(std::u16string_view key, bool& ke
                 if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max()) {
                     value = PrefValue{static_cast<std::int32_t>(v)};
                 } else {
-                    Log::Warning("preference store {}: {} holds {}, wider than 32 bits; it reads as absent", file_.string(), json_text::Quote(key), v);
+                    Log::Warning("preference store {}: {} holds {}, wider than 32 bits; it reads as absent", file_.string(),
+                                 json_text::Quote(key), v);
                     keep = false;
                 }
                 break;
@@ -429,13 +434,17 @@ const std::optional<PrefValue>* PrefStore::Known(std::u16string_view key) const 
 }
 
 void PrefStore::Remember(std::u16string_view key, std::optional<PrefValue> value) const {
-    if (const auto it = known_.find(key); it != known_.end()) it->second = std::move(value);
-    else known_.emplace(std::u16string(key), std::move(value));
+    if (const auto it = known_.find(key); it != known_.end())
+        it->second = std::move(value);
+    else
+        known_.emplace(std::u16string(key), std::move(value));
 }
 
 void PrefStore::Forget(const Write& write) const {
-    if (write.kind == Write::Kind::DeleteAll) known_.clear();
-    else if (const auto it = known_.find(write.key); it != known_.end()) known_.erase(it);
+    if (write.kind == Write::Kind::DeleteAll)
+        known_.clear();
+    else if (const auto it = known_.find(write.key); it != known_.end())
+        known_.erase(it);
 }
 
 bool PrefStore::Awaits(std::u16string_view key) const {
@@ -502,9 +511,12 @@ bool PrefStore::Submit(Write write) {
     }
     const int rc = Execute(write);
     if (Done(rc)) {
-        if (write.kind == Write::Kind::Set) Remember(write.key, write.value);
-        else if (write.kind == Write::Kind::Delete) Remember(write.key, std::nullopt);
-        else Forget(write);
+        if (write.kind == Write::Kind::Set)
+            Remember(write.key, write.value);
+        else if (write.kind == Write::Kind::Delete)
+            Remember(write.key, std::nullopt);
+        else
+            Forget(write);
         return true;
     }
     if (IsBusy(rc) && persistent()) {
@@ -590,9 +602,7 @@ std::optional<std::string> PrefStore::GetString(std::u16string_view key) const {
     return std::nullopt;
 }
 
-bool PrefStore::Set(std::u16string_view key, const PrefValue& value) {
-    return Submit({Write::Kind::Set, std::u16string(key), value, {}});
-}
+bool PrefStore::Set(std::u16string_view key, const PrefValue& value) { return Submit({Write::Kind::Set, std::u16string(key), value, {}}); }
 
 bool PrefStore::Update(std::u16string_view key, Change change) {
     return Submit({Write::Kind::Update, std::u16string(key), {}, std::move(change)});
@@ -653,8 +663,10 @@ std::vector<StoredEntry> PrefStore::WithPending(std::vector<StoredEntry> entries
         const auto it = byKey.find(bytes);
         std::optional<PrefValue> now = it != byKey.end() ? asPref(it->second.value) : std::nullopt;
         now = Apply(w, w.key, std::move(now));
-        if (now) byKey[bytes] = StoredEntry{w.key, stored(*now)};
-        else if (it != byKey.end()) byKey.erase(it);
+        if (now)
+            byKey[bytes] = StoredEntry{w.key, stored(*now)};
+        else if (it != byKey.end())
+            byKey.erase(it);
     }
     entries.clear();
     for (auto& [bytes, e] : byKey) entries.push_back(std::move(e));

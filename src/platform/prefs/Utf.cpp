@@ -16,15 +16,16 @@ char32_t DecodeOne(std::string_view bytes, std::size_t& i) {
     int length = 0;
     char32_t cp = 0;
     unsigned char lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2, cp = lead & 0x1F;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2, cp = lead & 0x1F;
     else if (lead >= 0xE0 && lead <= 0xEF) {
         length = 3, cp = lead & 0x0F;
-        if (lead == 0xE0) lo = 0xA0;        // no overlong forms
-        if (lead == 0xED) hi = 0x9F;        // no surrogates
+        if (lead == 0xE0) lo = 0xA0;  // no overlong forms
+        if (lead == 0xED) hi = 0x9F;  // no surrogates
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         length = 4, cp = lead & 0x07;
         if (lead == 0xF0) lo = 0x90;
-        if (lead == 0xF4) hi = 0x8F;        // nothing above U+10FFFF
+        if (lead == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
     } else {
         ++i;
         return kReplacement;

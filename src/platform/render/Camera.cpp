@@ -28,9 +28,7 @@ Camera* Camera::main() {
 
 Mat4 Camera::ViewMatrix() const { return MirroredView(transform().position(), transform().rotation()); }
 
-Mat4 Camera::ProjectionMatrix(float aspect) const {
-    return glm::perspective(fieldOfView * kDegToRad, aspect, nearClip, farClip);
-}
+Mat4 Camera::ProjectionMatrix(float aspect) const { return glm::perspective(fieldOfView * kDegToRad, aspect, nearClip, farClip); }
 
 Mat4 Camera::ViewProjection(int w, int h) const {
     ScreenSize(w, h);

@@ -16,10 +16,10 @@ struct Ray {
 
 class Camera final : public ComponentOf<Camera> {
 public:
-    float fieldOfView = 60;   // vertical, degrees
+    float fieldOfView = 60;  // vertical, degrees
     float nearClip = 0.1f;
     float farClip = 300;
-    bool isMain = true;       // a candidate for Camera::main()
+    bool isMain = true;  // a candidate for Camera::main()
 
     // The first taking-part camera marked main, or null.
     static Camera* main();

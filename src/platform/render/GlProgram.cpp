@@ -12,8 +12,8 @@ namespace hf {
 namespace {
 
 // Logs a stage's or a program's build log when its status says it failed.
-template <class GetStatus, class GetLog> void ReportFailure(GLuint object, GLenum status, GetStatus getStatus, GetLog getLog, const char* verb,
-                                                            std::string_view name) {
+template <class GetStatus, class GetLog>
+void ReportFailure(GLuint object, GLenum status, GetStatus getStatus, GetLog getLog, const char* verb, std::string_view name) {
     GLint ok = 0;
     getStatus(object, status, &ok);
     if (ok) return;

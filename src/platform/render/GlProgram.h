@@ -16,7 +16,7 @@ struct UniformLocations {
     int lightViewProj = -1, shadowMap = -1, shadowTexel = -1;
     int pointPos = -1, pointColor = -1, pointCount = -1;
     int inverseViewProj = -1, skyTop = -1, skyHorizon = -1;  // the sky
-    int screen = -1;                                          // the overlay
+    int screen = -1;                                         // the overlay
 };
 
 class GlProgram {

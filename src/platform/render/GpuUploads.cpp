@@ -38,7 +38,8 @@ void FillVertices(const Mesh& m, std::vector<float>& v) {
         const Vec3 n = i < m.normals.size() ? m.normals[i] : Vec3(0, 1, 0);
         const Vec2 uv = i < m.uvs.size() ? m.uvs[i] : Vec2(0);
         const Vec4 c = i < m.colors.size() ? m.colors[i] : Vec4(1);
-        const float values[kVertexFloats] = {m.positions[i].x, m.positions[i].y, m.positions[i].z, n.x, n.y, n.z, uv.x, uv.y, c.x, c.y, c.z, c.w};
+        const float values[kVertexFloats] = {
+            m.positions[i].x, m.positions[i].y, m.positions[i].z, n.x, n.y, n.z, uv.x, uv.y, c.x, c.y, c.z, c.w};
         std::copy(values, values + kVertexFloats, o);
     }
 }
@@ -113,7 +114,8 @@ bool BindMesh(const Mesh& m, std::vector<float>& scratch, GpuHandles& owned) {
         glBindBuffer(GL_ARRAY_BUFFER, m.gpuVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(float)), scratch.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.gpuIbo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(std::uint32_t)), m.indices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(std::uint32_t)), m.indices.data(),
+                     GL_STATIC_DRAW);
         MeshVertexLayout();
         m.gpuVersion = m.version;
         m.gpuIndexCount = m.indices.size();

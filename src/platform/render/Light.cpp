@@ -4,13 +4,9 @@
 
 namespace hf {
 
-void Light::OnEnable() {
-    Registry<Light>::Add(this, registered_);
-}
+void Light::OnEnable() { Registry<Light>::Add(this, registered_); }
 
-void Light::OnDisable() {
-    Registry<Light>::Remove(this, registered_);
-}
+void Light::OnDisable() { Registry<Light>::Remove(this, registered_); }
 
 Environment& Environment::Current() {
     static Environment e;

@@ -18,8 +18,8 @@ public:
     LightType type = LightType::Directional;
     Vec3 color{1};
     float intensity = 1;
-    float range = 10;       // point lights
-    bool shadows = false;   // directional lights
+    float range = 10;      // point lights
+    bool shadows = false;  // directional lights
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool e) { enabled_ = e; }
@@ -39,9 +39,9 @@ struct Environment {
     Vec3 groundAmbient{0.18f, 0.16f, 0.14f};
     Vec3 fogColor{0.1f, 0.11f, 0.14f};
     float fogStart = 40, fogEnd = 120;
-    Vec3 skyTop{0.08f, 0.1f, 0.16f};      // the background, top and horizon
+    Vec3 skyTop{0.08f, 0.1f, 0.16f};  // the background, top and horizon
     Vec3 skyHorizon{0.2f, 0.22f, 0.28f};
-    static Environment& Current();         // set by whoever builds the scene
+    static Environment& Current();  // set by whoever builds the scene
 };
 
 }  // namespace hf

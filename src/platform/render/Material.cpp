@@ -21,8 +21,10 @@ Vec4& Material::ColorSlot(std::string_view property) {
 }
 
 void Material::SetTexture(const std::string& property, std::shared_ptr<const Texture> texture) {
-    if (texture) textures_[property] = std::move(texture);
-    else textures_.erase(property);
+    if (texture)
+        textures_[property] = std::move(texture);
+    else
+        textures_.erase(property);
 }
 
 std::shared_ptr<const Texture> Material::GetTexture(const std::string& property) const {

@@ -30,10 +30,10 @@ public:
 
     Shading shading = Shading::Lit;
     std::string name;
-    float smoothness = 0.3f;   // specular sharpness and strength, 0..1
-    float emission = 0;        // 0: lit; 1: drawn at full colour whatever the light
+    float smoothness = 0.3f;  // specular sharpness and strength, 0..1
+    float emission = 0;       // 0: lit; 1: drawn at full colour whatever the light
     bool doubleSided = false;
-    int renderOrder = 0;       // among transparent materials: lower draws first
+    int renderOrder = 0;  // among transparent materials: lower draws first
 
     // Names are looked up as they are given: a literal makes no string on the way.
     void SetColor(std::string_view property, Vec4 color) { ColorSlot(property) = color; }

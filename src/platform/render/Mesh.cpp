@@ -16,9 +16,7 @@ Mesh::~Mesh() {
 namespace {
 constexpr float kPi = 3.14159265358979f;
 
-void Triangle(Mesh& m, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    m.indices.insert(m.indices.end(), {a, b, c});
-}
+void Triangle(Mesh& m, std::uint32_t a, std::uint32_t b, std::uint32_t c) { m.indices.insert(m.indices.end(), {a, b, c}); }
 
 std::uint32_t Vertex(Mesh& m, Vec3 p, Vec3 n, Vec2 uv) {
     m.positions.push_back(p);
@@ -57,8 +55,10 @@ void Disc(Mesh& m, float radius, float y, int segments, bool up) {
     }
     for (int s = 0; s < segments; ++s) {
         const std::uint32_t a = centre + 1 + static_cast<std::uint32_t>(s), b = a + 1;
-        if (up) Triangle(m, centre, b, a);
-        else Triangle(m, centre, a, b);
+        if (up)
+            Triangle(m, centre, b, a);
+        else
+            Triangle(m, centre, a, b);
     }
 }
 }  // namespace
@@ -76,8 +76,10 @@ void Mesh::Append(const Mesh& o, const Mat4& t, Vec4 color) {
         if (hadColors) colors.push_back((i < o.colors.size() ? o.colors[i] : Vec4(1)) * color);
     }
     for (std::size_t i = 0; i + 2 < o.indices.size(); i += 3) {
-        if (mirrored) indices.insert(indices.end(), {base + o.indices[i], base + o.indices[i + 2], base + o.indices[i + 1]});
-        else indices.insert(indices.end(), {base + o.indices[i], base + o.indices[i + 1], base + o.indices[i + 2]});
+        if (mirrored)
+            indices.insert(indices.end(), {base + o.indices[i], base + o.indices[i + 2], base + o.indices[i + 1]});
+        else
+            indices.insert(indices.end(), {base + o.indices[i], base + o.indices[i + 1], base + o.indices[i + 2]});
     }
     ++version;
 }
@@ -100,11 +102,11 @@ std::shared_ptr<Mesh> Box(Vec3 size) {
     auto m = std::make_shared<Mesh>();
     m->name = "Box";
     const Vec3 h = size * 0.5f;
-    struct Face { Vec3 n, u, v; };
-    const Face faces[] = {
-        {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
-        {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
-        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}}};
+    struct Face {
+        Vec3 n, u, v;
+    };
+    const Face faces[] = {{{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}}, {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}},
+                          {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}, {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}}};
     for (const Face& f : faces) {
         // u x v = n for the winding in Grid; pick the pair so that it does.
         Vec3 u = f.u, v = f.v;
@@ -152,9 +154,7 @@ std::shared_ptr<Mesh> Cone(float r0, float r1, float height, int segments, bool 
     return m;
 }
 
-std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments, bool caps) {
-    return Cone(radius, radius, height, segments, caps);
-}
+std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments, bool caps) { return Cone(radius, radius, height, segments, caps); }
 
 std::shared_ptr<Mesh> Torus(float radius, float tube, int segments, int sides) {
     auto m = std::make_shared<Mesh>();

@@ -22,9 +22,9 @@ struct Mesh {
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;
     std::vector<Vec2> uvs;
-    std::vector<Vec4> colors;          // per vertex, white when empty
+    std::vector<Vec4> colors;  // per vertex, white when empty
     std::vector<std::uint32_t> indices;
-    unsigned version = 1;              // bump after changing the arrays
+    unsigned version = 1;  // bump after changing the arrays
 
     // Owned by the renderer.
     mutable unsigned gpuVao = 0, gpuVbo = 0, gpuIbo = 0, gpuVersion = 0;
@@ -37,7 +37,7 @@ struct Mesh {
     std::size_t vertexCount() const { return positions.size(); }
     // Adds `other` moved by `transform` (normals turned with it), tinted by `color`.
     void Append(const Mesh& other, const Mat4& transform = Mat4(1), Vec4 color = Vec4(1));
-    void SetColor(Vec4 color);         // every vertex
+    void SetColor(Vec4 color);  // every vertex
     // The smallest box that holds every vertex.
     void Bounds(Vec3& min, Vec3& max) const;
 };

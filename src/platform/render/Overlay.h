@@ -13,7 +13,7 @@
 namespace hf {
 
 struct OverlayVertex {
-    Vec2 position;        // pixels
+    Vec2 position;  // pixels
     Vec2 uv;
     std::uint32_t color;  // 0xAABBGGRR (bytes R, G, B, A in memory)
 };
@@ -22,7 +22,7 @@ struct OverlayBatch {
     std::shared_ptr<const Texture> texture;  // null: plain colour
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
-    bool clip = false;                       // scissor to clipRect (pixels: x, y, width, height)
+    bool clip = false;  // scissor to clipRect (pixels: x, y, width, height)
     Vec4 clipRect{0};
 };
 

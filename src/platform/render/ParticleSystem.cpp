@@ -28,11 +28,25 @@ std::shared_ptr<const Texture> SoftDotTexture() {
 ParticleSystem::ParticleSystem() : material(Material::Make(Shading::Additive, "Particles")) { material->SetMainTexture(SoftDotTexture()); }
 
 ParticleSystem::ParticleSystem(const ParticleSystem& o)
-    : ComponentOf<ParticleSystem>(o), emissionEnabled(o.emissionEnabled), rateOverTime(o.rateOverTime),
-      startLifetime(o.startLifetime), startSpeed(o.startSpeed), startSize(o.startSize), startColor(o.startColor),
-      endColor(o.endColor), endSizeFactor(o.endSizeFactor), gravity(o.gravity), coneAngle(o.coneAngle),
-      shapeRadius(o.shapeRadius), worldSpace(o.worldSpace), playOnAwake(o.playOnAwake), maxParticles(o.maxParticles),
-      material(o.material), seed(o.seed + 1), random_(o.seed + 1), playing_(o.playing_) {}
+    : ComponentOf<ParticleSystem>(o),
+      emissionEnabled(o.emissionEnabled),
+      rateOverTime(o.rateOverTime),
+      startLifetime(o.startLifetime),
+      startSpeed(o.startSpeed),
+      startSize(o.startSize),
+      startColor(o.startColor),
+      endColor(o.endColor),
+      endSizeFactor(o.endSizeFactor),
+      gravity(o.gravity),
+      coneAngle(o.coneAngle),
+      shapeRadius(o.shapeRadius),
+      worldSpace(o.worldSpace),
+      playOnAwake(o.playOnAwake),
+      maxParticles(o.maxParticles),
+      material(o.material),
+      seed(o.seed + 1),
+      random_(o.seed + 1),
+      playing_(o.playing_) {}
 
 void ParticleSystem::Awake() {
     random_.Seed(seed);

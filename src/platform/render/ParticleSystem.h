@@ -25,9 +25,9 @@ public:
     ParticleSystem(const ParticleSystem& other);
 
     // Switches the game uses.
-    void Play();                  // starts emitting (and simulating)
-    void Stop();                  // stops emitting; live particles play out
-    void Clear();                 // removes every live particle
+    void Play();   // starts emitting (and simulating)
+    void Stop();   // stops emitting; live particles play out
+    void Clear();  // removes every live particle
     bool isPlaying() const { return playing_; }
     bool emissionEnabled = true;  // the emission module: off, a playing system births nothing
     float rateOverTime = 30;      // particles per second
@@ -37,15 +37,15 @@ public:
     void SetTime(float seconds);
 
     // Look.
-    Vec2 startSpeed{1, 2};        // range
-    Vec2 startSize{0.2f, 0.4f};   // range, metres
+    Vec2 startSpeed{1, 2};       // range
+    Vec2 startSize{0.2f, 0.4f};  // range, metres
     Vec4 startColor{1};
-    Vec4 endColor{1, 1, 1, 0};    // colour at the end of a life (lerped from startColor)
-    float endSizeFactor = 1;      // size at the end of a life, as a factor of the start size
-    Vec3 gravity{0};              // metres per second squared, world space
-    float coneAngle = 15;         // degrees about the object's up (+y); 180 = every direction
-    float shapeRadius = 0.1f;     // births spread over a disc (or ball) of this radius
-    bool worldSpace = true;       // particles stay where they were born when the object moves
+    Vec4 endColor{1, 1, 1, 0};  // colour at the end of a life (lerped from startColor)
+    float endSizeFactor = 1;    // size at the end of a life, as a factor of the start size
+    Vec3 gravity{0};            // metres per second squared, world space
+    float coneAngle = 15;       // degrees about the object's up (+y); 180 = every direction
+    float shapeRadius = 0.1f;   // births spread over a disc (or ball) of this radius
+    bool worldSpace = true;     // particles stay where they were born when the object moves
     bool playOnAwake = true;
     int maxParticles = 400;
     std::shared_ptr<Material> material;

@@ -26,7 +26,8 @@ std::string ApplyWindowSize() {
     if (windowSize.empty()) return {};
     int width = 0, height = 0;
     char rest = 0;
-    if (std::sscanf(windowSize.c_str(), "%dx%d%c", &width, &height, &rest) != 2 || width < 16 || height < 16 || width > 16384 || height > 16384)
+    if (std::sscanf(windowSize.c_str(), "%dx%d%c", &width, &height, &rest) != 2 || width < 16 || height < 16 || width > 16384 ||
+        height > 16384)
         return "--window-size: \"" + windowSize + "\" is not WIDTHxHEIGHT in pixels (for instance 1920x1080)";
     Window::SetStartSize(width, height);
     return {};
@@ -65,9 +66,10 @@ void RegisterRenderFlags() {
                        screenshotPath.clear();
                        fullscreen = false;
                        windowSize.clear();
-                       app.add_option("--screenshot", screenshotPath,
-                                      "When the run ends, write its last frame to FILE as a PNG, as the window presented it (needs a window: not "
-                                      "with --headless); a FILE that cannot be written is a bad command line, a failed write exit status 1");
+                       app.add_option(
+                           "--screenshot", screenshotPath,
+                           "When the run ends, write its last frame to FILE as a PNG, as the window presented it (needs a window: not "
+                           "with --headless); a FILE that cannot be written is a bad command line, a failed write exit status 1");
                        app.add_flag("--fullscreen", fullscreen, "Open the window full screen (F11 switches while playing)");
                        app.add_option("--window-size", windowSize, "Open the window at WIDTHxHEIGHT pixels (default 1280x720)");
                    },

@@ -5,9 +5,9 @@ namespace hf {
 
 class Engine;
 
-void RegisterRenderFlags();       // before the command line is read
+void RegisterRenderFlags();  // before the command line is read
 void InstallRenderer(Engine& engine);
 void UninstallRenderer(Engine& engine);
-bool FullscreenFlagGiven();      // --fullscreen on this run's command line
+bool FullscreenFlagGiven();  // --fullscreen on this run's command line
 
 }  // namespace hf

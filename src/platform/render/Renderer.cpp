@@ -144,11 +144,13 @@ Renderer::Renderer(Window& window) : gpu_(std::make_unique<Gpu>()), window_(wind
     glBindBuffer(GL_ARRAY_BUFFER, g.overlayVbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.overlayIbo);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex), reinterpret_cast<const void*>(offsetof(OverlayVertex, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex),
+                          reinterpret_cast<const void*>(offsetof(OverlayVertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex), reinterpret_cast<const void*>(offsetof(OverlayVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(OverlayVertex), reinterpret_cast<const void*>(offsetof(OverlayVertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(OverlayVertex),
+                          reinterpret_cast<const void*>(offsetof(OverlayVertex, color)));
     glBindVertexArray(0);
 
     window.SetPainter([this] { DrawFrame(); });
@@ -217,7 +219,8 @@ void Renderer::ResizeTargets(int width, int height, int samples) {
     const float scale = g.profile.SceneScaleAt(width, height);
     const int sceneWidth = std::max(1, static_cast<int>(std::lround(width * scale)));
     const int sceneHeight = std::max(1, static_cast<int>(std::lround(height * scale)));
-    if (width == g.frameWidth && height == g.frameHeight && sceneWidth == g.sceneWidth && sceneHeight == g.sceneHeight && samples == g.frameSamples)
+    if (width == g.frameWidth && height == g.frameHeight && sceneWidth == g.sceneWidth && sceneHeight == g.sceneHeight &&
+        samples == g.frameSamples)
         return;
     if (!g.frameFbo) {
         glGenFramebuffers(1, &g.frameFbo);
@@ -273,8 +276,10 @@ void Renderer::CollectVisible(FrameView& view) {
         const float d = glm::distance(b.centre, view.eye);
         // Solid things sort by their far edge, so that the big ones that hold the rest (walls,
         // stands) come last and most of their hidden pixels fail the depth test.
-        if (m.blended()) view.blended.push_back({r, d});
-        else (m.cutout() ? view.cutout : view.opaque).push_back({r, d + b.radius});
+        if (m.blended())
+            view.blended.push_back({r, d});
+        else
+            (m.cutout() ? view.cutout : view.opaque).push_back({r, d + b.radius});
     }
     // Solid surfaces front to back (fewer shaded pixels), blended ones back to front.
     auto nearFirst = [](const FrameView::Item& a, const FrameView::Item& b) { return a.distance < b.distance; };
@@ -354,7 +359,8 @@ void Renderer::ShadowPass(FrameView& view, int quality) {
             // A cutout surface (a chain-link fence, a net) is mostly holes, which the depth-only
             // pass would fill in: it would throw a solid slab of shadow. Its wires are finer than
             // a shadow texel anyway, so it throws none.
-            if (!r->enabled() || !r->castShadows || !r->mesh || !r->sharedMaterial || r->sharedMaterial->blended() || r->sharedMaterial->cutout())
+            if (!r->enabled() || !r->castShadows || !r->mesh || !r->sharedMaterial || r->sharedMaterial->blended() ||
+                r->sharedMaterial->cutout())
                 continue;
             const BoundingSphere b = WorldBounds(*r);
             if (!lightFrustum.SphereVisible(b.centre, b.radius)) continue;
@@ -425,18 +431,18 @@ void Renderer::UseMaterial(const Material& m, FrameView& view, int shadows) {
     if (lit) glUniform1f(u.smoothness, m.smoothness);
     if (lit || flat) glUniform1f(u.emission, m.emission);
     glBindTexture(GL_TEXTURE_2D, TextureHandle(m.mainTexture().get(), g.white, g.owned, g.profile.sceneTextureLimit));
-    if (m.doubleSided || cutout || m.blended()) glDisable(GL_CULL_FACE);
-    else glEnable(GL_CULL_FACE);
+    if (m.doubleSided || cutout || m.blended())
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
     switch (m.shading) {
-        case Shading::Additive:
-            glEnable(GL_BLEND), glBlendFunc(GL_SRC_ALPHA, GL_ONE), glDepthMask(GL_FALSE);
-            break;
+        case Shading::Additive: glEnable(GL_BLEND), glBlendFunc(GL_SRC_ALPHA, GL_ONE), glDepthMask(GL_FALSE); break;
         case Shading::Particle:
         case Shading::Transparent:
-            glEnable(GL_BLEND), glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA), glDepthMask(GL_FALSE);
+            glEnable(GL_BLEND), glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA),
+                glDepthMask(GL_FALSE);
             break;
-        default:
-            glDisable(GL_BLEND), glDepthMask(GL_TRUE);
+        default: glDisable(GL_BLEND), glDepthMask(GL_TRUE);
     }
 }
 
@@ -508,8 +514,8 @@ void Renderer::DrawDynamic(const Material& m, FrameView& view) {
     glBindVertexArray(g.dynamicVao);
     glBindBuffer(GL_ARRAY_BUFFER, g.dynamicVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.scratch.size() * sizeof(float)), g.scratch.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.dynamic.indices.size() * sizeof(std::uint32_t)), g.dynamic.indices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.dynamic.indices.size() * sizeof(std::uint32_t)),
+                 g.dynamic.indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(g.dynamic.indices.size()), GL_UNSIGNED_INT, nullptr);
     ++stats_.drawCalls;
 }
@@ -608,14 +614,16 @@ void Renderer::UiPass() {
     for (const OverlayList& list : g.overlayLists) {
         if (list.indices.empty()) continue;
         glBindBuffer(GL_ARRAY_BUFFER, g.overlayVbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(OverlayVertex)), list.vertices.data(), GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)), list.indices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(OverlayVertex)), list.vertices.data(),
+                     GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)), list.indices.data(),
+                     GL_STREAM_DRAW);
         for (const OverlayBatch& b : list.batches) {
             if (b.indexCount == 0 || b.firstIndex + b.indexCount > list.indices.size()) continue;
             if (b.clip) {
                 glEnable(GL_SCISSOR_TEST);
-                glScissor(static_cast<GLint>(b.clipRect.x), static_cast<GLint>(b.clipRect.y), static_cast<GLsizei>(std::max(0.0f, b.clipRect.z)),
-                          static_cast<GLsizei>(std::max(0.0f, b.clipRect.w)));
+                glScissor(static_cast<GLint>(b.clipRect.x), static_cast<GLint>(b.clipRect.y),
+                          static_cast<GLsizei>(std::max(0.0f, b.clipRect.z)), static_cast<GLsizei>(std::max(0.0f, b.clipRect.w)));
             } else {
                 glDisable(GL_SCISSOR_TEST);
             }

@@ -23,7 +23,7 @@ struct Texture {
     bool filterLinear = true;
     bool mipmaps = true;
     bool repeat = false;
-    unsigned version = 1;            // bump after changing pixels
+    unsigned version = 1;  // bump after changing pixels
 
     // The smaller levels of the mipmap chain (each half the one before, down to 1x1), made on the
     // CPU so that an upload only copies: a software GPU compiles a shader of its own to make them.
@@ -34,7 +34,7 @@ struct Texture {
     // Owned by the renderer: the GPU copy and the version it holds.
     mutable unsigned gpuHandle = 0;
     mutable unsigned gpuVersion = 0;
-    mutable unsigned gpuContext = 0;   // which renderer made gpuHandle
+    mutable unsigned gpuContext = 0;  // which renderer made gpuHandle
 
     static std::shared_ptr<Texture> Make(std::string name, int width, int height);
     // A picture painted only when first needed (the renderer's upload, or EnsurePixels): costly

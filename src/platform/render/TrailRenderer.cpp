@@ -24,12 +24,21 @@ std::shared_ptr<const Texture> RibbonTexture() {
 }
 }  // namespace
 
-TrailRenderer::TrailRenderer() : sharedMaterial(Material::Make(Shading::Additive, "Trail")) { sharedMaterial->SetMainTexture(RibbonTexture()); }
+TrailRenderer::TrailRenderer() : sharedMaterial(Material::Make(Shading::Additive, "Trail")) {
+    sharedMaterial->SetMainTexture(RibbonTexture());
+}
 
 TrailRenderer::TrailRenderer(const TrailRenderer& o)
-    : ComponentOf<TrailRenderer>(o), time(o.time), startWidth(o.startWidth), endWidth(o.endWidth),
-      startColor(o.startColor), endColor(o.endColor), minVertexDistance(o.minVertexDistance), emitting(o.emitting),
-      sharedMaterial(o.sharedMaterial), enabled_(o.enabled_) {
+    : ComponentOf<TrailRenderer>(o),
+      time(o.time),
+      startWidth(o.startWidth),
+      endWidth(o.endWidth),
+      startColor(o.startColor),
+      endColor(o.endColor),
+      minVertexDistance(o.minVertexDistance),
+      emitting(o.emitting),
+      sharedMaterial(o.sharedMaterial),
+      enabled_(o.enabled_) {
     if (o.ownsMaterial_ && o.sharedMaterial) sharedMaterial = std::make_shared<Material>(*o.sharedMaterial), ownsMaterial_ = true;
 }
 
@@ -51,8 +60,10 @@ void TrailRenderer::Sample(double now) {
     while (!points_.empty() && now - points_.front().born > time) points_.pop_front();
     if (!enabled_ || !emitting) return;
     const Vec3 p = transform().position();
-    if (points_.empty() || glm::distance(points_.back().position, p) >= minVertexDistance) points_.push_back({p, now});
-    else points_.back().born = now;  // the head stays fresh while the object stands still
+    if (points_.empty() || glm::distance(points_.back().position, p) >= minVertexDistance)
+        points_.push_back({p, now});
+    else
+        points_.back().born = now;  // the head stays fresh while the object stands still
 }
 
 void TrailRenderer::BuildGeometry(Vec3 eye, double now, Mesh& out) const {

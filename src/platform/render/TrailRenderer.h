@@ -18,13 +18,13 @@ public:
     TrailRenderer();
     TrailRenderer(const TrailRenderer& other);
 
-    float time = 0.5f;              // seconds a point lives
+    float time = 0.5f;  // seconds a point lives
     float startWidth = 0.2f, endWidth = 0;
     Vec4 startColor{1}, endColor{1, 1, 1, 0};
     float minVertexDistance = 0.05f;
     bool emitting = true;
     std::shared_ptr<Material> sharedMaterial;
-    Material& material();           // this trail's own copy, made on first use
+    Material& material();  // this trail's own copy, made on first use
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled) { enabled_ = enabled; }

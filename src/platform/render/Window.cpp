@@ -76,8 +76,10 @@ std::unique_ptr<Window> Window::Open(const Settings& s, std::string& error) {
     std::string where;
     if (!(chosen && *chosen)) {
         // Over an empty SDL_VIDEODRIVER too, which SDL would read as "any driver".
-        if (x && *x) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE), where = std::string(" on display ") + x;
-        else if (wayland && *wayland) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "wayland", SDL_HINT_OVERRIDE), where = std::string(" on ") + wayland;
+        if (x && *x)
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE), where = std::string(" on display ") + x;
+        else if (wayland && *wayland)
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "wayland", SDL_HINT_OVERRIDE), where = std::string(" on ") + wayland;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = "no window" + where + ": " + SDL_GetError();
@@ -140,8 +142,7 @@ void Window::PollInput() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) closeRequested_ = true;
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            Screen::SetSize(drawableWidth(), drawableHeight());
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Screen::SetSize(drawableWidth(), drawableHeight());
         TrackPlacement(e);
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) SetFullscreen(!fullscreen_);
         for (auto& l : listeners_) l(e);
@@ -170,7 +171,8 @@ std::vector<unsigned char> Window::ReadPixels(int& width, int& height) const {
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     const std::size_t stride = static_cast<std::size_t>(width) * 4;
     for (int y = 0; y < height; ++y)
-        std::copy_n(rows.data() + static_cast<std::size_t>(height - 1 - y) * stride, stride, flipped.data() + static_cast<std::size_t>(y) * stride);
+        std::copy_n(rows.data() + static_cast<std::size_t>(height - 1 - y) * stride, stride,
+                    flipped.data() + static_cast<std::size_t>(y) * stride);
     // The window shows no transparency, whatever the blending left in the alpha channel.
     for (std::size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
     return flipped;

@@ -16,15 +16,15 @@ void Anchor::Apply() {
     const Vec2 half = UiScreen::virtualSize() / 2.0f;
     Vec2 p{0};
     switch (side) {
-    case AnchorSide::Center: break;
-    case AnchorSide::Top: p = {0, half.y}; break;
-    case AnchorSide::Bottom: p = {0, -half.y}; break;
-    case AnchorSide::Left: p = {-half.x, 0}; break;
-    case AnchorSide::Right: p = {half.x, 0}; break;
-    case AnchorSide::TopLeft: p = {-half.x, half.y}; break;
-    case AnchorSide::TopRight: p = {half.x, half.y}; break;
-    case AnchorSide::BottomLeft: p = {-half.x, -half.y}; break;
-    case AnchorSide::BottomRight: p = {half.x, -half.y}; break;
+        case AnchorSide::Center: break;
+        case AnchorSide::Top: p = {0, half.y}; break;
+        case AnchorSide::Bottom: p = {0, -half.y}; break;
+        case AnchorSide::Left: p = {-half.x, 0}; break;
+        case AnchorSide::Right: p = {half.x, 0}; break;
+        case AnchorSide::TopLeft: p = {-half.x, half.y}; break;
+        case AnchorSide::TopRight: p = {half.x, half.y}; break;
+        case AnchorSide::BottomLeft: p = {-half.x, -half.y}; break;
+        case AnchorSide::BottomRight: p = {half.x, -half.y}; break;
     }
     const Vec3 now = transform().localPosition();
     const Vec3 want{p.x + offset.x, p.y + offset.y, now.z};

@@ -58,7 +58,10 @@ void Button::Show(State s) {
         base_ = w->color;  // the scene (or a clip) changed it while the button rested
     }
     state_ = s;
-    const Color tint = s == State::Hover ? hoverColor : s == State::Pressed ? pressedColor : s == State::Disabled ? disabledColor : normalColor;
+    const Color tint = s == State::Hover      ? hoverColor
+                       : s == State::Pressed  ? pressedColor
+                       : s == State::Disabled ? disabledColor
+                                              : normalColor;
     Color c = base_ * tint;
     c.r = std::min(c.r, 1.0f), c.g = std::min(c.g, 1.0f), c.b = std::min(c.b, 1.0f);
     w->color = c;

@@ -106,10 +106,10 @@ void FocusNavigator::MoveFocus(FocusScope& scope, Move move) {
         const Rect r = w->ScreenRect();
         const Vec2 d = r.center() - at;
         if (d.x * dir.x + d.y * dir.y <= 1) continue;  // not in that direction
-        const float gap = std::max(0.0f, horizontal ? std::fabs(d.x) - (fromRect.width + r.width) / 2
-                                                    : std::fabs(d.y) - (fromRect.height + r.height) / 2);
-        const float side = std::max(0.0f, horizontal ? std::fabs(d.y) - (fromRect.height + r.height) / 2
-                                                     : std::fabs(d.x) - (fromRect.width + r.width) / 2);
+        const float gap = std::max(
+            0.0f, horizontal ? std::fabs(d.x) - (fromRect.width + r.width) / 2 : std::fabs(d.y) - (fromRect.height + r.height) / 2);
+        const float side = std::max(
+            0.0f, horizontal ? std::fabs(d.y) - (fromRect.height + r.height) / 2 : std::fabs(d.x) - (fromRect.width + r.width) / 2);
         const bool inLine = side == 0;
         const float score = gap + 2 * side;
         if (bestInLine && !inLine) continue;
@@ -134,8 +134,10 @@ int FocusNavigator::PollInput() {
         Move move;
         bool stick;
     };
-    const Arrow arrows[] = {{KeyCode::Left, Move::Left, stickLeft}, {KeyCode::Right, Move::Right, stickRight},
-                            {KeyCode::Up, Move::Up, false}, {KeyCode::Down, Move::Down, false}};
+    const Arrow arrows[] = {{KeyCode::Left, Move::Left, stickLeft},
+                            {KeyCode::Right, Move::Right, stickRight},
+                            {KeyCode::Up, Move::Up, false},
+                            {KeyCode::Down, Move::Down, false}};
     for (const Arrow& a : arrows) {
         const bool key = Input::GetKeyDown(a.key);
         if (!key && !a.stick) continue;
@@ -185,9 +187,9 @@ void FocusNavigator::Draw(OverlayBuilder& out) {
     const Rect o{r.x - g - t, r.y - g - t, r.width + 2 * (g + t), r.height + 2 * (g + t)};
     const std::uint32_t gold = Color{1.0f, 0.82f, 0.2f, 1}.Packed();
     const Vec4 uv{0, 0, 1, 1};
-    out.Quad({o.x, o.y, o.width, t}, uv, gold, nullptr);                      // bottom
-    out.Quad({o.x, o.y + o.height - t, o.width, t}, uv, gold, nullptr);       // top
-    out.Quad({o.x, o.y + t, t, o.height - 2 * t}, uv, gold, nullptr);         // left
+    out.Quad({o.x, o.y, o.width, t}, uv, gold, nullptr);                             // bottom
+    out.Quad({o.x, o.y + o.height - t, o.width, t}, uv, gold, nullptr);              // top
+    out.Quad({o.x, o.y + t, t, o.height - 2 * t}, uv, gold, nullptr);                // left
     out.Quad({o.x + o.width - t, o.y + t, t, o.height - 2 * t}, uv, gold, nullptr);  // right
 }
 

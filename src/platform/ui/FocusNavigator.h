@@ -41,10 +41,10 @@ private:
 
 // How the focus looks and how far the stick must go to move it: one table.
 struct FocusLook {
-    static constexpr float kFramePixels = 3;   // the frame's width at 720 lines
-    static constexpr float kFrameGap = 4;      // between the control's edge and the frame
-    static constexpr float kStickStep = 0.5f;  // a stick pushed past this moves the focus once
-    static constexpr float kSliderStep = 0.1f; // a slider with no steps moves this much per press
+    static constexpr float kFramePixels = 3;    // the frame's width at 720 lines
+    static constexpr float kFrameGap = 4;       // between the control's edge and the frame
+    static constexpr float kStickStep = 0.5f;   // a stick pushed past this moves the focus once
+    static constexpr float kSliderStep = 0.1f;  // a slider with no steps moves this much per press
 };
 
 }  // namespace hf

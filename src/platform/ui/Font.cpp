@@ -133,8 +133,7 @@ const Glyph& GlyphCache::Get(char32_t cp) {
             g.page = static_cast<int>(pages_.size()) - 1;
             Texture& page = *pages_.back();
             for (int row = 0; row < g.height; ++row)
-                for (int col = 0; col < g.width; ++col)
-                    page.Pixel(x + col, y + row)[3] = bm.buffer[row * bm.pitch + col];
+                for (int col = 0; col < g.width; ++col) page.Pixel(x + col, y + row)[3] = bm.buffer[row * bm.pitch + col];
             ++page.version;
             const float s = 1.0f / static_cast<float>(pageSize_);
             g.u0 = static_cast<float>(x) * s;

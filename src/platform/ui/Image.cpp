@@ -7,9 +7,7 @@
 
 namespace hf {
 
-Vec2 Image::PixelSize() const {
-    return texture ? Vec2{static_cast<float>(texture->width), static_cast<float>(texture->height)} : size;
-}
+Vec2 Image::PixelSize() const { return texture ? Vec2{static_cast<float>(texture->width), static_cast<float>(texture->height)} : size; }
 
 void Image::MakePixelPerfect() {
     // One texel to one pixel at the transform's own scale of 1.
@@ -23,24 +21,24 @@ void Image::Draw(OverlayBuilder& out) const {
     Vec4 t = CurrentUv();
     // Shrink the rect and its uv together from the far side of the fill.
     switch (fillDirection) {
-    case FillDirection::LeftToRight:
-        r.width *= fill;
-        t.z = t.x + (t.z - t.x) * fill;
-        break;
-    case FillDirection::RightToLeft:
-        r.x += r.width * (1 - fill);
-        r.width *= fill;
-        t.x = t.z - (t.z - t.x) * fill;
-        break;
-    case FillDirection::BottomToTop:
-        r.height *= fill;
-        t.y = t.w - (t.w - t.y) * fill;
-        break;
-    case FillDirection::TopToBottom:
-        r.y += r.height * (1 - fill);
-        r.height *= fill;
-        t.w = t.y + (t.w - t.y) * fill;
-        break;
+        case FillDirection::LeftToRight:
+            r.width *= fill;
+            t.z = t.x + (t.z - t.x) * fill;
+            break;
+        case FillDirection::RightToLeft:
+            r.x += r.width * (1 - fill);
+            r.width *= fill;
+            t.x = t.z - (t.z - t.x) * fill;
+            break;
+        case FillDirection::BottomToTop:
+            r.height *= fill;
+            t.y = t.w - (t.w - t.y) * fill;
+            break;
+        case FillDirection::TopToBottom:
+            r.y += r.height * (1 - fill);
+            r.height *= fill;
+            t.w = t.y + (t.w - t.y) * fill;
+            break;
     }
     out.Quad(r, t, color.Packed(), texture);
 }

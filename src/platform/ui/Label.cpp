@@ -37,7 +37,9 @@ int Label::PixelSize() const { return static_cast<int>(std::lround(fontSize * Ui
 const Label::Measured& Label::Layout(GlyphCache& font) const {
     const std::string& t = text();
     LayoutCache& c = cache_;
-    if (c.font == &font && c.pixelSize == font.pixelSize() && c.style == style && c.text == t && c.lineSpacing == lineSpacing && c.colorTags == colorTags && c.color == color) return c.measured;
+    if (c.font == &font && c.pixelSize == font.pixelSize() && c.style == style && c.text == t && c.lineSpacing == lineSpacing &&
+        c.colorTags == colorTags && c.color == color)
+        return c.measured;
     c.text = t;
     c.font = &font;
     c.pixelSize = font.pixelSize();

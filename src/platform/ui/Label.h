@@ -22,7 +22,7 @@ public:
     void SetKey(std::string key);
     const std::string& key() const { return key_; }
 
-    float fontSize = 32;   // units: the height of the em
+    float fontSize = 32;  // units: the height of the em
     FontStyle style = FontStyle::Regular;
     TextAlign align = TextAlign::Center;
     float lineSpacing = 1.0f;  // × the font's line height

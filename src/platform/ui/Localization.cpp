@@ -129,7 +129,8 @@ void RegisterLanguageFlag() {
     RegisterFlags({
         "lang",
         [](CLI::App& app) {
-            app.add_option("--lang", S().flag, "Language of the game's texts: en, de or es (default: the system locale, else en)")->option_text("CODE");
+            app.add_option("--lang", S().flag, "Language of the game's texts: en, de or es (default: the system locale, else en)")
+                ->option_text("CODE");
         },
         []() -> std::string {
             if (S().flag.empty() || Localization::HasLanguage(S().flag)) return {};

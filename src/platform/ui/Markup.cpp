@@ -8,8 +8,10 @@ std::vector<TextLine> ParseMarkup(std::string_view text, Color base, bool colorT
     auto emit = [&](std::string_view s) {
         if (s.empty()) return;
         TextLine& line = lines.back();
-        if (!line.empty() && line.back().color == stack.back()) line.back().text += s;
-        else line.push_back({std::string(s), stack.back()});
+        if (!line.empty() && line.back().color == stack.back())
+            line.back().text += s;
+        else
+            line.push_back({std::string(s), stack.back()});
     };
     std::size_t i = 0;
     while (i < text.size()) {

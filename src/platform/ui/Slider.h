@@ -12,8 +12,8 @@ public:
     Slider() = default;
     void VisitRefs(RefVisitor& v) override { v(foreground); }
 
-    Ref<Image> foreground;  // its fill shows the value
-    int numberOfSteps = 0;  // above 1: the value snaps to that many evenly spaced stops
+    Ref<Image> foreground;     // its fill shows the value
+    int numberOfSteps = 0;     // above 1: the value snaps to that many evenly spaced stops
     bool interactive = false;  // takes taps and drags (and so blocks them)
     std::function<void(float)> onChange;
 

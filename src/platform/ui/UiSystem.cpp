@@ -31,7 +31,7 @@ bool TakesTaps(const Widget& w) {
 UiSystem::UiSystem() {
     current = this;
     ScriptPlayer::SetTapResolver([](std::string_view name) { return WidgetCentre(name); });
-    Application::AddReportWriter("ui", [this](nlohmann::json& report) { 
+    Application::AddReportWriter("ui", [this](nlohmann::json& report) {
         report["buttonClicks"] = clicks_;
         report["language"] = Localization::language();
     });
@@ -49,9 +49,8 @@ std::vector<Widget*> UiSystem::DrawOrder() {
     std::vector<Widget*> v;
     for (Widget* w : Widget::Live())
         if (!w->isDestroyed()) v.push_back(w);
-    std::stable_sort(v.begin(), v.end(), [](const Widget* a, const Widget* b) {
-        return a->depth != b->depth ? a->depth < b->depth : a->order() < b->order();
-    });
+    std::stable_sort(v.begin(), v.end(),
+                     [](const Widget* a, const Widget* b) { return a->depth != b->depth ? a->depth < b->depth : a->order() < b->order(); });
     return v;
 }
 
@@ -101,7 +100,8 @@ void UiSystem::PollInput() {
     if (pressed) {
         if (Slider* s = pressed ? pressed->AsSlider() : nullptr; s && s->interactive && held) s->DragTo(p);
         if (released) {
-            if (Button* b = pressed ? pressed->AsButton() : nullptr; b && b->isLive() && b->ScreenRect().Contains(p) && b->Click()) ++clicks_;
+            if (Button* b = pressed ? pressed->AsButton() : nullptr; b && b->isLive() && b->ScreenRect().Contains(p) && b->Click())
+                ++clicks_;
             pressed_.Reset();
         } else if (!held) {
             pressed_.Reset();  // cancelled
@@ -129,37 +129,43 @@ void UiSystem::BuildOverlay(OverlayList& out, int, int) {
 void RegisterUi() {
     auto widget = [](GameObject& o) { return FirstWidget(o); };
     AnimatedProperties::Register({"color", 4, false,
-        [widget](GameObject& o, const PropertyValue& v) { if (Widget* w = widget(o)) w->color = {v[0], v[1], v[2], v[3]}; },
-        [widget](GameObject& o, PropertyValue& v) {
-            Widget* w = widget(o);
-            if (w) v = {w->color.r, w->color.g, w->color.b, w->color.a};
-            return w != nullptr;
-        }});
+                                  [widget](GameObject& o, const PropertyValue& v) {
+                                      if (Widget* w = widget(o)) w->color = {v[0], v[1], v[2], v[3]};
+                                  },
+                                  [widget](GameObject& o, PropertyValue& v) {
+                                      Widget* w = widget(o);
+                                      if (w) v = {w->color.r, w->color.g, w->color.b, w->color.a};
+                                      return w != nullptr;
+                                  }});
     AnimatedProperties::Register({"alpha", 1, false,
-        [](GameObject& o, const PropertyValue& v) {
-            // A button and its image fade together.
-            for (const auto& c : o.components())
-                if (Widget* w = AsWidget(c.get()); w && !c->isDestroyed()) w->color.a = v[0];
-        },
-        [widget](GameObject& o, PropertyValue& v) {
-            Widget* w = widget(o);
-            if (w) v = {w->color.a, 0, 0, 0};
-            return w != nullptr;
-        }});
+                                  [](GameObject& o, const PropertyValue& v) {
+                                      // A button and its image fade together.
+                                      for (const auto& c : o.components())
+                                          if (Widget* w = AsWidget(c.get()); w && !c->isDestroyed()) w->color.a = v[0];
+                                  },
+                                  [widget](GameObject& o, PropertyValue& v) {
+                                      Widget* w = widget(o);
+                                      if (w) v = {w->color.a, 0, 0, 0};
+                                      return w != nullptr;
+                                  }});
     AnimatedProperties::Register({"value", 1, false,
-        [](GameObject& o, const PropertyValue& v) { if (auto* s = o.GetComponent<Slider>()) s->SetValue(v[0]); },
-        [](GameObject& o, PropertyValue& v) {
-            auto* s = o.GetComponent<Slider>();
-            if (s) v = {s->value(), 0, 0, 0};
-            return s != nullptr;
-        }});
+                                  [](GameObject& o, const PropertyValue& v) {
+                                      if (auto* s = o.GetComponent<Slider>()) s->SetValue(v[0]);
+                                  },
+                                  [](GameObject& o, PropertyValue& v) {
+                                      auto* s = o.GetComponent<Slider>();
+                                      if (s) v = {s->value(), 0, 0, 0};
+                                      return s != nullptr;
+                                  }});
     AnimatedProperties::Register({"fill", 1, false,
-        [](GameObject& o, const PropertyValue& v) { if (auto* i = o.GetComponent<Image>()) i->fillAmount = v[0]; },
-        [](GameObject& o, PropertyValue& v) {
-            auto* i = o.GetComponent<Image>();
-            if (i) v = {i->fillAmount, 0, 0, 0};
-            return i != nullptr;
-        }});
+                                  [](GameObject& o, const PropertyValue& v) {
+                                      if (auto* i = o.GetComponent<Image>()) i->fillAmount = v[0];
+                                  },
+                                  [](GameObject& o, PropertyValue& v) {
+                                      auto* i = o.GetComponent<Image>();
+                                      if (i) v = {i->fillAmount, 0, 0, 0};
+                                      return i != nullptr;
+                                  }});
     RegisterLanguageFlag();
 }
 

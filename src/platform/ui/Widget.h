@@ -20,8 +20,8 @@ struct Rect {
 class UiScreen {
 public:
     static constexpr float kVirtualHeight = 720;
-    static float pixelsPerUnit();   // window height ÷ 720
-    static Vec2 virtualSize();      // in units
+    static float pixelsPerUnit();  // window height ÷ 720
+    static Vec2 virtualSize();     // in units
     static Vec2 ToPixels(Vec2 units);
 };
 
@@ -44,8 +44,8 @@ public:
     Widget() = default;
     Widget(const Widget& other);
 
-    Vec2 size{100, 100};         // units, before the transform's scale
-    Vec2 pivot{0.5f, 0.5f};      // the point of the widget at its object's position
+    Vec2 size{100, 100};     // units, before the transform's scale
+    Vec2 pivot{0.5f, 0.5f};  // the point of the widget at its object's position
     Color color;
     int depth = 0;               // drawn in increasing depth; equal depths in order of creation
     bool raycastTarget = false;  // takes (and so blocks) taps

@@ -10,7 +10,7 @@ namespace hf::shaders {
 
 struct Program {
     std::string_view name;
-    std::string_view vertex;    // bodies, without the #version line
+    std::string_view vertex;  // bodies, without the #version line
     std::string_view fragment;
 };
 

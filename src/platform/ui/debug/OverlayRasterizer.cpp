@@ -19,9 +19,7 @@ RgbaImage::RgbaImage(int w, int h, std::uint32_t fill) : width(w), height(h), pi
         for (int c = 0; c < 4; ++c) pixels[i + c] = static_cast<std::uint8_t>(fill >> (8 * c));
 }
 
-std::uint8_t* RgbaImage::At(int x, int yUp) {
-    return pixels.data() + (static_cast<std::size_t>(height - 1 - yUp) * width + x) * 4;
-}
+std::uint8_t* RgbaImage::At(int x, int yUp) { return pixels.data() + (static_cast<std::size_t>(height - 1 - yUp) * width + x) * 4; }
 const std::uint8_t* RgbaImage::At(int x, int yUp) const {
     return pixels.data() + (static_cast<std::size_t>(height - 1 - yUp) * width + x) * 4;
 }
@@ -50,8 +48,8 @@ bool Owns(Vec2 from, Vec2 to) {
     return dy > 0 || (dy == 0 && dx < 0);
 }
 
-void Triangle(const OverlayVertex& a, const OverlayVertex& b0, const OverlayVertex& c0, const Texture* tex,
-              const OverlayBatch& batch, RgbaImage& img) {
+void Triangle(const OverlayVertex& a, const OverlayVertex& b0, const OverlayVertex& c0, const Texture* tex, const OverlayBatch& batch,
+              RgbaImage& img) {
     float area = Edge(a.position, b0.position, c0.position);
     if (area == 0) return;
     const bool flip = area < 0;  // one winding from here on
@@ -94,7 +92,8 @@ void RasterizeOverlay(const OverlayList& list, RgbaImage& img) {
         const Texture* tex = batch.texture.get();
         if (tex) tex->EnsurePixels();  // a picture painted on demand, or freed once a GPU held it
         for (std::uint32_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3)
-            Triangle(list.vertices[list.indices[i]], list.vertices[list.indices[i + 1]], list.vertices[list.indices[i + 2]], tex, batch, img);
+            Triangle(list.vertices[list.indices[i]], list.vertices[list.indices[i + 1]], list.vertices[list.indices[i + 2]], tex, batch,
+                     img);
     }
 }
 
