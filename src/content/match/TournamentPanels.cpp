@@ -3,6 +3,7 @@
 #include "content/art/Paint.h"
 #include "content/match/MatchClips.h"
 #include "content/match/UiKit.h"
+#include "content/texts/TextRows.h"
 #include "match/GameScript.h"
 #include "platform/anim/Animation.h"
 #include "platform/ui/FocusScope.h"
@@ -15,16 +16,9 @@ namespace hf::content {
 namespace {
 using namespace ui;
 
-struct Row {
-    const char* key;
-    const char* en;
-    const char* de;
-    const char* es;
-};
-
 // The panel's own words; the titles and lines the match writes are keyed by their English text
 // (in the game's main catalogue).
-const Row kRows[] = {
+const TextRow kRows[] = {
     {"Tour.Start", "START", "LOS", "EMPEZAR"},
     {"Tour.Reset", "RESET", "NEU", "REINICIAR"},
     {"Tour.Menu", "MENU", "MENÜ", "MENÚ"},
@@ -34,12 +28,6 @@ const Row kRows[] = {
     {"Extra.PlayOn", "Watch a video and play on", "Sieh ein Video und spiel weiter", "Mira un vídeo y sigue jugando"},
 };
 
-void Merge(const char* code, const char* displayName, const char* Row::*column) {
-    std::vector<TextEntry> entries;
-    if (const auto* existing = Localization::Catalogue(code)) entries = *existing;
-    for (const Row& r : kRows) entries.push_back({r.key, r.*column});
-    Localization::AddCatalogue(code, displayName, std::move(entries));
-}
 
 Label& KeyedLabel(GameObject* parent, const std::string& name, Vec2 at, const std::string& key, float size, Color color, bool bold) {
     Label& label = MakeLabel(parent, name, at, "", size, color, bold);
@@ -64,11 +52,7 @@ std::shared_ptr<const Texture> StarTexture(bool lit) {
 
 }  // namespace
 
-void RegisterTournamentTexts() {
-    Merge("en", "English", &Row::en);
-    Merge("de", "Deutsch", &Row::de);
-    Merge("es", "Español", &Row::es);
-}
+void RegisterTournamentTexts() { MergeTextRows(kRows); }
 
 void BuildTournamentPanel(GameObject& hud, GameScript& game) {
     GameObject& panel = Node(&hud, "TourMessage", {0, 10});

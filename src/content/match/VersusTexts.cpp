@@ -1,20 +1,11 @@
 #include "content/match/VersusTexts.h"
 
-#include "platform/ui/Localization.h"
-
-#include <vector>
+#include "content/texts/TextRows.h"
 
 namespace hf::content {
 namespace {
-struct Row {
-    const char* key;
-    const char* en;
-    const char* de;
-    const char* es;
-};
-
 // Keys are "Versus." names, except the driver's message lines, whose key is the English text.
-const Row kRows[] = {
+const TextRow kRows[] = {
     {"Versus.Rival", "RIVAL", "RIVALE", "RIVAL"},
     {"Versus.Opponent", "OPPONENT", "GEGNER", "OPONENTE"},
     {"Versus.You", "YOU", "DU", "TÚ"},
@@ -38,18 +29,8 @@ const Row kRows[] = {
     {"Versus.Refused", "The other game is another version", "Das andere Spiel ist eine andere Version", "El otro juego es de otra versión"},
 };
 
-void Merge(const char* code, const char* displayName, const char* Row::*column) {
-    std::vector<TextEntry> entries;
-    if (const auto* existing = Localization::Catalogue(code)) entries = *existing;
-    for (const Row& r : kRows) entries.push_back({r.key, r.*column});
-    Localization::AddCatalogue(code, displayName, std::move(entries));
-}
 }  // namespace
 
-void RegisterVersusTexts() {
-    Merge("en", "English", &Row::en);
-    Merge("de", "Deutsch", &Row::de);
-    Merge("es", "Español", &Row::es);
-}
+void RegisterVersusTexts() { MergeTextRows(kRows); }
 
 }  // namespace hf::content

@@ -1,21 +1,11 @@
 #include "content/menus/MenuTexts.h"
 
-#include "platform/ui/Localization.h"
-
-#include <string>
-#include <vector>
+#include "content/texts/TextRows.h"
 
 namespace hf::content::menus {
 namespace {
-struct Row {
-    const char* key;
-    const char* en;
-    const char* de;
-    const char* es;
-};
-
 // Keys are "Menu." names, except the sentences a message box shows, whose key is the English text.
-const Row kRows[] = {
+const TextRow kRows[] = {
     {"Menu.Play", "PLAY", "SPIELEN", "JUGAR"},
     {"Menu.Balls", "BALLS", "BÄLLE", "BALONES"},
     {"Menu.Arenas", "ARENAS", "ARENEN", "ESTADIOS"},
@@ -66,18 +56,8 @@ const Row kRows[] = {
     {"Store.Arena2", "STADIUM", "STADION", "ESTADIO"},
 };
 
-void Merge(const char* code, const char* displayName, const char* Row::*column) {
-    std::vector<TextEntry> entries;
-    if (const auto* existing = Localization::Catalogue(code)) entries = *existing;
-    for (const Row& r : kRows) entries.push_back({r.key, r.*column});
-    Localization::AddCatalogue(code, displayName, std::move(entries));
-}
 }  // namespace
 
-void RegisterMenuTexts() {
-    Merge("en", "English", &Row::en);
-    Merge("de", "Deutsch", &Row::de);
-    Merge("es", "Español", &Row::es);
-}
+void RegisterMenuTexts() { MergeTextRows(kRows); }
 
 }  // namespace hf::content::menus

@@ -1,18 +1,12 @@
 // The texts of the match's HUD and panels, the board badges and the advert card, one row per key
 // with its three languages side by side (the older catalogues keep one file per language). Keys
 // are "Hud.", "Match.", "Badge." and "Ads." names.
+#include "content/texts/TextRows.h"
 #include "content/texts/Texts.h"
 
 namespace hf::content {
 namespace {
-struct Row {
-    const char* key;
-    const char* en;
-    const char* de;
-    const char* es;
-};
-
-const Row kRows[] = {
+const TextRow kRows[] = {
     // The HUD.
     {"Hud.Score", "SCORE", "PUNKTE", "PUNTOS"},
     {"Hud.Power", "POWER", "KRAFT", "FUERZA"},
@@ -54,7 +48,7 @@ const Row kRows[] = {
 }  // namespace
 
 void AddPlayTexts(std::vector<TextEntry>& english, std::vector<TextEntry>& german, std::vector<TextEntry>& spanish) {
-    for (const Row& r : kRows) {
+    for (const TextRow& r : kRows) {
         english.push_back({r.key, r.en});
         german.push_back({r.key, r.de});
         spanish.push_back({r.key, r.es});
