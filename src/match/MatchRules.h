@@ -19,6 +19,9 @@ struct MatchRules {
     int doubleEnergyFromBall = 19;  // this ball and every later one fill the energy bar twice as fast
     int moneyBall1 = 16;            // in All-Stars every throw of these two is a money ball,
     int moneyBall2 = 17;            //   and they keep their own look on the money spots
+    // The rival shooter's ball follows the quick-fire rule as the player's does, but of the
+    // double-energy balls only this one doubles the rival's bar (balls 20 and 21 do not).
+    int rivalDoubleEnergyBall = 19;
 
     // ---- Fire: runs of baskets ------------------------------------------------------------------
     int fireStreak = 3;       // baskets in a row that set the ball on fire; clean ones in a row: super fire

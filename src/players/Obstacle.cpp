@@ -29,7 +29,11 @@ struct RivalTuning {
 };
 constexpr RivalTuning kRival;
 
-bool IsBall(int currentBall, int n) { return currentBall == n; }
+int RivalStreak(int ball) { return ball == kMatchRules.quickFireBall ? kMatchRules.quickFireStreak : kMatchRules.fireStreak; }
+
+float RivalEnergy(int ball, float perBasket) {
+    return ball == kMatchRules.rivalDoubleEnergyBall ? perBasket * kMatchRules.doubleEnergyScale : perBasket;
+}
 }  // namespace
 
 const OperationTable& Obstacle::Operations() const {
@@ -110,34 +114,35 @@ void Obstacle::ShootEnd(int sec, bool clean, bool pano) {
         return;
     }
     ++basketCounter;
-    const int streak = IsBall(currentBall, 18) ? 2 : 3;
-    const float energyScale = IsBall(currentBall, 19) ? 2.0f : 1.0f;
+    const int streak = RivalStreak(currentBall);
     if (clean) {
         ++fireCounter;
-        if (levelCounter < maxLevelCounter()) levelCounter += 2 * energyScale;
+        if (levelCounter < maxLevelCounter()) levelCounter += RivalEnergy(currentBall, kMatchRules.cleanEnergy);
         if (fireCounter >= streak) {
             game->FireMode(0, true);
             game->Fire2Mode(2, false);
         }
         int shake = 1;
         if (fireMode == 1) {
-            sec *= 3;
+            sec *= kMatchRules.cleanOnFireMultiplier;
         } else if (fireMode == 2) {
-            const bool blazing = level == 4 && levelCounter > game->maxLevelBasket * 4 / 10 * 9;
-            sec *= blazing ? 10 : 6;
+            const float top = game->maxLevelBasket * static_cast<float>(kMatchRules.topEnergyLevel);
+            const bool blazing = level == kMatchRules.topEnergyLevel &&
+                                 levelCounter > top / 10 * static_cast<float>(kMatchRules.blazingBarTenths);
+            sec *= blazing ? kMatchRules.blazingMultiplier : kMatchRules.cleanSuperFireMultiplier;
             shake = blazing ? 3 : 2;
         } else {
-            sec *= 2;
+            sec *= kMatchRules.cleanMultiplier;
         }
         game->Quake(shake);
     } else {
-        if (levelCounter < maxLevelCounter()) levelCounter += 1 * energyScale;
+        if (levelCounter < maxLevelCounter()) levelCounter += RivalEnergy(currentBall, kMatchRules.basketEnergy);
         fireCounter = 0;
         if (basketCounter >= streak && Setting::fireMode <= 1) {
             game->FireMode(0, true);
             game->Fire2Mode(1, false);
         }
-        if (fireMode > 0) sec *= 2;
+        if (fireMode > 0) sec *= kMatchRules.basketOnFireMultiplier;
     }
     if (Setting::currentBonus != GameBonus::None && pano) {
         const GameBonus kind = Setting::currentBonus;

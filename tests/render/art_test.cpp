@@ -3,6 +3,7 @@
 #include "content/art/Arena.h"
 #include "content/art/Balls.h"
 #include "content/art/Hoop.h"
+#include "content/art/Paint.h"
 #include "content/art/Shooter.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
@@ -97,6 +98,32 @@ TEST(Art, BallsAreDistinctAndResourcesExist) {
         ASSERT_NE(icon, nullptr) << name;
         EXPECT_NE(icon->GetComponent<MeshRenderer>(), nullptr) << name;
     }
+}
+
+
+// A painted star has five sharp points and straight edges: just outside the middle of each edge
+// there is nothing, just inside it is solid (an edge bowed out like a petal covers both).
+TEST(Art, StarsHaveFivePointsAndStraightEdges) {
+    content::art::Canvas cv("star", 100, 100);
+    cv.Star(50, 50, 40, {1, 1, 1, 1});
+    const auto corners = content::art::StarCorners(50, 50, 40);
+    auto alpha = [&](Vec2 p) { return cv.Get(static_cast<int>(p.x), static_cast<int>(p.y)).w; };
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()], mid = (a + b) / 2.0f;
+        const Vec2 outward = glm::normalize(mid - Vec2{50, 50});
+        EXPECT_LT(alpha(mid + outward * 3.0f), 0.05f) << "outside edge " << i;
+        EXPECT_GT(alpha(mid - outward * 3.0f), 0.95f) << "inside edge " << i;
+    }
+    int points = 0;
+    bool was = alpha({50 + 30 * std::cos(0.0f), 50 + 30 * std::sin(0.0f)}) > 0.5f;
+    for (int step = 1; step <= 720; ++step) {
+        const float a = static_cast<float>(step) / 720 * 6.2831853f;
+        const bool now = alpha({50 + 30 * std::cos(a), 50 + 30 * std::sin(a)}) > 0.5f;
+        points += now && !was;
+        was = now;
+    }
+    EXPECT_EQ(points, 5) << "points crossed on a circle between the notches and the tips";
+    EXPECT_GT(alpha({50, 12}), 0.5f) << "the top point stands straight up";
 }
 
 }  // namespace

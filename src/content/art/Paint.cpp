@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -142,17 +143,34 @@ void Canvas::Arc(float cx, float cy, float r, float width, float a0, float a1, V
     });
 }
 
-void Canvas::Star(float cx, float cy, float r, Vec4 c) {
-    Shape(*this, cx - r, cy - r, cx + r, cy + r, c, [&](float x, float y) {
-        // Distance to a star by folding the angle into one of its ten half-points.
-        const float a = std::atan2(x - cx, -(y - cy));
-        const float seg = 6.2831853f / 5;
-        float f = std::fmod(a + seg * 10, seg) - seg / 2;
-        const float d = std::hypot(x - cx, y - cy);
-        const float inner = r * 0.45f;
-        const float edge = inner + (r - inner) * (1 - std::abs(f) / (seg / 2));
-        return (d - edge) * 0.6f;
-    });
+std::array<Vec2, 10> StarCorners(float cx, float cy, float r, float inner) {
+    // Alternating tips and notches, the first tip straight up (y grows downwards).
+    std::array<Vec2, 10> corners{};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const float a = -1.5707963f + static_cast<float>(i) * 3.14159265f / 5;
+        const float radius = i % 2 == 0 ? r : r * inner;
+        corners[i] = {cx + radius * std::cos(a), cy + radius * std::sin(a)};
+    }
+    return corners;
+}
+
+float StarDistance(const std::array<Vec2, 10>& corners, Vec2 p) {
+    // The distance to the nearest edge, negative inside: straight edges and sharp points, where a
+    // radius eased between tip and notch would bulge the edges into petals.
+    float nearest = 1e9f;
+    bool inside = false;
+    for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        const Vec2 a = corners[j], b = corners[i], ab = b - a;
+        const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+        nearest = std::min(nearest, glm::length(p - (a + ab * t)));
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * ab.x) inside = !inside;
+    }
+    return inside ? -nearest : nearest;
+}
+
+void Canvas::Star(float cx, float cy, float r, Vec4 c, float inner) {
+    const auto corners = StarCorners(cx, cy, r, inner);
+    Shape(*this, cx - r, cy - r, cx + r, cy + r, c, [&](float x, float y) { return StarDistance(corners, {x, y}); });
 }
 
 void Canvas::CopyTo(Texture& t) const {

@@ -4,6 +4,7 @@
 #include "platform/core/Math.h"
 #include "platform/render/Texture.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +29,13 @@ inline std::uint32_t PackRgba(Vec4 c) {
 
 float Hash01(std::uint32_t a, std::uint32_t b = 0, std::uint32_t seed = 0);
 
+inline constexpr float kClassicStarNotch = 0.382f;
+
+// The ten corners of a star (tips and notches, the first tip up) and the signed distance of a
+// point to its outline, negative inside: for painting a star's parts apart.
+std::array<Vec2, 10> StarCorners(float cx, float cy, float r, float inner = kClassicStarNotch);
+float StarDistance(const std::array<Vec2, 10>& corners, Vec2 p);
+
 class Canvas {
 public:
     Canvas(std::string name, int width, int height);
@@ -45,8 +53,9 @@ public:
     void Line(float x0, float y0, float x1, float y1, float width, Vec4 c);
     // Arc of a ring between two angles (radians, 0 along +x, growing towards +y).
     void Arc(float cx, float cy, float r, float width, float a0, float a1, Vec4 c);
-    // A five-pointed star.
-    void Star(float cx, float cy, float r, Vec4 c);
+    // A five-pointed star with its top point up: tips at radius r, the notches between them at
+    // r × inner (0.38 draws the classic star whose edges line up tip to tip).
+    void Star(float cx, float cy, float r, Vec4 c, float inner = kClassicStarNotch);
 
     std::shared_ptr<Texture> Finish(bool repeat = false, bool mipmaps = true);
     void CopyTo(Texture& t) const;  // same size

@@ -10,6 +10,8 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/ScaleTween.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace hf::content {
@@ -42,12 +44,39 @@ Button& KeyedButton(GameObject* parent, const std::string& name, Vec2 at, Vec2 s
     return button;
 }
 
+// A star of the panel: lit, a gold star cut into ten facets that catch the light from the top left,
+// in a dark rim; unlit, a hollow slot (a faint fill inside a grey outline), so that a star still to
+// earn reads at a glance as missing rather than as a dimmer star.
+void PaintPanelStar(art::Canvas& cv, bool lit) {
+    const float c = static_cast<float>(cv.width()) / 2, r = c - 3, rim = lit ? 4.0f : 7.0f;
+    const auto outline = art::StarCorners(c, c + 2, r);
+    const auto body = art::StarCorners(c, c + 2, r - rim);
+    const Vec2 light = glm::normalize(Vec2{-0.6f, -0.8f});  // towards the light: up and to the left
+    for (int y = 0; y < cv.height(); ++y)
+        for (int x = 0; x < cv.width(); ++x) {
+            const Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+            const float outer = art::StarDistance(outline, p), inner = art::StarDistance(body, p);
+            const float inOutline = std::clamp(0.5f - outer, 0.0f, 1.0f), inBody = std::clamp(0.5f - inner, 0.0f, 1.0f);
+            if (inOutline <= 0) continue;
+            cv.Blend(x, y, lit ? Vec4{0.35f, 0.2f, 0.02f, 1} : Vec4{0.7f, 0.73f, 0.8f, 1}, inOutline);
+            if (inBody <= 0) continue;
+            if (!lit) {
+                cv.Blend(x, y, {0.1f, 0.12f, 0.18f, 1}, inBody);
+                continue;
+            }
+            // The facet is the half-point the pixel lies in: between a tip and its neighbouring notch.
+            const float turn = std::atan2(p.y - (c + 2), p.x - c) + 1.5707963f;
+            const int facet = static_cast<int>(std::floor(std::fmod(turn + 6.2831853f * 2, 6.2831853f) / (6.2831853f / 10))) % 10;
+            const Vec2 edge = body[static_cast<std::size_t>((facet + 1) % 10)] - body[static_cast<std::size_t>(facet)];
+            const Vec2 outward = glm::normalize(Vec2{edge.y, -edge.x});
+            const float shade = 0.78f + 0.3f * glm::dot(outward, light);
+            const Vec4 gold{1.0f * shade, 0.78f * shade, 0.16f * shade, 1};
+            cv.Blend(x, y, glm::clamp(gold, Vec4(0), Vec4(1)), inBody);
+        }
+}
+
 std::shared_ptr<const Texture> StarTexture(bool lit) {
-    return art::LazyTexture(lit ? "TourStarLit" : "TourStarDark", 96, 96, [lit](art::Canvas& cv) {
-        cv.Star(48, 48, 44, {0.05f, 0.05f, 0.08f, 0.9f});
-        cv.Star(48, 48, 38, lit ? Vec4{1, 0.8f, 0.15f, 1} : Vec4{0.3f, 0.32f, 0.38f, 1});
-        if (lit) cv.Star(44, 54, 16, {1, 0.95f, 0.6f, 0.8f});
-    });
+    return art::LazyTexture(lit ? "TourStarLit" : "TourStarEmpty", 96, 96, [lit](art::Canvas& cv) { PaintPanelStar(cv, lit); });
 }
 
 }  // namespace
