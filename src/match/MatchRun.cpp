@@ -40,6 +40,9 @@ struct MatchFlags {
     std::optional<int> hostPort;  // set from --host once the command line is read
     std::string hostArg;
     CLI::Option* hostOption = nullptr;
+    double hostWait = 0;
+    CLI::Option* hostWaitOption = nullptr;
+    bool hostWaitGiven = false;  // read while the command line is (the option goes with it)
     std::string join;
 };
 MatchFlags flags;
@@ -125,10 +128,13 @@ void WriteReport(nlohmann::json& r) {
 
 std::unique_ptr<net::Link> TakeNetworkLink() { return std::move(networkLink); }
 
-void OnVersusResultsShown(const std::string& winner, bool peerLost) {
+void OnVersusResultsShown(const std::string& winner, bool peerLost, bool nobodyJoined) {
     versusWinner = winner;
     versusPeerLost = peerLost;
     OnGameOverShown();
+    // A window shows the results with the message and lets the player go back to the menu; a
+    // headless run was asked for a match it could not play, and says so by its exit status.
+    if (nobodyJoined && Application::isHeadless()) Application::EndRun("nobodyJoined", 1);
 }
 
 void OnGameOverShown(bool aimGuide) {
@@ -175,6 +181,12 @@ void Register() {
                                        "when none is named. The report adds peerLost (the other side went away before the end) and "
                                        "names the winner \"host\", \"joiner\" or \"draw\"")
                                     ->expected(0, 1);
+             flags.hostWaitOption = app.add_option(
+                 "--host-wait", flags.hostWait,
+                 "With --host: how many seconds to wait for a player to join, 0 for ever (default: for ever in a window, "
+                 "60 headless); then the match ends with \"Nobody joined the game\", and a headless run with exit status 1 and "
+                 "endReason nobodyJoined");
+             flags.hostWaitOption->option_text("SECONDS");
              app.add_option("--join", flags.join,
                             "Join a versus match hosted with --host at HOST[:PORT] (port 47123 when none is named); the "
                             "host's mode and seed are used");
@@ -205,6 +217,13 @@ void Register() {
                  return std::string("--host and --join: a network match has its own second participant");
              if ((flags.hostPort || !flags.join.empty()) && !flags.mode.empty() && flags.mode != "timeattack")
                  return "--host and --join: a versus match is timed like Time Attack; --mode \"" + flags.mode + "\" cannot be one";
+             flags.hostWaitGiven = flags.hostWaitOption && flags.hostWaitOption->count() > 0;
+             if (flags.hostWaitGiven) {
+                 if (!flags.hostPort) return std::string("--host-wait: only with --host");
+                 if (!(flags.hostWait >= 0 && flags.hostWait <= NetworkGame::kLongestHostWaitSeconds))
+                     return "--host-wait: must be from 0 to " + std::to_string(static_cast<int>(NetworkGame::kLongestHostWaitSeconds)) +
+                            " seconds";
+             }
              if (flags.hostPort && (*flags.hostPort < 1 || *flags.hostPort > 65535))
                  return "--host: port " + std::to_string(*flags.hostPort) + " is not from 1 to 65535";
              if (!flags.join.empty())
@@ -238,6 +257,9 @@ void Register() {
             NextMatch::second = SecondParticipant::NetworkVersus;
             NetworkGame::hosting = flags.hostPort.has_value();
             if (flags.hostPort) NetworkGame::port = *flags.hostPort;
+            NetworkGame::hostWaitSeconds = flags.hostWaitGiven         ? flags.hostWait
+                                           : Application::isHeadless() ? NetworkGame::kHeadlessHostWaitSeconds
+                                                                       : 0;
             std::string error;
             networkLink = NetworkGame::hosting
                               ? net::Link::Listen(static_cast<std::uint16_t>(NetworkGame::port), error)

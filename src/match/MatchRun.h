@@ -16,9 +16,10 @@ void Register();
 bool PlayDemoWithoutDisplay(Options& options);
 // The results panel (or the tutorial's finished screen) is up: ends a run asked to stop there.
 void OnGameOverShown(bool aimGuide = false);  // a match with the aim guide on reports its own best
-// The versus results are up, naming the winner ("player", "opponent" or "draw"): reported, and the
-// run ends there when asked to stop at the results.
-void OnVersusResultsShown(const std::string& winner, bool peerLost = false);
+// The versus results are up, naming the winner ("player", "opponent" or "draw"; "host", "joiner" or
+// "draw" on the network): reported, and the run ends there when asked to stop at the results. A
+// hosted match that nobody joined ends a headless run there, with exit status 1.
+void OnVersusResultsShown(const std::string& winner, bool peerLost = false, bool nobodyJoined = false);
 // The link of a versus game over the network, opened at start-up by --host or --join (null when
 // there is none): the scene's driver takes it.
 std::unique_ptr<net::Link> TakeNetworkLink();

@@ -2,6 +2,8 @@
 
 #include "platform/core/Log.h"
 
+#include <fmt/format.h>
+
 namespace hf {
 namespace {
 // While the two sides are still meeting, each frame waits this long for the other: a headless run
@@ -9,8 +11,13 @@ namespace {
 constexpr std::uint32_t kMeetingWaitMs = 10;
 }  // namespace
 
-NetworkOpponent::NetworkOpponent(Role role, std::unique_ptr<net::Link> link, std::uint8_t mode, std::uint32_t seed, std::uint16_t version)
-    : role_(role), link_(std::move(link)), mode_(mode), seed_(seed), version_(version) {
+NetworkOpponent::NetworkOpponent(Settings settings, std::unique_ptr<net::Link> link)
+    : role_(settings.role),
+      link_(std::move(link)),
+      mode_(settings.mode),
+      seed_(settings.seed),
+      hostWaitSeconds_(settings.hostWaitSeconds),
+      version_(settings.version) {
     // A match played again after the first has no link left: there is nobody to play.
     if (!link_) {
         lost_ = true;
@@ -62,6 +69,8 @@ void NetworkOpponent::Pump(std::uint32_t waitMs) {
         Take(*message);
         if (lost_) return;
     }
+    if (WaitedTooLong())
+        return Drop(fmt::format("versus: nobody joined within {} s; the hosted game ends", hostWaitSeconds_), kNobodyJoinedKey);
     if (link_->status() != net::Link::Status::Lost) return;
     // A peer that has said its play is over and then closes has simply finished first.
     if (heardDone_) {
@@ -70,6 +79,11 @@ void NetworkOpponent::Pump(std::uint32_t waitMs) {
         return;
     }
     Drop("versus: the other player has left", "Versus.PeerLost");
+}
+
+bool NetworkOpponent::WaitedTooLong() const {
+    if (role_ != Role::Host || hostWaitSeconds_ <= 0 || link_->status() != net::Link::Status::Waiting) return false;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - waitingSince_).count() > hostWaitSeconds_;
 }
 
 void NetworkOpponent::Take(const wire::Message& message) {
@@ -97,8 +111,9 @@ void NetworkOpponent::Take(const wire::Message& message) {
 }
 
 void NetworkOpponent::Drop(const std::string& logLine, const char* key) {
-    // A refusal is said once on each side; a peer that has simply gone is not an error of this game.
-    if (std::string(key) == "Versus.Refused")
+    // A refusal is said once on each side, and a hosted game nobody came to could not be played; a
+    // peer that has simply gone is not an error of this game.
+    if (std::string(key) == "Versus.Refused" || std::string(key) == kNobodyJoinedKey)
         Log::Error("{}", logLine);
     else
         Log::Warning("{}", logLine);

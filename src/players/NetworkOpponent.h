@@ -8,6 +8,7 @@
 #include "players/VersusPeer.h"
 #include "players/VersusWire.h"
 
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <string>
@@ -17,9 +18,16 @@ namespace hf {
 class NetworkOpponent final : public VersusPeer {
 public:
     enum class Role { Host, Joiner };
-    // `version` is the protocol this side speaks (another one only to try a refusal).
-    NetworkOpponent(Role role, std::unique_ptr<net::Link> link, std::uint8_t mode, std::uint32_t seed,
-                    std::uint16_t version = wire::kProtocolVersion);
+    struct Settings {
+        Role role = Role::Host;
+        std::uint8_t mode = 0;
+        std::uint32_t seed = 0;
+        // A host gives up on a player who has not joined after this many seconds; 0 waits for ever.
+        double hostWaitSeconds = 0;
+        // The protocol this side speaks (another one only to try a refusal).
+        std::uint16_t version = wire::kProtocolVersion;
+    };
+    NetworkOpponent(Settings settings, std::unique_ptr<net::Link> link);
     ~NetworkOpponent() override;
 
     bool Ready() override;
@@ -27,6 +35,7 @@ public:
     void Tell(const VersusEvent& event) override;
     void Poll(float now, std::vector<VersusEvent>& out) override;
     bool Lost() const override { return lost_; }
+    bool NobodyJoined() const override { return lostKey_ == kNobodyJoinedKey; }
     const std::string& LostKey() const override { return lostKey_; }
     std::string SideName(bool mine) const override;
     void Close() override;
@@ -34,8 +43,11 @@ public:
     // The seed the host named in its hello (the joiner's own until then).
     std::uint32_t seed() const { return seed_; }
 
+    static constexpr const char* kNobodyJoinedKey = "Versus.NobodyJoined";
+
 private:
     void Pump(std::uint32_t waitMs);
+    bool WaitedTooLong() const;
     void Take(const wire::Message& message);
     void Drop(const std::string& logLine, const char* key);
 
@@ -43,7 +55,9 @@ private:
     std::unique_ptr<net::Link> link_;
     std::uint8_t mode_;
     std::uint32_t seed_;
+    double hostWaitSeconds_;
     std::uint16_t version_;
+    std::chrono::steady_clock::time_point waitingSince_ = std::chrono::steady_clock::now();
     bool helloSent_ = false, helloReceived_ = false, lost_ = false, toldDone_ = false, heardDone_ = false;
     std::string lostKey_;
     std::deque<VersusEvent> received_;

@@ -228,7 +228,7 @@ void VersusDriver::Finish() {
     ShowResults();
     if (Opponent* o = opponent.Get()) o->GameOver();
     peer->Close();
-    matchrun::OnVersusResultsShown(winner_, peerLost_);
+    matchrun::OnVersusResultsShown(winner_, peerLost_, peerLost_ && peer->NobodyJoined());
 }
 
 void VersusDriver::ShowResults() {

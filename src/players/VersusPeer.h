@@ -54,6 +54,8 @@ public:
     // The other side has gone (or was refused) and will say nothing more; LostKey is the catalogue key
     // of the line that tells the player why.
     virtual bool Lost() const { return false; }
+    // Nobody came to play at all (a hosted game that nobody joined in time).
+    virtual bool NobodyJoined() const { return false; }
     virtual const std::string& LostKey() const {
         static const std::string none;
         return none;

@@ -25,6 +25,12 @@ struct NetworkGame {
     static inline bool hosting = false;
     static inline std::string host;
     static inline int port = kDefaultPort;
+    // How long a host waits for a player to join before it gives up, in seconds of the wall clock;
+    // 0 waits for ever. A window waits for ever by default (the player sees the wait and can leave
+    // it); a headless run gives up after kHeadlessHostWaitSeconds, so that a script never hangs.
+    static constexpr double kHeadlessHostWaitSeconds = 60;
+    static constexpr double kLongestHostWaitSeconds = 24 * 60 * 60;
+    static inline double hostWaitSeconds = 0;
 };
 
 }  // namespace hf

@@ -1,6 +1,7 @@
 // Versus over the network through the executable, on loopback only: two headless games play a whole
 // match and agree on it; a peer of another version, one that sends a bad packet and one that goes
-// silent (as a killed process does) each end the host's match with its results, exit 0 and peerLost.
+// silent (as a killed process does) each end the host's match with its results, exit 0 and peerLost;
+// a host that nobody joins gives up after its wait.
 #include "platform/net/NetLink.h"
 #include "players/VersusWire.h"
 #include "support/TestSupport.h"
@@ -121,6 +122,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, NetworkVersusPeer,
                                            PeerCase{"AnotherVersion", wire::kProtocolVersion + 1, {}, true, "speaks protocol version 2"},
                                            PeerCase{"BadPacket", wire::kProtocolVersion, Truncated(), false, "a bad packet"}),
                          [](const ::testing::TestParamInfo<PeerCase>& p) { return std::string(p.param.name); });
+
+TEST(NetworkVersusRun, AHostThatNobodyJoinsGivesUpAfterItsWait) {
+    TempDir data;
+    const GameRun run = RunGame(Headless(data, {"--host", std::to_string(PortFor(0)), "--host-wait", "0.5"}));
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("nobody joined within 0.5 s"), std::string::npos) << run.err;
+    const auto r = run.Report();
+    EXPECT_EQ(r["endReason"], "nobodyJoined");
+    EXPECT_EQ(r["peerLost"], true);
+    EXPECT_EQ(r["timedOut"], false);
+    EXPECT_EQ(r["throws"].size(), 0u);
+}
+
+TEST(NetworkVersusFlags, ABadNetworkCommandLineIsOneLineAndStatusTwo) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--host", "0"},
+        {"--host", "70000"},
+        {"--host", "--join", "127.0.0.1"},
+        {"--join", "127.0.0.1:port"},
+        {"--join", ":47123"},
+        {"--host", "--versus"},
+        {"--host", "--mode", "arcade"},
+        {"--host-wait", "5"},
+        {"--host", "--host-wait", "-1"},
+        {"--host", "--host-wait", "nan"},
+        {"--host", "--host-wait", "100000"},
+    };
+    for (const auto& flags : bad) {
+        std::vector<std::string> args{"--headless", "--skip-tutorial"};
+        args.insert(args.end(), flags.begin(), flags.end());
+        const GameRun run = RunGame(args);
+        std::string line;
+        for (const auto& f : flags) line += f + " ";
+        EXPECT_EQ(run.exitCode, 2) << line;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << line << ": " << run.err;
+    }
+}
 
 }  // namespace
 }  // namespace hf::test

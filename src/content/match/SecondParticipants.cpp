@@ -70,8 +70,12 @@ std::shared_ptr<VersusPeer> PeerFor(Opponent& opponent) {
         return std::make_shared<ComputerOpponent>(NextMatch::computerSkill, opponent);
     const auto& options = Application::options();
     const auto seed = static_cast<std::uint32_t>(options.seed ? *options.seed : 0);
-    return std::make_shared<NetworkOpponent>(NetworkGame::hosting ? NetworkOpponent::Role::Host : NetworkOpponent::Role::Joiner,
-                                             matchrun::TakeNetworkLink(), static_cast<std::uint8_t>(Setting::currentMode), seed);
+    NetworkOpponent::Settings settings;
+    settings.role = NetworkGame::hosting ? NetworkOpponent::Role::Host : NetworkOpponent::Role::Joiner;
+    settings.mode = static_cast<std::uint8_t>(Setting::currentMode);
+    settings.seed = seed;
+    settings.hostWaitSeconds = NetworkGame::hostWaitSeconds;
+    return std::make_shared<NetworkOpponent>(settings, matchrun::TakeNetworkLink());
 }
 }  // namespace
 

@@ -30,6 +30,7 @@ constexpr double kLongestFrame = 0.25;  // a stall (a dragged window) is not pla
 bool quitRequested = false;
 bool endRequested = false;
 std::string endReason;
+int endStatus = 0;
 std::vector<std::pair<std::string, Application::ReportWriter>>& Writers() {
     static std::vector<std::pair<std::string, Application::ReportWriter>> w;
     return w;
@@ -57,9 +58,10 @@ std::uint64_t ClockSeed() { return static_cast<std::uint64_t>(std::chrono::syste
 
 void Application::Quit() { quitRequested = true; }
 
-void Application::EndRun(std::string reason) {
+void Application::EndRun(std::string reason, int status) {
     endRequested = true;
     endReason = std::move(reason);
+    endStatus = status;
 }
 
 void Application::AddReportWriter(std::string owner, ReportWriter writer) {
@@ -124,6 +126,7 @@ int Application::Main(int argc, const char* const* argv, const GameModule& game)
     seed_ = seed;
     Random::Game().Seed(seed);
     quitRequested = endRequested = false;
+    endStatus = 0;
 
     int status = 0;
     nlohmann::json report;
@@ -190,6 +193,8 @@ int Application::Main(int argc, const char* const* argv, const GameModule& game)
         if (timedOut) {
             Log::Warning("the run reached --max-frames {} without finishing", o.maxFrames);
             status = 3;
+        } else if (endRequested) {
+            status = endStatus;
         }
         if (game.uninstallSystems) game.uninstallSystems(engine);
     }

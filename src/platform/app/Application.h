@@ -39,8 +39,10 @@ public:
 
     // Asked by the game: the player quits (the window closes; a headless run ends).
     static void Quit();
-    // Asked by a run condition (--until, a finished demo): end after this frame, with exit status 0.
-    static void EndRun(std::string reason);
+    // Asked by a run condition (--until, a finished demo): end after this frame, with exit status
+    // `status` (0: done; a run that could not do what it was asked, such as a hosted match nobody
+    // joined, ends with its own). The report names the reason as endReason.
+    static void EndRun(std::string reason, int status = 0);
     static bool isHeadless() { return headless_; }
     static const Options& options() { return options_; }
 
