@@ -19,6 +19,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/InputFlags.h"
 #include "platform/input/InputSystem.h"
+#include "players/VersusRecord.h"
 #include "platform/render/RenderSetup.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Localization.h"
@@ -65,6 +66,7 @@ void RegisterAll() {
     menus::RegisterMenuContent();
     ads::RegisterAdsFlags();
     RegisterInputFlags();
+    versusrecord::RegisterReplayCheck();
     RegisterUi();
     RegisterScenes();
     RegisterPrefsCommands();

@@ -9,6 +9,8 @@
 #include "match/UntilScene.h"
 #include "platform/app/Application.h"
 #include "platform/app/Flags.h"
+#include "platform/input/GameRecords.h"
+#include "platform/input/InputFlags.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -44,6 +46,7 @@ struct MatchFlags {
     CLI::Option* hostWaitOption = nullptr;
     bool hostWaitGiven = false;  // read while the command line is (the option goes with it)
     std::string join;
+    std::optional<bool> replayHosting;  // --input replays a network match: the side it played
 };
 MatchFlags flags;
 std::unique_ptr<AutoPlayer> autoPlayer;
@@ -213,6 +216,18 @@ void Register() {
                  }
              }
              if (flags.hostPort && !flags.join.empty()) return std::string("--host and --join: a side either hosts or joins");
+             // A recording of a network match names the side it played: its replay is that match again,
+             // the other side read from the recording, and opens no link of its own.
+             flags.replayHosting.reset();
+             if (const auto& script = InputFlags().script)
+                 for (const auto& r : script->records)
+                     if (r.tag == NetworkGame::kSideRecordTag) flags.replayHosting = r.data == "host";
+             if (flags.replayHosting && (flags.hostPort || !flags.join.empty() || flags.versus || flags.rival))
+                 return "--input: \"" + InputFlags().inputPath +
+                        "\" replays a network match with the other side it recorded; leave out --host, --join, --versus and --rival";
+             if (flags.replayHosting && !flags.mode.empty() && flags.mode != "timeattack")
+                 return "--input: \"" + InputFlags().inputPath + "\" replays a versus match, timed like Time Attack; --mode \"" +
+                        flags.mode + "\" cannot be one";
              if ((flags.hostPort || !flags.join.empty()) && (flags.versus || flags.rival))
                  return std::string("--host and --join: a network match has its own second participant");
              if ((flags.hostPort || !flags.join.empty()) && !flags.mode.empty() && flags.mode != "timeattack")
@@ -252,7 +267,16 @@ void Register() {
         if (flags.skipTutorial) UserPrefs::SetInt(PrefKey::Tutorial, 1);
         versusPeerLost = false;
         const bool network = flags.hostPort || !flags.join.empty();
-        if ((flags.versus || network) && flags.mode.empty()) flags.mode = "timeattack";
+        NetworkGame::replaying = flags.replayHosting.has_value();
+        if ((flags.versus || network || NetworkGame::replaying) && flags.mode.empty()) flags.mode = "timeattack";
+        if (NetworkGame::replaying) {
+            NextMatch::second = SecondParticipant::NetworkVersus;
+            NetworkGame::hosting = *flags.replayHosting;
+        }
+        // The side this game plays, kept first in its recording: its replay plays the same side.
+        if (network || NetworkGame::replaying)
+            GameRecords::Keep(NetworkGame::kSideRecordTag,
+                              flags.hostPort || (NetworkGame::replaying && NetworkGame::hosting) ? "host" : "joiner");
         if (network) {
             NextMatch::second = SecondParticipant::NetworkVersus;
             NetworkGame::hosting = flags.hostPort.has_value();

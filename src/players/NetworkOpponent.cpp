@@ -1,6 +1,8 @@
 #include "players/NetworkOpponent.h"
 
 #include "platform/core/Log.h"
+#include "platform/input/GameRecords.h"
+#include "state/SecondParticipant.h"
 
 #include <fmt/format.h>
 
@@ -9,6 +11,7 @@ namespace {
 // While the two sides are still meeting, each frame waits this long for the other: a headless run
 // would otherwise spin through frames with nothing to do.
 constexpr std::uint32_t kMeetingWaitMs = 10;
+using versusrecord::End;
 }  // namespace
 
 NetworkOpponent::NetworkOpponent(Settings settings, std::unique_ptr<net::Link> link)
@@ -17,13 +20,7 @@ NetworkOpponent::NetworkOpponent(Settings settings, std::unique_ptr<net::Link> l
       mode_(settings.mode),
       seed_(settings.seed),
       hostWaitSeconds_(settings.hostWaitSeconds),
-      version_(settings.version) {
-    // A match played again after the first has no link left: there is nobody to play.
-    if (!link_) {
-        lost_ = true;
-        lostKey_ = "Versus.PeerLost";
-    }
-}
+      version_(settings.version) {}
 
 NetworkOpponent::~NetworkOpponent() { Close(); }
 
@@ -35,6 +32,8 @@ std::string NetworkOpponent::SideName(bool mine) const {
     const bool host = (role_ == Role::Host) == mine;
     return host ? "host" : "joiner";
 }
+
+bool NetworkOpponent::NobodyJoined() const { return lost_ && lostKey_ == versusrecord::kNobodyJoined; }
 
 bool NetworkOpponent::Ready() {
     if (!lost_ && !helloReceived_) Pump(kMeetingWaitMs);
@@ -54,7 +53,9 @@ void NetworkOpponent::Poll(float now, std::vector<VersusEvent>& out) {
 }
 
 void NetworkOpponent::Pump(std::uint32_t waitMs) {
-    if (lost_ || !link_) return;
+    if (lost_) return;
+    // A match played again after the first has no link left: there is nobody to play.
+    if (!link_) return Finish({std::string(versusrecord::kPeerLost), End::Level::None, ""});
     packets_.clear();
     link_->Service(waitMs, packets_);
     if (!helloSent_ && link_->status() == net::Link::Status::Connected) {
@@ -65,20 +66,18 @@ void NetworkOpponent::Pump(std::uint32_t waitMs) {
     for (const auto& packet : packets_) {
         std::string why;
         const auto message = wire::Decode(packet.data(), packet.size(), why);
-        if (!message) return Drop("versus: dropping the peer: a bad packet (" + why + ")", "Versus.PeerLost");
+        if (!message) return Drop("versus: dropping the peer: a bad packet (" + why + ")", versusrecord::kPeerLost);
+        // Kept as taken, at this frame: a replay of the recording hands it to the driver here too.
+        GameRecords::Keep(NetworkGame::kPeerRecordTag, versusrecord::FormatMessage(*message));
         Take(*message);
         if (lost_) return;
     }
     if (WaitedTooLong())
-        return Drop(fmt::format("versus: nobody joined within {} s; the hosted game ends", hostWaitSeconds_), kNobodyJoinedKey);
+        return Drop(fmt::format("versus: nobody joined within {} s; the hosted game ends", hostWaitSeconds_), versusrecord::kNobodyJoined);
     if (link_->status() != net::Link::Status::Lost) return;
     // A peer that has said its play is over and then closes has simply finished first.
-    if (heardDone_) {
-        lost_ = true;
-        lostKey_ = "Versus.PeerLost";
-        return;
-    }
-    Drop("versus: the other player has left", "Versus.PeerLost");
+    if (heardDone_) return Finish({std::string(versusrecord::kPeerLost), End::Level::None, ""});
+    Drop("versus: the other player has left", versusrecord::kPeerLost);
 }
 
 bool NetworkOpponent::WaitedTooLong() const {
@@ -88,14 +87,14 @@ bool NetworkOpponent::WaitedTooLong() const {
 
 void NetworkOpponent::Take(const wire::Message& message) {
     if (const auto* hello = std::get_if<wire::Hello>(&message)) {
-        if (helloReceived_) return Drop("versus: dropping the peer: a second hello", "Versus.PeerLost");
+        if (helloReceived_) return Drop("versus: dropping the peer: a second hello", versusrecord::kPeerLost);
         if (hello->version != version_) {
             link_->Send(wire::Encode(wire::Refusal{version_}));
             return Drop("versus: refused the other game: it speaks protocol version " + std::to_string(hello->version) +
                             ", this one speaks " + std::to_string(version_),
-                        "Versus.Refused");
+                        versusrecord::kRefused);
         }
-        if (hello->mode != mode_) return Drop("versus: refused the other game: it plays another mode", "Versus.Refused");
+        if (hello->mode != mode_) return Drop("versus: refused the other game: it plays another mode", versusrecord::kRefused);
         if (role_ == Role::Joiner) seed_ = hello->seed;
         helloReceived_ = true;
         return;
@@ -103,22 +102,26 @@ void NetworkOpponent::Take(const wire::Message& message) {
     if (const auto* refusal = std::get_if<wire::Refusal>(&message))
         return Drop("versus: the other game refused this one: it speaks protocol version " + std::to_string(refusal->version) +
                         ", this one speaks " + std::to_string(version_),
-                    "Versus.Refused");
-    if (!helloReceived_) return Drop("versus: dropping the peer: an event before its hello", "Versus.PeerLost");
+                    versusrecord::kRefused);
+    if (!helloReceived_) return Drop("versus: dropping the peer: an event before its hello", versusrecord::kPeerLost);
     const auto& event = std::get<VersusEvent>(message);
     if (event.kind == VersusEvent::Kind::Done) heardDone_ = true;
     received_.push_back(event);
 }
 
-void NetworkOpponent::Drop(const std::string& logLine, const char* key) {
+void NetworkOpponent::Drop(const std::string& logLine, std::string_view key) {
     // A refusal is said once on each side, and a hosted game nobody came to could not be played; a
     // peer that has simply gone is not an error of this game.
-    if (std::string(key) == "Versus.Refused" || std::string(key) == kNobodyJoinedKey)
-        Log::Error("{}", logLine);
-    else
-        Log::Warning("{}", logLine);
+    const bool error = key == versusrecord::kRefused || key == versusrecord::kNobodyJoined;
+    Finish({std::string(key), error ? End::Level::Error : End::Level::Warning, logLine});
+}
+
+void NetworkOpponent::Finish(const versusrecord::End& end) {
+    if (end.level == End::Level::Error) Log::Error("{}", end.logLine);
+    if (end.level == End::Level::Warning) Log::Warning("{}", end.logLine);
+    GameRecords::Keep(NetworkGame::kPeerRecordTag, versusrecord::FormatEnd(end));
     lost_ = true;
-    lostKey_ = key;
+    lostKey_ = end.key;
     if (link_) link_->Close();
 }
 

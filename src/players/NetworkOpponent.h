@@ -3,9 +3,12 @@
 // sides say hello (the protocol version, the match's mode and seed) and refuse a game of another
 // version or mode; then each side's events travel to the other, where the driver plays them on the
 // opponent figure. A packet that is not as it must be drops the peer with one log line; a peer that
-// goes away is noticed by the link's time-out, and the driver ends the match with what it has.
+// goes away is noticed by the link's time-out, and the driver ends the match with what it has. Each
+// message taken in and the other side's end are kept in the run's recording (VersusRecord.h), so
+// that the recording replays the match without the network.
 #include "platform/net/NetLink.h"
 #include "players/VersusPeer.h"
+#include "players/VersusRecord.h"
 #include "players/VersusWire.h"
 
 #include <chrono>
@@ -35,7 +38,7 @@ public:
     void Tell(const VersusEvent& event) override;
     void Poll(float now, std::vector<VersusEvent>& out) override;
     bool Lost() const override { return lost_; }
-    bool NobodyJoined() const override { return lostKey_ == kNobodyJoinedKey; }
+    bool NobodyJoined() const override;
     const std::string& LostKey() const override { return lostKey_; }
     std::string SideName(bool mine) const override;
     void Close() override;
@@ -43,13 +46,13 @@ public:
     // The seed the host named in its hello (the joiner's own until then).
     std::uint32_t seed() const { return seed_; }
 
-    static constexpr const char* kNobodyJoinedKey = "Versus.NobodyJoined";
-
 private:
     void Pump(std::uint32_t waitMs);
     bool WaitedTooLong() const;
     void Take(const wire::Message& message);
-    void Drop(const std::string& logLine, const char* key);
+    // The other side has gone: the log line said, the end kept in the recording, the link closed.
+    void Drop(const std::string& logLine, std::string_view key);
+    void Finish(const versusrecord::End& end);
 
     Role role_;
     std::unique_ptr<net::Link> link_;

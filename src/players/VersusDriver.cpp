@@ -64,8 +64,11 @@ void VersusDriver::Update() {
         // play itself, so that the opponent is put into play with it.
         // A peer on another machine must be there first: until it is, the intro is held (a timer
         // of zero never runs out) and says so; once it has come, the intro ends a moment later.
+        // Asked first, since it is where a peer on another machine listens: one that is gone by then
+        // ends the match in this very frame.
+        const bool ready = peer->Ready();
         if (peer->Lost()) return EndWithoutTheOtherSide();
-        if (!peer->Ready()) {
+        if (!ready) {
             g->introTimer = 0;
             if (!waitingShown_) g->ServerMessage(Localization::Get("Versus.Waiting"), false);
             waitingShown_ = true;

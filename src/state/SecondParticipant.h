@@ -25,6 +25,11 @@ struct NetworkGame {
     static inline bool hosting = false;
     static inline std::string host;
     static inline int port = kDefaultPort;
+    // The match replays a recording of one (--input): no link; the other side comes from the
+    // recording's records, this side's role from its side record.
+    static inline bool replaying = false;
+    static constexpr const char* kSideRecordTag = "versus-side";
+    static constexpr const char* kPeerRecordTag = "versus";
     // How long a host waits for a player to join before it gives up, in seconds of the wall clock;
     // 0 waits for ever. A window waits for ever by default (the player sees the wait and can leave
     // it); a headless run gives up after kHeadlessHostWaitSeconds, so that a script never hangs.

@@ -43,6 +43,15 @@ TEST(InputScript, BadLinesNameTheirLineAndTheFault) {
         {"{\"at\": 1, \"key\": \"Back\", \"wait\": 3}", "line 1: \"wait\" belongs to a \"tap\" line"},
         {"{\"at\": 1, \"tap\": \"A\", \"wait\": -1}", "line 1: \"wait\" must be a number of seconds"},
         {"{\"at\": 1, \"tap\": \"A\", \"wait\": \"30\"}", "line 1: \"wait\" must be a number of seconds"},
+        {"{\"at\": 1, \"record\": \"versus\", \"data\": \"x\"}", "line 1: \"record\" must be a tag"},
+        {"{\"frame\": 1, \"record\": \"Versus\", \"data\": \"x\"}", "line 1: \"record\" must be a tag"},
+        {"{\"frame\": 1, \"record\": \"\", \"data\": \"x\"}", "line 1: \"record\" must be a tag"},
+        {"{\"frame\": 1, \"record\": \"versus\"}", "line 1: a record's \"data\" must be a text"},
+        {"{\"frame\": 1, \"record\": \"versus\", \"data\": 3}", "line 1: a record's \"data\" must be a text"},
+        {"{\"frame\": 1, \"key\": \"Back\", \"data\": \"x\"}", "line 1: \"data\" belongs to a \"record\" line"},
+        {"{\"frame\": 1, \"record\": \"a\", \"data\": \"x\", \"key\": \"Back\"}", "line 1: say what happens"},
+        {"{\"frame\": 5, \"record\": \"a\", \"data\": \"x\"}\n{\"frame\": 4, \"record\": \"a\", \"data\": \"y\"}",
+         "line 2: records must come in frame order"},
     };
     for (const auto& c : cases) {
         InputScript s;
@@ -79,6 +88,24 @@ TEST(InputScript, RecordedLinesReadBackAsTheSameEvents) {
     EXPECT_EQ(s.actions[2].event.value, -0.3f);
     EXPECT_EQ(s.actions[3].kind, ScriptAction::Kind::End);
     EXPECT_EQ(s.actions[3].frame, 10);
+}
+
+TEST(InputScript, GameRecordsReadBackAsKeptAndPlayNothing) {
+    // The game's text is opaque to the input layer: quotes, backslashes and line breaks come back as kept.
+    const std::string data = "end \"quoted\" \\ and\na second line";
+    const std::string text = FormatHeaderLine(1, 1280, 720) + "\n" + FormatRecordLine(3, "versus", data) + "\n" +
+                             FormatRecordLine(3, "versus-side", "host") + "\n" + FormatEndLine(9) + "\n";
+    InputScript s;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript(text, s, error)) << error;
+    ASSERT_EQ(s.records.size(), 2u);
+    EXPECT_EQ(s.records[0].frame, 3);
+    EXPECT_EQ(s.records[0].line, 2);
+    EXPECT_EQ(s.records[0].tag, "versus");
+    EXPECT_EQ(s.records[0].data, data);
+    EXPECT_EQ(s.records[1].tag, "versus-side");
+    ASSERT_EQ(s.actions.size(), 1u) << "a record is no input event";
+    EXPECT_EQ(s.actions[0].kind, ScriptAction::Kind::End);
 }
 
 std::string Write(const test::TempDir& dir, const char* name, const std::string& text) {

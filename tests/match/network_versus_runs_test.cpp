@@ -3,6 +3,7 @@
 // silent (as a killed process does) each end the host's match with its results, exit 0 and peerLost;
 // a host that nobody joins gives up after its wait.
 #include "platform/net/NetLink.h"
+#include "players/VersusRecord.h"
 #include "players/VersusWire.h"
 #include "support/TestSupport.h"
 
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <future>
 
 namespace hf::test {
@@ -25,17 +27,31 @@ std::vector<std::string> Headless(const TempDir& data, std::vector<std::string> 
     return args;
 }
 
+std::string RecordingIn(const TempDir& data) { return (data.path() / "run.jsonl").string(); }
+
 std::future<GameRun> Host(const TempDir& data, int port) {
-    const auto args = Headless(data, {"--host", std::to_string(port), "--mode", "timeattack"});
+    const auto args = Headless(data, {"--host", std::to_string(port), "--mode", "timeattack", "--record", RecordingIn(data)});
     return std::async(std::launch::async, [args] { return RunGame(args); });
 }
 
-TEST(NetworkVersusRun, TwoGamesOnLoopbackPlayAMatchAndAgreeOnTheWinner) {
+// The recording of a live side, replayed alone (no network, no automatic player) in a fresh store,
+// must give that side's report again, field for field.
+void ExpectTheRecordingReplaysTheReport(const TempDir& data, const GameRun& live) {
+    TempDir store;
+    const GameRun replay = RunGame(
+        {"--headless", "--data-dir", store.str(), "--skip-tutorial", "--until", "gameover", "--report", "-", "--input", RecordingIn(data)});
+    ASSERT_EQ(replay.exitCode, live.exitCode) << replay.err;
+    auto a = live.Report(), b = replay.Report();
+    a.erase("wallSeconds"), b.erase("wallSeconds");
+    EXPECT_EQ(a, b);
+}
+
+TEST(NetworkVersusRun, TwoGamesOnLoopbackPlayAMatchAndAgreeOnTheWinnerAndEachRecordingReplaysIt) {
     TempDir hostData, joinData;
     const int port = PortFor(0);
     auto host = Host(hostData, port);
     // The joiner's link tries again until the host is listening.
-    const GameRun joiner = RunGame(Headless(joinData, {"--join", "127.0.0.1:" + std::to_string(port)}));
+    const GameRun joiner = RunGame(Headless(joinData, {"--join", "127.0.0.1:" + std::to_string(port), "--record", RecordingIn(joinData)}));
     const GameRun hosted = host.get();
     ASSERT_EQ(hosted.exitCode, 0) << hosted.err;
     ASSERT_EQ(joiner.exitCode, 0) << joiner.err;
@@ -53,6 +69,8 @@ TEST(NetworkVersusRun, TwoGamesOnLoopbackPlayAMatchAndAgreeOnTheWinner) {
     EXPECT_EQ(a["winner"], b["winner"]);
     const int hs = a["score"], js = b["score"];
     EXPECT_EQ(a["winner"], hs > js ? "host" : hs < js ? "joiner" : "draw");
+    ExpectTheRecordingReplaysTheReport(hostData, hosted);
+    ExpectTheRecordingReplaysTheReport(joinData, joiner);
 }
 
 // A peer made in the test: it meets the host, says its hello, then does as each case says.
@@ -108,6 +126,7 @@ TEST_P(NetworkVersusPeer, EndsTheHostsMatchWithItsResults) {
     EXPECT_EQ(r["gameEnded"], true);
     EXPECT_EQ(r["winner"], r["score"].get<int>() > 0 ? "host" : "draw");
     EXPECT_NE(run.err.find(c.logLine), std::string::npos) << run.err;
+    ExpectTheRecordingReplaysTheReport(data, run);
 }
 
 std::vector<std::uint8_t> Truncated() {
@@ -157,6 +176,48 @@ TEST(NetworkVersusFlags, ABadNetworkCommandLineIsOneLineAndStatusTwo) {
         for (const auto& f : flags) line += f + " ";
         EXPECT_EQ(run.exitCode, 2) << line;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << line << ": " << run.err;
+    }
+}
+
+// A recording of a network match is read with the same distrust as the network: a record that does
+// not read, or a replay that would also open a link, is a bad command line naming the line.
+TEST(NetworkVersusFlags, ARecordingOfTheOtherSideThatDoesNotReadIsABadInputFile) {
+    const std::string header = "{\"seed\": 1, \"screen\": [1280, 720]}\n";
+    const std::string side = "{\"frame\": 0, \"record\": \"versus-side\", \"data\": \"host\"}\n";
+    const std::string hello = "{\"frame\": 5, \"record\": \"versus\", \"data\": \"" + versusrecord::FormatMessage(wire::Hello{}) + "\"}\n";
+    const auto peer = [](const std::string& data) { return "{\"frame\": 9, \"record\": \"versus\", \"data\": \"" + data + "\"}\n"; };
+    struct Case {
+        std::string recording;
+        std::vector<std::string> flags;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {header + "{\"frame\": 0, \"record\": \"versus-side\", \"data\": \"both\"}\n", {}, "line 2: a versus record that does not read"},
+        {header + hello, {}, "line 2: a versus record that does not read: a record of the other side before the side"},
+        {header + side + side, {}, "line 3: a versus record that does not read: a second side"},
+        {header + side + peer("message 0101"), {}, "line 3: a versus record that does not read: a message that does not decode"},
+        {header + side + peer("message 01Zz"), {}, "line 3: a versus record that does not read: a message whose bytes"},
+        {header + side + peer("message 030700"), {}, "line 3: a versus record that does not read: a message that does not decode"},
+        {header + side + peer("hello"), {}, "line 3: a versus record that does not read: neither a message nor an end"},
+        {header + side + peer("end Versus.Gone warning left"),
+         {},
+         "line 3: a versus record that does not read: an end with an unknown key"},
+        {header + side + peer("end Versus.PeerLost loud left"), {}, "line 3: a versus record that does not read: an end without its level"},
+        {header + side + peer("end Versus.PeerLost none left"), {}, "line 3: a versus record that does not read: an end whose log line"},
+        {header + side + hello, {"--host"}, "replays a network match"},
+        {header + side + hello, {"--versus"}, "replays a network match"},
+        {header + side + hello, {"--mode", "arcade"}, "replays a versus match"},
+    };
+    TempDir dir;
+    const std::string path = (dir.path() / "bad.jsonl").string();
+    for (const auto& c : cases) {
+        std::ofstream(path) << c.recording;
+        std::vector<std::string> args{"--headless", "--skip-tutorial", "--input", path};
+        args.insert(args.end(), c.flags.begin(), c.flags.end());
+        const GameRun run = RunGame(args);
+        EXPECT_EQ(run.exitCode, 2) << c.recording;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << c.recording << "\n  said: " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "players/ComputerOpponent.h"
 #include "players/NetworkOpponent.h"
 #include "players/Obstacle.h"
+#include "players/RecordedOpponent.h"
 #include "players/Opponent.h"
 #include "players/VersusDriver.h"
 #include "menus/LevelUp.h"
@@ -68,6 +69,7 @@ bool VersusPlays() {
 std::shared_ptr<VersusPeer> PeerFor(Opponent& opponent) {
     if (NextMatch::second != SecondParticipant::NetworkVersus)
         return std::make_shared<ComputerOpponent>(NextMatch::computerSkill, opponent);
+    if (NetworkGame::replaying) return std::make_shared<RecordedOpponent>(NetworkGame::hosting);
     const auto& options = Application::options();
     const auto seed = static_cast<std::uint32_t>(options.seed ? *options.seed : 0);
     NetworkOpponent::Settings settings;

@@ -25,8 +25,10 @@ void RegisterInputFlags() {
                            "a recording made with --record replays its run exactly")
                 ->option_text("FILE");
             app.add_option("--record", values.recordPath,
-                           "Write every input event of the run, with the seed, to FILE in the --input format (not the --input "
-                           "script itself; a FILE that cannot be written is a bad command line, a failed write exit status 1)")
+                           "Write every input event of the run, with the seed and the records the game keeps (in a network match "
+                           "what the other side sent, so that --input replays it without a network), to FILE in the --input format "
+                           "(not the --input script itself; a FILE that cannot be written is a bad command line, a failed write exit "
+                           "status 1)")
                 ->option_text("FILE");
         },
         []() -> std::string {

@@ -25,6 +25,12 @@ void InputRecorder::RecordFrameTime(std::int64_t frame, double seconds) {
     if (out_.is_open()) out_ << FormatFrameTimeLine(frame, seconds) << '\n';  // flushed with the next event
 }
 
+void InputRecorder::RecordGameRecord(std::int64_t frame, std::string_view tag, std::string_view data) {
+    if (!out_.is_open()) return;
+    out_ << FormatRecordLine(frame, tag, data) << '\n' << std::flush;
+    failed_ = failed_ || !out_;
+}
+
 bool InputRecorder::Close(std::int64_t lastFrame) {
     if (!out_.is_open()) return !failed_;
     out_ << FormatEndLine(lastFrame) << '\n';

@@ -16,6 +16,7 @@ public:
     bool Open(const std::string& path, std::uint64_t seed, int screenWidth, int screenHeight, std::string& error);
     void Record(std::int64_t frame, const InputEvent& event);
     void RecordFrameTime(std::int64_t frame, double seconds);
+    void RecordGameRecord(std::int64_t frame, std::string_view tag, std::string_view data);
     // False when any line of the recording failed to reach the file (a full disk).
     bool Close(std::int64_t lastFrame);
     bool isOpen() const { return out_.is_open(); }

@@ -1,5 +1,7 @@
 #include "platform/input/InputScript.h"
 
+#include "platform/input/GameRecords.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -73,8 +75,8 @@ bool ParseLine(const json& j, ScriptAction& a, InputScript& script, std::string&
         error = "not a JSON object";
         return false;
     }
-    static const char* known[] = {"frame", "at",  "touch", "id",  "x",    "y",      "key", "state",
-                                  "swipe", "tap", "stick", "end", "seed", "screen", "dt",  "wait"};
+    static const char* known[] = {"frame", "at",    "touch", "id",   "x",      "y",  "key",  "state",  "swipe",
+                                  "tap",   "stick", "end",   "seed", "screen", "dt", "wait", "record", "data"};
     for (const auto& [field, value] : j.items()) {
         bool ok = false;
         for (const char* k : known) ok = ok || field == k;
@@ -121,15 +123,40 @@ bool ParseLine(const json& j, ScriptAction& a, InputScript& script, std::string&
         }
         a.at = j["at"].get<double>();
     }
+    if (j.contains("data") && !j.contains("record")) {
+        error = "\"data\" belongs to a \"record\" line";
+        return false;
+    }
     if (j.contains("wait") && !j.contains("tap")) {
         error = "\"wait\" belongs to a \"tap\" line";
         return false;
     }
     int kinds = 0;
-    for (const char* k : {"touch", "key", "swipe", "tap", "stick", "end", "dt"}) kinds += j.contains(k) ? 1 : 0;
+    for (const char* k : {"touch", "key", "swipe", "tap", "stick", "end", "dt", "record"}) kinds += j.contains(k) ? 1 : 0;
     if (kinds != 1) {
-        error = "say what happens with one of \"touch\", \"key\", \"swipe\", \"tap\", \"stick\", \"end\" or \"dt\"";
+        error = "say what happens with one of \"touch\", \"key\", \"swipe\", \"tap\", \"stick\", \"end\", \"dt\" or \"record\"";
         return false;
+    }
+    if (j.contains("record")) {
+        const json& tag = j["record"];
+        const json& data = j.contains("data") ? j["data"] : json();
+        if (!a.frame || !tag.is_string() || !GameRecords::ValidTag(tag.get<std::string>())) {
+            error = fmt::format("\"record\" must be a tag of 1 to {} letters a-z, digits and '-', on a line with \"frame\"",
+                                GameRecords::kLongestTag);
+            return false;
+        }
+        if (!data.is_string() || data.get<std::string>().size() > GameRecords::kLongestData) {
+            error = fmt::format("a record's \"data\" must be a text of at most {} bytes", GameRecords::kLongestData);
+            return false;
+        }
+        if (!script.records.empty() && script.records.back().frame > *a.frame) {
+            error = "records must come in frame order";
+            return false;
+        }
+        script.records.push_back({*a.frame, a.line, tag.get<std::string>(), data.get<std::string>()});
+        a.kind = ScriptAction::Kind::End;  // not played: the caller drops it
+        a.line = -1;
+        return true;
     }
     if (j.contains("dt")) {
         if (!a.frame || !j["dt"].is_number() || j["dt"].get<double>() <= 0 || j["dt"].get<double>() > 1) {
@@ -253,7 +280,7 @@ bool ParseInputScript(std::string_view text, InputScript& out, std::string& erro
         a.line = number;
         if (j.is_discarded())
             why = "not valid JSON";
-        else if (ParseLine(j, a, out, why) && !j.contains("seed") && !j.contains("dt"))
+        else if (ParseLine(j, a, out, why) && !j.contains("seed") && !j.contains("dt") && !j.contains("record"))
             out.actions.push_back(std::move(a));
         if (!why.empty()) {
             error = fmt::format("line {}: {}", number, why);
@@ -314,6 +341,12 @@ std::string FormatHeaderLine(std::uint64_t seed, int screenWidth, int screenHeig
 
 std::string FormatFrameTimeLine(std::int64_t frame, double seconds) {
     return fmt::format(R"({{"frame": {}, "dt": {}}})", frame, seconds);  // shortest text that reads back exactly
+}
+
+std::string FormatRecordLine(std::int64_t frame, std::string_view tag, std::string_view data) {
+    // The data is the game's own text: written as a JSON string, escaped as JSON escapes it.
+    const auto text = [](std::string_view s) { return json(std::string(s)).dump(-1, ' ', false, json::error_handler_t::replace); };
+    return fmt::format(R"({{"frame": {}, "record": {}, "data": {}}})", frame, text(tag), text(data));
 }
 
 std::string FormatEndLine(std::int64_t frame) { return fmt::format(R"({{"frame": {}, "end": true}})", frame); }

@@ -15,6 +15,8 @@
 //   {"frame": 600, "end": true}                                the run ends after this frame
 //   {"frame": 7, "dt": 0.0171}                                 how long frame 7 lasted (recordings of
 //                                                              windowed runs: a headless replay takes it)
+//   {"frame": 95, "record": "versus", "data": "..."}           text the game kept in frame 95 under a
+//                                                              tag of its own (GameRecords.h)
 #include "platform/input/Input.h"
 
 #include <cstdint>
@@ -40,11 +42,19 @@ struct ScriptAction {
     std::optional<double> wait;  // Tap: seconds it may wait for its widget to be on screen
 };
 
+// Text the game kept with the recording, under a tag of its own: the input layer only carries it.
+struct GameRecord {
+    std::int64_t frame = 0;
+    int line = 0;
+    std::string tag, data;
+};
+
 struct InputScript {
     std::optional<std::uint64_t> seed;
     std::optional<Vec2> screen;  // the recorded run's screen in pixels
     std::vector<ScriptAction> actions;
     std::vector<std::pair<std::int64_t, double>> frameTimes;  // in frame order
+    std::vector<GameRecord> records;                          // in frame order
 };
 
 // False, with `error` naming the line ("line 4: ..."), when a line does not parse.
@@ -57,5 +67,6 @@ std::string FormatEventLine(std::int64_t frame, const InputEvent& event);
 std::string FormatHeaderLine(std::uint64_t seed, int screenWidth, int screenHeight);
 std::string FormatEndLine(std::int64_t frame);
 std::string FormatFrameTimeLine(std::int64_t frame, double seconds);
+std::string FormatRecordLine(std::int64_t frame, std::string_view tag, std::string_view data);
 
 }  // namespace hf

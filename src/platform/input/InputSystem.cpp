@@ -34,7 +34,11 @@ InputSystem::InputSystem(Settings settings)
             replaysFrameTimes_ = true;
         }
     }
-    if (settings.script) player_ = std::make_unique<ScriptPlayer>(std::move(*settings.script));
+    if (settings.script) {
+        records_ = std::move(settings.script->records);
+        recordTaken_.assign(records_.size(), false);
+        player_ = std::make_unique<ScriptPlayer>(std::move(*settings.script));
+    }
     if (!settings.recordPath.empty()) {
         std::string error;
         if (!recorder_.Open(settings.recordPath, Application::seed(), Screen::width(), Screen::height(), error))
@@ -42,12 +46,14 @@ InputSystem::InputSystem(Settings settings)
         recordPath_ = settings.recordPath;
     }
     if (window_) InstallSdlInput();
+    current_ = this;
     Application::AddReportWriter("input", [this](nlohmann::json& report) {
         report["input"] = {{"events", events_}, {"digest", fmt::format("{:016x}", digest())}};
     });
 }
 
 InputSystem::~InputSystem() {
+    if (current_ == this) current_ = nullptr;
     Application::RemoveReportWriter("input");
     if (replaysFrameTimes_) Application::SetFrameTimeSource({});
     Finish();
@@ -72,6 +78,18 @@ void InputSystem::FoldIntoDigest() const {
     for (const auto& [frame, e] : undigested_)
         for (char c : FormatEventLine(frame, e)) digest_ = (digest_ ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     undigested_.clear();
+}
+
+void InputSystem::KeepRecord(std::string_view tag, std::string_view data) { recorder_.RecordGameRecord(Time::frameCount(), tag, data); }
+
+std::vector<std::string> InputSystem::TakeDueRecords(std::string_view tag) {
+    std::vector<std::string> due;
+    for (std::size_t i = 0; i < records_.size() && records_[i].frame <= Time::frameCount(); ++i) {
+        if (recordTaken_[i] || records_[i].tag != tag) continue;
+        recordTaken_[i] = true;
+        due.push_back(records_[i].data);
+    }
+    return due;
 }
 
 void InputSystem::Finish() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,13 +30,23 @@ public:
     // Writes the end line of a recording (called when the run ends).
     void Finish();
 
+    // The input system of the run, while there is one (what GameRecords reaches).
+    static InputSystem* Current() { return current_; }
+    // Keeps the game's record in the recording, at this frame; the script's records due by this
+    // frame under `tag` that were not taken yet (GameRecords.h).
+    void KeepRecord(std::string_view tag, std::string_view data);
+    std::vector<std::string> TakeDueRecords(std::string_view tag);
+
     // Every event applied so far (synthetic ones too) and a digest of them with their frames: two
     // runs that saw the same input at the same frames have the same digest.
     std::int64_t eventCount() const { return events_; }
     std::uint64_t digest() const;
 
 private:
+    static inline InputSystem* current_ = nullptr;
     std::unique_ptr<ScriptPlayer> player_;
+    std::vector<GameRecord> records_;  // the script's, in frame order
+    std::vector<bool> recordTaken_;
     InputRecorder recorder_;
     std::string recordPath_;
     bool window_ = false;
