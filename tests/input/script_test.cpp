@@ -52,6 +52,9 @@ TEST(InputScript, BadLinesNameTheirLineAndTheFault) {
         {"{\"frame\": 1, \"record\": \"a\", \"data\": \"x\", \"key\": \"Back\"}", "line 1: say what happens"},
         {"{\"frame\": 5, \"record\": \"a\", \"data\": \"x\"}\n{\"frame\": 4, \"record\": \"a\", \"data\": \"y\"}",
          "line 2: records must come in frame order"},
+        {"{\"at\": 1, \"text\": \"\"}", "line 1: \"text\" must be what was typed"},
+        {"{\"at\": 1, \"text\": 7}", "line 1: \"text\" must be what was typed"},
+        {"{\"at\": 1, \"text\": \"a\", \"key\": \"Back\"}", "line 1: say what happens with one of"},
     };
     for (const auto& c : cases) {
         InputScript s;
@@ -72,13 +75,16 @@ TEST(InputScript, RecordedLinesReadBackAsTheSameEvents) {
     InputEvent stick;
     stick.type = InputEvent::Type::StickX;
     stick.value = -0.3f;
+    InputEvent typed;
+    typed.type = InputEvent::Type::Text;
+    typed.text = "a\"b\\ ñ";  // a quote, a backslash and a character beyond ASCII survive the line
     const std::string text = FormatHeaderLine(42, 1280, 720) + "\n" + FormatEventLine(7, touch) + "\n" + FormatEventLine(8, key) + "\n" +
-                             FormatEventLine(9, stick) + "\n" + FormatEndLine(10) + "\n";
+                             FormatEventLine(9, stick) + "\n" + FormatEventLine(9, typed) + "\n" + FormatEndLine(10) + "\n";
     InputScript s;
     std::string error;
     ASSERT_TRUE(ParseInputScript(text, s, error)) << error;
     EXPECT_EQ(s.seed, 42u);
-    ASSERT_EQ(s.actions.size(), 4u);
+    ASSERT_EQ(s.actions.size(), 5u);
     EXPECT_EQ(s.actions[0].frame, 7);
     EXPECT_EQ(s.actions[0].event.type, InputEvent::Type::TouchMove);
     EXPECT_EQ(s.actions[0].event.id, 2);
@@ -86,8 +92,10 @@ TEST(InputScript, RecordedLinesReadBackAsTheSameEvents) {
     EXPECT_EQ(s.actions[1].event.key, KeyCode::GamepadA);
     EXPECT_EQ(s.actions[1].event.type, InputEvent::Type::KeyUp);
     EXPECT_EQ(s.actions[2].event.value, -0.3f);
-    EXPECT_EQ(s.actions[3].kind, ScriptAction::Kind::End);
-    EXPECT_EQ(s.actions[3].frame, 10);
+    EXPECT_EQ(s.actions[3].event.type, InputEvent::Type::Text);
+    EXPECT_EQ(s.actions[3].event.text, typed.text);
+    EXPECT_EQ(s.actions[4].kind, ScriptAction::Kind::End);
+    EXPECT_EQ(s.actions[4].frame, 10);
 }
 
 TEST(InputScript, GameRecordsReadBackAsKeptAndPlayNothing) {

@@ -7,8 +7,8 @@
 namespace hf {
 namespace {
 
-constexpr std::array<std::string_view, static_cast<int>(KeyCode::Count)> kKeyNames = {"None",  "Back", "Space", "Return",  "Left",
-                                                                                      "Right", "Up",   "Down",  "GamepadA"};
+constexpr std::array<std::string_view, static_cast<int>(KeyCode::Count)> kKeyNames = {"None",  "Back", "Space", "Return",   "Left",
+                                                                                      "Right", "Up",   "Down",  "GamepadA", "Backspace"};
 
 struct TouchSlot {
     Touch touch;
@@ -26,6 +26,9 @@ struct State {
     Vec2 pointer{0};
     float stickX = 0;
     bool keyEdges = false;  // a key went down or up this frame
+    std::string typed;      // text typed this frame
+    bool textWanted = false;
+    std::function<void(bool)> textHook;
 };
 
 // Asked many times a frame (every touch and key query): a plain object rather than one made on
@@ -97,6 +100,10 @@ Outcome Apply(const InputEvent& e) {
             return Outcome::Applied;
         }
         case InputEvent::Type::StickX: s.stickX = e.value < -1 ? -1 : e.value > 1 ? 1 : e.value; return Outcome::Applied;
+        case InputEvent::Type::Text:
+            if (e.text.empty()) return Outcome::Dropped;
+            s.typed += e.text;
+            return Outcome::Applied;
     }
     return Outcome::Dropped;
 }
@@ -160,11 +167,28 @@ void Input::ConsumeKey(KeyCode key) {
     S().keys[i] = KeyState{};
 }
 
+const std::string& Input::typedText() { return S().typed; }
+void Input::ConsumeText() { S().typed.clear(); }
+
+void Input::WantTextInput(bool wanted) {
+    State& s = S();
+    if (wanted == s.textWanted) return;
+    s.textWanted = wanted;
+    if (s.textHook) s.textHook(wanted);
+}
+bool Input::textInputWanted() { return S().textWanted; }
+
+void Input::SetTextInputHook(std::function<void(bool)> hook) {
+    S().textHook = std::move(hook);
+    if (S().textHook) S().textHook(S().textWanted);
+}
+
 void Input::Inject(const InputEvent& event) { S().queue.push_back(event); }
 void Input::SetPointerPosition(Vec2 position) { S().pointer = position; }
 
 void Input::BeginFrame(float deltaSeconds, const std::function<void(const InputEvent&)>& applied) {
     State& s = S();
+    s.typed.clear();
     if (s.touches.empty() && !s.keyEdges && s.queue.empty()) return;  // most frames: no hands at all
     std::erase_if(s.touches,
                   [](const TouchSlot& t) { return t.touch.phase == TouchPhase::Ended || t.touch.phase == TouchPhase::Canceled; });
@@ -187,6 +211,12 @@ void Input::BeginFrame(float deltaSeconds, const std::function<void(const InputE
     }
 }
 
-void Input::Reset() { S() = State{}; }
+void Input::Reset() {
+    // The window's hook outlives a run's state: it belongs to the window, not to the input.
+    auto hook = std::move(S().textHook);
+    S() = State{};
+    S().textHook = std::move(hook);
+    if (S().textHook) S().textHook(false);
+}
 
 }  // namespace hf

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace hf {
@@ -23,7 +24,8 @@ enum class KeyCode {
     Right,
     Up,
     Down,
-    GamepadA,  // the gamepad's south face button
+    GamepadA,   // the gamepad's south face button
+    Backspace,  // deletes in a text field
     Count
 };
 std::string_view KeyName(KeyCode key);
@@ -40,12 +42,13 @@ struct Touch {
 };
 
 struct InputEvent {
-    enum class Type { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, StickX };
+    enum class Type { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, StickX, Text };
     Type type = Type::TouchDown;
     int id = 0;        // touch: 0 is the primary pointer (the mouse, or the first finger)
     Vec2 position{0};  // touch: pixels, origin bottom-left
     KeyCode key = KeyCode::None;
-    float value = 0;  // StickX: -1 (left) to 1 (right)
+    float value = 0;   // StickX: -1 (left) to 1 (right)
+    std::string text;  // Text: what was typed, UTF-8 (the window's text input, after its keyboard layout)
     // Made by the engine out of other events (the keyboard shot's swipe): a recording leaves it out,
     // since replaying the events it came from makes it again.
     bool synthetic = false;
@@ -71,6 +74,17 @@ public:
     // Takes this press away from everyone who reads keys after the caller in the frame (the UI's
     // focus has used it): the key reads as up, and its release, when it comes, is dropped.
     static void ConsumeKey(KeyCode key);
+
+    // The text typed this frame (UTF-8, in the order it came), and taking it away from the rest of
+    // the frame once a text field has used it.
+    static const std::string& typedText();
+    static void ConsumeText();
+    // Whether something wants typed text now (a text field that is being edited): the window
+    // then turns its text input on (an on-screen keyboard, an input method), and off again after.
+    static void WantTextInput(bool wanted);
+    static bool textInputWanted();
+    // The window's side of WantTextInput, told of each change (none without a window).
+    static void SetTextInputHook(std::function<void(bool)> hook);
 
     // The one way in. Queued; applied at the start of the next frame.
     static void Inject(const InputEvent& event);

@@ -21,6 +21,8 @@ std::string Num(float v) { return fmt::format("{}", v); }
 // The largest position, stick value or length a script may give: far beyond any screen, and well
 // within a float, so that no number of a script reaches the game as an infinity.
 constexpr double kLargestNumber = 1e6;
+// The most text one line may type: far more than a frame of typing, little enough to hold.
+constexpr std::size_t kLongestText = 256;
 // The largest screen a recording may say it was made on, in pixels a side.
 constexpr float kLargestScreen = 16384;
 
@@ -75,8 +77,8 @@ bool ParseLine(const json& j, ScriptAction& a, InputScript& script, std::string&
         error = "not a JSON object";
         return false;
     }
-    static const char* known[] = {"frame", "at",    "touch", "id",   "x",      "y",  "key",  "state",  "swipe",
-                                  "tap",   "stick", "end",   "seed", "screen", "dt", "wait", "record", "data"};
+    static const char* known[] = {"frame", "at",  "touch", "id",     "x",  "y",    "key",    "state", "swipe", "tap",
+                                  "stick", "end", "seed",  "screen", "dt", "wait", "record", "data",  "text"};
     for (const auto& [field, value] : j.items()) {
         bool ok = false;
         for (const char* k : known) ok = ok || field == k;
@@ -132,9 +134,9 @@ bool ParseLine(const json& j, ScriptAction& a, InputScript& script, std::string&
         return false;
     }
     int kinds = 0;
-    for (const char* k : {"touch", "key", "swipe", "tap", "stick", "end", "dt", "record"}) kinds += j.contains(k) ? 1 : 0;
+    for (const char* k : {"touch", "key", "swipe", "tap", "stick", "end", "dt", "record", "text"}) kinds += j.contains(k) ? 1 : 0;
     if (kinds != 1) {
-        error = "say what happens with one of \"touch\", \"key\", \"swipe\", \"tap\", \"stick\", \"end\", \"dt\" or \"record\"";
+        error = "say what happens with one of \"touch\", \"key\", \"swipe\", \"tap\", \"stick\", \"text\", \"end\", \"dt\" or \"record\"";
         return false;
     }
     if (j.contains("record")) {
@@ -194,7 +196,7 @@ bool ParseLine(const json& j, ScriptAction& a, InputScript& script, std::string&
     if (j.contains("key")) {
         const auto key = j["key"].is_string() ? KeyFromName(j["key"].get<std::string>()) : std::nullopt;
         if (!key) {
-            error = "\"key\" must name a key (Back, Space, Return, Left, Right, Up, Down, GamepadA)";
+            error = "\"key\" must name a key (Back, Space, Return, Left, Right, Up, Down, GamepadA, Backspace)";
             return false;
         }
         if (!j.contains("state")) {
@@ -244,6 +246,16 @@ bool ParseLine(const json& j, ScriptAction& a, InputScript& script, std::string&
             a.wait = j["wait"].get<double>();
         }
         return ReadId(j, a.id, error);
+    }
+    if (j.contains("text")) {
+        if (!j["text"].is_string() || j["text"].get<std::string>().empty() || j["text"].get<std::string>().size() > kLongestText) {
+            error = fmt::format("\"text\" must be what was typed: from 1 to {} bytes of UTF-8", kLongestText);
+            return false;
+        }
+        a.kind = ScriptAction::Kind::Event;
+        a.event.type = InputEvent::Type::Text;
+        a.event.text = j["text"].get<std::string>();
+        return true;
     }
     if (j.contains("stick")) {
         a.kind = ScriptAction::Kind::Event;
@@ -331,6 +343,8 @@ std::string FormatEventLine(std::int64_t frame, const InputEvent& e) {
             return fmt::format(R"({{"frame": {}, "key": "{}", "state": "{}"}})", frame, KeyName(e.key),
                                e.type == T::KeyDown ? "down" : "up");
         case T::StickX: return fmt::format(R"({{"frame": {}, "stick": {}}})", frame, Num(e.value));
+        case T::Text:
+            return fmt::format(R"({{"frame": {}, "text": {}}})", frame, json(e.text).dump(-1, ' ', false, json::error_handler_t::replace));
     }
     return {};
 }

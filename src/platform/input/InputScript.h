@@ -12,6 +12,7 @@
 //                                                              to 30 s of real time after 2 s; later
 //                                                              lines wait for it
 //   {"frame": 40, "stick": -0.5}                               gamepad stick, -1 left to 1 right
+//   {"frame": 50, "text": "10.0.0.7"}                          text typed (what a text field receives)
 //   {"frame": 600, "end": true}                                the run ends after this frame
 //   {"frame": 7, "dt": 0.0171}                                 how long frame 7 lasted (recordings of
 //                                                              windowed runs: a headless replay takes it)

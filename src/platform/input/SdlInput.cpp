@@ -75,6 +75,7 @@ KeyCode FromKeycode(SDL_Keycode k) {
         case SDLK_RIGHT: return KeyCode::Right;
         case SDLK_UP: return KeyCode::Up;
         case SDLK_DOWN: return KeyCode::Down;
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
         default: return KeyCode::None;
     }
 }
@@ -133,6 +134,13 @@ int Watch(void*, SDL_Event* event) {
             if (e.key.repeat == 0)
                 if (KeyCode k = FromKeycode(e.key.keysym.sym); k != KeyCode::None) Key(k, e.type == SDL_KEYDOWN);
             break;
+        case SDL_TEXTINPUT: {
+            InputEvent t;
+            t.type = T::Text;
+            t.text = e.text.text;
+            Input::Inject(t);
+            break;
+        }
         case SDL_CONTROLLERDEVICEADDED:
             if (!sdl.controller) sdl.controller = SDL_GameControllerOpen(e.cdevice.which);
             break;
@@ -176,6 +184,9 @@ int Watch(void*, SDL_Event* event) {
 void InstallSdlInput() {
     sdl = {};
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    // SDL starts with text input on; it is wanted only while a text field is being edited, so
+    // that typing elsewhere raises no input method and no on-screen keyboard.
+    Input::SetTextInputHook([](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); });
     SDL_AddEventWatch(&Watch, nullptr);
     // Events that came in while the window was being made (SDL pumps then) are queued already and
     // would pass the watch by: take them in now.
@@ -186,6 +197,7 @@ void InstallSdlInput() {
 
 void RemoveSdlInput() {
     SDL_DelEventWatch(&Watch, nullptr);
+    Input::SetTextInputHook({});
     if (sdl.controller) SDL_GameControllerClose(sdl.controller);
     sdl = {};
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);

@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusScope.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/TextField.h"
 
 #include <cmath>
 #include <limits>
@@ -16,6 +17,7 @@ namespace {
 bool Focusable(Widget& w) {
     if (w.isDestroyed() || !w.isLive()) return false;
     if (Button* b = w.AsButton()) return b->interactable && b->focusable;
+    if (TextField* t = w.AsTextField()) return t->interactable;
     const Slider* s = w.AsSlider();
     return s && s->interactive;
 }
@@ -123,6 +125,8 @@ int FocusNavigator::PollInput() {
     const bool stickLeft = stick <= -FocusLook::kStickStep && lastStickX_ > -FocusLook::kStickStep;
     const bool stickRight = stick >= FocusLook::kStickStep && lastStickX_ < FocusLook::kStickStep;
     lastStickX_ = stick;
+    // A text field being edited has taken the keys it uses; the stick does not move the focus off it.
+    if (TextField::Editing()) return 0;
     // Most frames no key changed and the stick did not cross: nothing to do.
     if (!Input::anyKeyChanged() && !stickLeft && !stickRight) return 0;
     FocusScope* scope = ActiveScope();
@@ -160,7 +164,10 @@ int FocusNavigator::PollInput() {
     if (KeyCode press = PressKeyDown(); press != KeyCode::None) {
         Input::ConsumeKey(press);
         shown_ = true;
-        if (Button* b = FocusOf(*scope) ? FocusOf(*scope)->AsButton() : nullptr; b && b->Click()) ++clicks;
+        Widget* focus = FocusOf(*scope);
+        if (Button* b = focus ? focus->AsButton() : nullptr; b && b->Click()) ++clicks;
+        // A press on a text field starts its editing: the keys then type into it until Back or a submit.
+        if (TextField* t = focus ? focus->AsTextField() : nullptr) t->BeginEditing();
     }
 
     if (Input::GetKeyDown(KeyCode::Back)) {
@@ -170,6 +177,16 @@ int FocusNavigator::PollInput() {
         if (usable && back->Click()) ++clicks;
     }
     return clicks;
+}
+
+void FocusNavigator::Follow(Widget& control) {
+    FocusScope* scope = ActiveScope();
+    if (scope && Holds(Controls(*scope), &control)) scope->focused = &control;
+}
+
+bool FocusNavigator::InActiveScope(const Widget& control) {
+    FocusScope* scope = ActiveScope();
+    return !scope || Holds(Controls(*scope), &control);
 }
 
 Widget* FocusNavigator::ShownFocus() {

@@ -6,7 +6,8 @@
 // a throw).
 //
 // The focus is shown (a frame around the control, and its hover look) from the first key a page
-// takes until the pointer moves or touches: a mouse player sees no frame.
+// takes until the pointer moves or touches: a mouse player sees no frame. A text field being edited
+// takes the keys before the page does (TextField::TakeInput); the page's focus stays on it.
 #include "platform/ui/Widget.h"
 
 #include <cstdint>
@@ -31,6 +32,12 @@ public:
     // The page that has the keys now, and the control it would press (for tests and the input script).
     static FocusScope* ActiveScope();
     static Widget* FocusOf(FocusScope& scope);
+    // The page that has the keys moves its focus to this control, when the control is one of its own
+    // (a text field tapped into: Back from it then leaves the focus there).
+    static void Follow(Widget& control);
+    // Whether the control belongs to the page that has the keys (true when no page has them): a text
+    // field under a dialog that has taken the keys stops being edited.
+    static bool InActiveScope(const Widget& control);
 
 private:
     enum class Move { Left, Right, Up, Down };

@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/WidgetCast.h"
 
 #include <nlohmann/json.hpp>
@@ -84,6 +85,12 @@ std::optional<Vec2> UiSystem::WidgetCentre(std::string_view nameOrPath) {
 
 void UiSystem::PollInput() {
     ApplyAllAnchors();
+    // A text field being edited has the keys first; one whose page a dialog has covered stops.
+    if (TextField* field = TextField::Editing(); field && !FocusNavigator::InActiveScope(*field)) field->EndEditing();
+    if (TextField* field = TextField::Editing()) {
+        clicks_ += field->TakeInput();
+        if (field->editing()) FocusNavigator::Follow(*field);
+    }
     clicks_ += focus_.PollInput();
     // The primary button's state, read once: most frames no finger is down, and then there is
     // nothing more to ask.
@@ -94,7 +101,11 @@ void UiSystem::PollInput() {
     const Vec2 p = Input::mousePosition();
     if (touching || p != lastPointer_) focus_.PointerUsed();
     lastPointer_ = p;
-    if (touching && Input::GetMouseButtonDown(0)) pressed_ = HitTest(p);
+    if (touching && Input::GetMouseButtonDown(0)) {
+        pressed_ = HitTest(p);
+        // A tap anywhere but on the field being edited ends its editing.
+        if (TextField* field = TextField::Editing(); field && pressed_.Get() != field) field->EndEditing();
+    }
     // Most frames nothing is pressed: an empty reference needs no look-up.
     Widget* pressed = pressed_.Id() ? pressed_.Get() : nullptr;
     if (pressed) {
@@ -102,6 +113,13 @@ void UiSystem::PollInput() {
         if (released) {
             if (Button* b = pressed ? pressed->AsButton() : nullptr; b && b->isLive() && b->ScreenRect().Contains(p) && b->Click())
                 ++clicks_;
+            // A tap on a text field starts its editing with the caret where the finger let go.
+            if (TextField* t = pressed ? pressed->AsTextField() : nullptr;
+                t && t->isLive() && t->interactable && t->ScreenRect().Contains(p)) {
+                t->BeginEditing();
+                t->PlaceCaretAt(p);
+                FocusNavigator::Follow(*t);
+            }
             pressed_.Reset();
         } else if (!held) {
             pressed_.Reset();  // cancelled

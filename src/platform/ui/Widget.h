@@ -38,6 +38,7 @@ private:
 
 class Button;
 class Slider;
+class TextField;
 
 class Widget : public Component {
 public:
@@ -62,6 +63,7 @@ public:
     virtual Button* AsButton() { return nullptr; }
     virtual Slider* AsSlider() { return nullptr; }
     const Slider* AsSlider() const { return const_cast<Widget*>(this)->AsSlider(); }
+    virtual TextField* AsTextField() { return nullptr; }
 
     // Pixels per unit of this widget, with its transform's scale.
     Vec2 pixelScale() const;
