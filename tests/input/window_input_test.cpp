@@ -3,66 +3,30 @@
 // the run's recording replays headless to the same report.
 #include "platform/input/InputScript.h"
 #include "support/TestSupport.h"
+#include "support/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace hf {
 namespace {
 
-// An Xvfb server of our own, on a display it picks; stopped by its own pid.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        if (access("/usr/bin/Xvfb", X_OK) != 0 || access("/usr/bin/xdotool", X_OK) != 0) return;
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        const std::string fd = std::to_string(fds[1]);
-        // -noreset: by default the server starts afresh whenever its last client leaves, and the
-        // probes below come and go while the game is still connecting on a loaded machine.
-        const char* argv[] = {"/usr/bin/Xvfb", "-displayfd", fd.c_str(), "-screen",  "0",
-                              "1600x900x24",   "-nolisten",  "tcp",      "-noreset", nullptr};
-        if (posix_spawn(&pid_, argv[0], &actions, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = 0;
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        char buf[16] = {};
-        const ssize_t n = read(fds[0], buf, sizeof buf - 1);
-        close(fds[0]);
-        if (pid_ && n > 0) display_ = ":" + std::string(buf, static_cast<std::size_t>(n - (buf[n - 1] == '\n' ? 1 : 0)));
-    }
-    ~VirtualDisplay() {
-        if (!pid_) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = 0;
-    std::string display_;
-};
-
-int Xdotool(const std::string& display, const std::string& args) {
-    // Bounded: an xdotool that waits for something that never comes must not stall the suite.
-    return std::system(("DISPLAY=" + display + " timeout 5 xdotool " + args + " >/dev/null 2>&1").c_str());
-}
+using test::VirtualDisplay;
+using test::Xdotool;
 
 // Whether the recording holds an event of this type (and key) yet: the recorder writes each event
 // as the game takes it in, so this is the game saying it got it.
@@ -85,11 +49,13 @@ template <class Done> bool WaitFor(Done done, double seconds) {
     return done();
 }
 
-// The game window's place on the screen, as the X server has it; empty until it has one.
+// The game window's place on the screen, as the X server has it; empty until it is mapped (a click
+// sent before would land on the root window).
 std::string WindowPosition(const std::string& display) {
     std::string position;
-    if (FILE* p = popen(("DISPLAY=" + display + " timeout 5 xdotool search --name Hoopfire getwindowgeometry %1 2>/dev/null").c_str(),
-                        "r")) {
+    if (FILE* p = popen(
+            ("DISPLAY=" + display + " timeout 5 xdotool search --onlyvisible --name Hoopfire getwindowgeometry %1 2>/dev/null").c_str(),
+            "r")) {
         char line[128];
         while (std::fgets(line, sizeof line, p))
             if (const char* at = std::strstr(line, "Position: ")) position = std::string(at + 10, std::strcspn(at + 10, " \n"));
@@ -109,23 +75,23 @@ TEST(WindowInput, AClickPressesTheButtonUnderItAndEscapeIsBack) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         VirtualDisplay x;
         ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
-        // The server may take a moment to accept clients on a busy machine.
-        for (int i = 0; i < 200 && Xdotool(x.display(), "getmouselocation") != 0; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         sent = false;
+        std::filesystem::remove(record);  // what a start that got no window recorded says nothing
+        std::atomic<bool> ended = false;  // a game that never opens its window is not waited for
         std::thread game([&] {
             // Ended by closing below; the frame cap only bounds a run that never gets the signal.
             run = test::RunGame({"--scene", "UiDemo", "--frames", "1800", "--record", record, "--report", "-", "--data-dir", dir.str()},
                                 {"DISPLAY=" + x.display(), "SDL_VIDEODRIVER=x11"});
+            ended = true;
         });
-        // Wait for the window where SDL centres it on the 1600x900 screen, then click the centre of
-        // PlayButton1 (x 180, 550 from the top) and wait until the game has taken the press in. A
-        // loaded machine may still be starting the game when the first click comes: a click the
-        // game never took is made again, one the game took is never doubled.
-        const bool placed = WaitFor([&] { return WindowPosition(x.display()) == "160,90"; }, 10);
-        for (int click = 0; placed && click < 3 && !sent; ++click) {
-            if (Xdotool(x.display(), "search --name Hoopfire mousemove --window %1 180 550 click 1") != 0) continue;
-            sent = WaitFor([&] { return Recorded(record, InputEvent::Type::TouchDown); }, 15);
+        // Wait until the window is on screen where SDL centres it on the 1600x900 screen, then click
+        // the centre of PlayButton1 (x 180, 550 from the top) once, and wait for the game to take it
+        // in. The window asked for button presses when it was made, so the X server keeps the click
+        // for it however slowly a loaded machine starts the game: it is never clicked again, and a
+        // click the game counts twice fails the test.
+        const bool placed = WaitFor([&] { return ended || WindowPosition(x.display()) == "160,90"; }, 120) && !ended;
+        if (placed && Xdotool(x.display(), "search --onlyvisible --name Hoopfire mousemove --window %1 180 550 click 1") == 0) {
+            sent = WaitFor([&] { return ended || Recorded(record, InputEvent::Type::TouchDown); }, 120) && !ended;
         }
         sent = sent && Xdotool(x.display(), "search --name Hoopfire key --window %1 Escape") == 0;
         // Then close the game as a window manager would: SDL turns SIGTERM into a quit, and the run
@@ -148,7 +114,8 @@ TEST(WindowInput, AClickPressesTheButtonUnderItAndEscapeIsBack) {
     }
     ASSERT_TRUE(sent) << "the game said: " << run.err;
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.Report()["buttonClicks"], 1);
+    EXPECT_EQ(run.Report()["buttonClicks"], 1) << run.err << "one click was sent; the game recorded:\n"
+                                               << (std::stringstream() << std::ifstream(record).rdbuf()).str();
     InputScript rec;
     std::string error;
     ASSERT_TRUE(LoadInputScript(record, rec, error)) << error;
@@ -228,8 +195,6 @@ TEST(WindowInput, FullScreenFillsTheScreenAndMapsThePointerWithOrWithoutAWindowM
         for (int attempt = 0; attempt < 3; ++attempt) {
             VirtualDisplay x;
             ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
-            for (int i = 0; i < 200 && Xdotool(x.display(), "getmouselocation") != 0; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
             std::optional<Helper> wm;
             if (manager) wm.emplace("/usr/bin/openbox", x.display());
             test::GameRun run;

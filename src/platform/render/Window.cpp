@@ -67,6 +67,10 @@ void Window::SetPortrait(bool portrait) {
 std::unique_ptr<Window> Window::Open(const Settings& s, std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // a mouse drag arrives as mouse events only
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // and a touch as touch events only
+    // A click that gives the window its focus is a tap too: left to itself SDL drops a press that
+    // comes within a few milliseconds of the focus, and on a busy machine both arrive in one batch,
+    // so the player's first tap on the menu did nothing.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The display the environment names, and only that one: left to itself SDL falls back to its
     // offscreen driver when that display does not answer, and the game would run unseen at full
     // speed. A driver chosen in SDL_VIDEODRIVER (offscreen, for pictures without a server) stands.
