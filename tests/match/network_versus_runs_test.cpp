@@ -73,6 +73,33 @@ TEST(NetworkVersusRun, TwoGamesOnLoopbackPlayAMatchAndAgreeOnTheWinnerAndEachRec
     ExpectTheRecordingReplaysTheReport(joinData, joiner);
 }
 
+// Two real games of different protocol versions (the test build lets the joiner speak another one):
+// each refuses the other, says so, and ends its match with the results and the message.
+TEST(NetworkVersusRun, TwoGamesOfDifferentVersionsRefuseEachOtherAndBothSaySo) {
+    TempDir hostData, joinData;
+    const int port = PortFor(3);
+    auto host = Host(hostData, port);
+    const std::string other = std::to_string(wire::kProtocolVersion + 1);
+    const GameRun joiner = RunGame(Headless(joinData, {"--join", "127.0.0.1:" + std::to_string(port)}),
+                                   {"HOOPFIRE_TEST_PROTOCOL_VERSION=" + other});
+    const GameRun hosted = host.get();
+    const std::string mine = std::to_string(wire::kProtocolVersion);
+    struct Side {
+        const GameRun& run;
+        std::string says;
+    };
+    for (const Side& side : {Side{hosted, "it speaks protocol version " + other + ", this one speaks " + mine},
+                             Side{joiner, "it speaks protocol version " + mine + ", this one speaks " + other}}) {
+        ASSERT_EQ(side.run.exitCode, 0) << side.run.err;
+        EXPECT_NE(side.run.err.find("refused"), std::string::npos) << side.run.err;
+        EXPECT_NE(side.run.err.find(side.says), std::string::npos) << side.run.err;
+        const auto r = side.run.Report();
+        EXPECT_EQ(r["peerLost"], true);
+        EXPECT_EQ(r["gameEnded"], true);
+        EXPECT_EQ(r["throws"].size(), 0u) << "no match is played with a game of another version";
+    }
+}
+
 // A peer made in the test: it meets the host, says its hello, then does as each case says.
 struct PeerCase {
     const char* name;

@@ -21,6 +21,8 @@
 #include "state/SecondParticipant.h"
 #include "state/Setting.h"
 
+#include <cstdlib>
+
 namespace hf::content {
 namespace {
 using namespace ui;
@@ -77,6 +79,11 @@ std::shared_ptr<VersusPeer> PeerFor(Opponent& opponent) {
     settings.mode = static_cast<std::uint8_t>(Setting::currentMode);
     settings.seed = seed;
     settings.hostWaitSeconds = NetworkGame::hostWaitSeconds;
+#ifdef HOOPFIRE_TEST_OVERRIDES
+    // Only a build with the tests: a test speaks another protocol version through a real game.
+    if (const char* version = std::getenv("HOOPFIRE_TEST_PROTOCOL_VERSION"))
+        settings.version = static_cast<std::uint16_t>(std::strtoul(version, nullptr, 10));
+#endif
     return std::make_shared<NetworkOpponent>(settings, matchrun::TakeNetworkLink());
 }
 }  // namespace
