@@ -110,7 +110,6 @@ void VersusDriver::EndWithoutTheOtherSide() {
     peerLost_ = true;
     if (!playing_) StartPlay();
     Finish();
-    game->ServerMessage(Localization::Get(peer->LostKey()), true);
 }
 
 void VersusDriver::StartPlay() {
@@ -258,6 +257,12 @@ void VersusDriver::ShowResults() {
     // No best score is kept for a versus game.
     if (g->endHscore) g->endHscore->gameObject()->SetActive(false);
     if (GameObject* best = g->gameOverObj->FindChild("BestTitle")) best->SetActive(false);
+    // Why the other side is not there stays on the results, in the row the best score leaves free
+    // (the message line above the panel would run across its title).
+    if (GameObject* reason = g->gameOverObj->FindChild(kEndReasonName)) {
+        if (Label* line = reason->GetComponent<Label>(); line && peerLost_) line->SetText(Localization::Get(peer->LostKey()));
+        reason->SetActive(peerLost_);
+    }
     g->gameOverObj->SetActive(true);
 }
 

@@ -28,6 +28,9 @@ public:
     Ref<LevelUp> rankUp;
     std::shared_ptr<VersusPeer> peer;
 
+    // The label of the results panel that says why the other side has gone, when it has.
+    static constexpr const char* kEndReasonName = "EndReason";
+
     void Start() override;
     void Update() override;
     void OnDestroy() override;

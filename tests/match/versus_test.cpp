@@ -6,6 +6,8 @@
 #include "menus/SliderAnimationHelper.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Localization.h"
 #include "players/BombScript.h"
 #include "players/Opponent.h"
 #include "players/VersusDriver.h"
@@ -245,6 +247,46 @@ TEST(VersusDriver, DrivesTheMatchFromTheOtherSidesEventsAndTellsItThePlayers) {
     EXPECT_EQ(throwsTold, m.match.game().statTotalShoot);
     EXPECT_GE(results, 1);
     EXPECT_EQ(pointsTold, Security::getScore()) << "the points told add up to the player's score";
+}
+
+// The other side is gone before play, for the reason `key` names.
+class GonePeer final : public VersusPeer {
+public:
+    explicit GonePeer(std::string key) : key_(std::move(key)) {}
+    void Begin(const GameInfo&) override {}
+    void Tell(const VersusEvent&) override {}
+    void Poll(float, std::vector<VersusEvent>&) override {}
+    bool Lost() const override { return true; }
+    const std::string& LostKey() const override { return key_; }
+
+private:
+    std::string key_;
+};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST(VersusDriver, WhyTheOtherSideHasGoneStaysOnTheResultsClearOfTheirLinesInEveryLanguage) {
+    for (const char* language : {"en", "de", "es"})
+        for (const char* key : {"Versus.PeerLost", "Versus.Refused", "Versus.NobodyJoined"}) {
+            VersusMatch m;
+            Localization::SetLanguage(language);
+            m.driver().peer = std::make_shared<GonePeer>(key);
+            m.match.Frames(2);
+            GameScript& g = m.match.game();
+            ASSERT_TRUE(g.gameOverObj->activeSelf()) << "the results are up";
+            EXPECT_FALSE(g.multiMessage->gameObject()->activeInHierarchy()) << "no message line over the results";
+            GameObject* reason = g.gameOverObj->FindChild(VersusDriver::kEndReasonName);
+            ASSERT_TRUE(reason && reason->activeInHierarchy()) << language << " " << key;
+            const Rect r = reason->GetComponent<Label>()->ScreenRect();
+            EXPECT_EQ(reason->GetComponent<Label>()->text(), Localization::Get(key));
+            const Rect panel = g.gameOverObj->FindChild("Back")->GetComponent<Widget>()->ScreenRect();
+            EXPECT_TRUE(r.x >= panel.x && r.x + r.width <= panel.x + panel.width) << language << ": " << key << " is wider than the results";
+            for (Label* line : {g.endMode.Get(), g.endScoreLabel.Get(), g.endScore.Get(), g.endStatistic.Get()})
+                EXPECT_FALSE(Overlap(r, line->ScreenRect())) << language << ": " << key << " runs across \"" << line->text() << "\"";
+            Localization::SetLanguage("en");
+        }
 }
 
 TEST(VersusDriver, APausedMatchResumesFromThePausePanel) {

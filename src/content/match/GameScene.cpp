@@ -28,6 +28,7 @@
 #include "match/GameButton.h"
 #include "match/AimGuide.h"
 #include "match/GameScript.h"
+#include "players/VersusDriver.h"
 #include "menus/SettingsPage.h"
 #include "platform/anim/Animation.h"
 #include "platform/audio/AudioClip.h"
@@ -324,6 +325,11 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     game.endHscoreTitle = &Keyed(MakeLabel(&over, "BestTitle", {-90, 60}, "", 26, {0.8f, 0.85f, 0.95f, 1}), "Match.Best");
     game.endHscore = &MakeLabel(&over, "EndHscore", {30, 60}, "0", 30, {1, 1, 1, 1}, true);
     game.endStatistic = &MakeLabel(&over, "EndStatistic", {0, -50}, "", 27);
+    // A versus match that ended without the other side says why, in the best score's row (which a
+    // versus match does not show).
+    Label& endReason = MakeLabel(&over, VersusDriver::kEndReasonName, {0, 60}, "", 26, {1, 0.9f, 0.4f, 1}, true);
+    endReason.depth = 1;
+    endReason.gameObject()->SetActive(false);
     for (Label* l : {game.endMode.Get(), game.endScoreLabel.Get(), game.endScore.Get(), game.endHscore.Get(), game.endStatistic.Get()})
         l->depth = 1;
     GameObject& best = Node(&over, "NewBestScore", {185, 130});
