@@ -282,7 +282,8 @@ TEST(VersusDriver, WhyTheOtherSideHasGoneStaysOnTheResultsClearOfTheirLinesInEve
             const Rect r = reason->GetComponent<Label>()->ScreenRect();
             EXPECT_EQ(reason->GetComponent<Label>()->text(), Localization::Get(key));
             const Rect panel = g.gameOverObj->FindChild("Back")->GetComponent<Widget>()->ScreenRect();
-            EXPECT_TRUE(r.x >= panel.x && r.x + r.width <= panel.x + panel.width) << language << ": " << key << " is wider than the results";
+            EXPECT_TRUE(r.x >= panel.x && r.x + r.width <= panel.x + panel.width)
+                << language << ": " << key << " is wider than the results";
             for (Label* line : {g.endMode.Get(), g.endScoreLabel.Get(), g.endScore.Get(), g.endStatistic.Get()})
                 EXPECT_FALSE(Overlap(r, line->ScreenRect())) << language << ": " << key << " runs across \"" << line->text() << "\"";
             Localization::SetLanguage("en");
