@@ -11,6 +11,7 @@
 #include "platform/anim/Animation.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Markup.h"
@@ -77,6 +78,15 @@ const Screen kScreens[] = {
          f.Seconds(2);
          ads::CurrentDemoNetwork()->ShowInterstitial();
          f.Frames(2);
+     }},
+    {"settings page", "MainMenu", [](MenuFixture& f) { f.Press("BtnSettings"); }},
+    {"tournament's level panel", "MainMenu", [](MenuFixture& f) { StartMatch(f, "BtnTournament"); }},
+    {"tutorial's first hint", "MainMenu",
+     [](MenuFixture& f) {
+         UserPrefs::SetInt(PrefKey::Tutorial, 0);
+         StartMatch(f, "BtnArcade");
+         f.Tap();
+         f.Seconds(6);
      }},
     {"intro", "MainMenu", [](MenuFixture& f) { StartMatch(f, "BtnArcade"); }},
     {"arcade, baskets, a level up and a badge", "MainMenu",
@@ -212,12 +222,19 @@ Walk Visit(const std::string& scene, const std::function<void(MenuFixture&)>& op
     return w;
 }
 
+// Whether a text reads the same as in English because the catalogues say so: the whole text, or
+// once the parts the catalogues spell alike are taken out ("Level " + a number), no word is left.
 bool SameInCatalogues(const std::string& plain, const std::string& language) {
-    for (const TextEntry& e : *Localization::Catalogue("en"))
-        if (Plain(e.text) == plain && Plain(std::string(Localization::Find(language, e.key))) == plain) return true;
+    std::string rest = plain;
+    for (const TextEntry& e : *Localization::Catalogue("en")) {
+        const std::string source = Plain(e.text);
+        if (source.empty() || Plain(std::string(Localization::Find(language, e.key))) != source) continue;
+        if (source == plain) return true;
+        for (auto at = rest.find(source); at != std::string::npos; at = rest.find(source)) rest.erase(at, source.size());
+    }
     for (const char* word : kSameEverywhere)
         if (plain == word) return true;
-    return false;
+    return Letters(rest) < 2;
 }
 
 void Check(const std::string& screen, const Walk& english, const Walk& walk, const std::string& language) {
@@ -253,6 +270,30 @@ TEST(Languages, EveryScreenSpeaksThePlayersLanguage) {
         EXPECT_FALSE(Visit(s.scene, s.open, "en").texts.empty()) << s.name << " shows some text";
         WalkInEveryLanguage(s.name, s.scene, s.open);
     }
+}
+
+// A caption wider than its button runs over the button's edges (German and Spanish words are long):
+// every button's caption, on every screen in every language, keeps clear of both sides.
+TEST(Languages, EveryButtonCaptionFitsItsButton) {
+    constexpr float kClearance = 4;  // units, on each side
+    for (const Screen& s : kScreens)
+        for (const char* language : {"en", "de", "es"}) {
+            MenuFixture f(s.scene, language);
+            s.open(f);
+            for (Button* b : Button::Live()) {
+                if (!b->gameObject()->activeInHierarchy()) continue;
+                const Rect box = b->ScreenRect();
+                const float clearance = kClearance * b->pixelScale().x;
+                for (const Transform* child : b->transform().children())
+                    for (Label* l : child->gameObject().GetComponents<Label>()) {
+                        if (!l->isLive() || Plain(l->text()).empty()) continue;
+                        const Rect r = l->ScreenRect();
+                        EXPECT_TRUE(r.x >= box.x + clearance && r.x + r.width <= box.x + box.width - clearance)
+                            << s.name << " in " << language << ": " << PathOf(child->gameObject()) << " \"" << Plain(l->text()) << "\" is "
+                            << r.width << " px wide on a button of " << box.width;
+                    }
+            }
+        }
 }
 
 TEST(Languages, EverySceneSpeaksThePlayersLanguageAsItOpens) {

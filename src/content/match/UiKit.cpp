@@ -1,6 +1,10 @@
 #include "content/match/UiKit.h"
 
 namespace hf::content::ui {
+namespace {
+// Units kept clear between a button's caption and its edges: a longer translation is drawn smaller.
+constexpr float kCaptionInset = 6;
+}  // namespace
 
 GameObject& Node(GameObject* parent, const std::string& name, Vec2 at) {
     GameObject* o = GameObject::Create(name, parent);
@@ -48,6 +52,7 @@ Button& MakeButton(GameObject* parent, const std::string& name, Vec2 at, Vec2 si
     button->tintTarget = back;
     Label& label = MakeLabel(&o, "Text", {0, 0}, text, size.y * 0.45f, {1, 1, 1, 1}, true);
     label.depth = 2;
+    label.maxWidth = size.x - 2 * kCaptionInset;
     return *button;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/Markup.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace hf {
@@ -32,7 +33,46 @@ void Label::SetKey(std::string key) {
 
 // Glyphs come at the size the label has on this window; the transform's own scale (a pop-up tween)
 // stretches them rather than asking for a new size every frame.
-int Label::PixelSize() const { return static_cast<int>(std::lround(fontSize * UiScreen::pixelsPerUnit())); }
+int Label::PixelSize() const {
+    const int nominal = static_cast<int>(std::lround(fontSize * UiScreen::pixelsPerUnit()));
+    return maxWidth > 0 && nominal > 0 ? FittedPixelSize(nominal) : nominal;
+}
+
+namespace {
+// The widest line of a text at one size, measured as Layout measures it.
+float WidestLine(GlyphCache& font, const std::string& text, bool colorTags) {
+    float widest = 0;
+    for (const auto& line : ParseMarkup(text, Color{}, colorTags)) {
+        float w = 0;
+        char32_t prev = 0;
+        for (const auto& run : line)
+            for (char32_t ch : DecodeUtf8(run.text)) {
+                if (prev) w += font.Kerning(prev, ch);
+                w += font.Get(ch).advance;
+                prev = ch;
+            }
+        widest = std::max(widest, w);
+    }
+    return widest;
+}
+// Below this a fitted text would no longer be read: it stays at this size, too wide.
+constexpr int kSmallestFittedPixels = 8;
+}  // namespace
+
+int Label::FittedPixelSize(int nominal) const {
+    const std::string& t = text();
+    FitCache& f = fit_;
+    if (f.nominal == nominal && f.maxWidth == maxWidth && f.style == style && f.colorTags == colorTags && f.text == t) return f.pixelSize;
+    const float limit = maxWidth * UiScreen::pixelsPerUnit();
+    int px = nominal;
+    // Widths grow about in proportion to the size, hinting and kerning aside: jump near the size
+    // that fits, then step down to it.
+    for (float w = WidestLine(Fonts::Get(style, px), t, colorTags); w > limit && px > kSmallestFittedPixels;
+         w = WidestLine(Fonts::Get(style, px), t, colorTags))
+        px = std::max(kSmallestFittedPixels, std::min(px - 1, static_cast<int>(std::floor(px * limit / w))));
+    f = {t, nominal, px, maxWidth, style, colorTags};
+    return px;
+}
 
 const Label::Measured& Label::Layout(GlyphCache& font) const {
     const std::string& t = text();

@@ -27,6 +27,9 @@ public:
     TextAlign align = TextAlign::Center;
     float lineSpacing = 1.0f;  // × the font's line height
     bool colorTags = true;
+    // Units; a text wider than this (a long translation on a button) is drawn at the largest
+    // smaller size that fits, rather than running out of its box. 0: no limit.
+    float maxWidth = 0;
 
     Vec2 LayoutSize() const override;
     void Draw(OverlayBuilder& out) const override;
@@ -37,6 +40,7 @@ private:
         float width = 0, height = 0, lineHeight = 0, ascender = 0;
     };
     int PixelSize() const;
+    int FittedPixelSize(int nominal) const;
     // The parsed and measured text, kept until the text or the size it is drawn at changes: a HUD
     // redraws the same labels every frame.
     const Measured& Layout(GlyphCache& font) const;
@@ -53,6 +57,15 @@ private:
         Measured measured;
     };
     mutable LayoutCache cache_;
+    // The size a text was fitted at, kept while the text, its nominal size and the limit stay.
+    struct FitCache {
+        std::string text;
+        int nominal = 0, pixelSize = 0;
+        float maxWidth = 0;
+        FontStyle style = FontStyle::Regular;
+        bool colorTags = true;
+    };
+    mutable FitCache fit_;
 
     std::string text_;
     std::string key_;
