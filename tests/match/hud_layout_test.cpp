@@ -1,5 +1,7 @@
 // The HUD as a player sees it: no two items share a place, in any language, and the pop-ups of play
 // are gone when a panel opens.
+#include "content/Content.h"
+#include "content/match/HudSprites.h"
 #include "match/MatchFixture.h"
 #include "platform/anim/Animation.h"
 #include "platform/ui/Image.h"
@@ -117,6 +119,31 @@ TEST(HudLayout, ThePopUpsOfPlayHideWhenAPanelOpens) {
         m.game().ShootEnd(2, false, false);
         EXPECT_FALSE(m.game().scoreAdd->activeInHierarchy()) << c.panel;
     }
+}
+
+// The board badges carry their caption painted in: a long translation ("ENERGIE 3") must stay on
+// the plate, clear of its rounded ends, rather than run over them.
+TEST(HudLayout, EveryBadgeCaptionStaysOnItsPlateInEveryLanguage) {
+    constexpr int kEnd = 24;  // pixels at each end of a cell where the plate rounds off
+    content::RegisterAll();
+    for (const char* language : {"en", "de", "es"}) {
+        Localization::SetLanguage(language);
+        const auto atlas = content::HudSprites();
+        atlas->texture->EnsurePixels();
+        const Texture& t = *atlas->texture;
+        for (const auto& [name, cell] : atlas->cells) {
+            int inside = 0, outside = 0;
+            for (int y = cell.y; y < cell.y + cell.height; ++y)
+                for (int x = cell.x; x < cell.x + cell.width; ++x) {
+                    const std::uint8_t* p = t.rgba.data() + (static_cast<std::size_t>(y) * t.width + x) * 4;
+                    if (p[0] < 250 || p[1] < 250 || p[2] < 250 || p[3] < 250) continue;  // only the caption is pure white
+                    (x < cell.x + kEnd || x >= cell.x + cell.width - kEnd ? outside : inside)++;
+                }
+            EXPECT_GT(inside, 0) << name << " in " << language << " has a caption";
+            EXPECT_EQ(outside, 0) << name << " in " << language << ": the caption runs onto the plate's ends";
+        }
+    }
+    Localization::SetLanguage(Localization::kFallback);
 }
 
 }  // namespace

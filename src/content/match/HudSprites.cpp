@@ -13,6 +13,10 @@
 namespace hf::content {
 namespace {
 constexpr int kCellW = 320, kCellH = 104;
+// The caption's size, and the most it may shrink to so that a long translation ("ENERGIE 3")
+// stays clear of the plate's rounded ends.
+constexpr int kCaptionPixels = 54, kSmallestCaptionPixels = 36;
+constexpr float kCaptionClearance = 28;  // pixels between the caption and each end of the cell
 
 struct Badge {
     const char* name;
@@ -50,7 +54,25 @@ void Blend(Texture& t, int x, int y, float r, float g, float b, float a) {
 }
 
 // A rounded, softly shaded plate with a light rim, and its caption in bold white with a shadow.
-void PaintBadge(Texture& t, int ox, int oy, const Badge& badge, const std::u32string& text, GlyphCache& font) {
+float CaptionWidth(const std::u32string& text, GlyphCache& font) {
+    float width = 0;
+    for (char32_t c : text) width += font.Get(c).advance;
+    return width;
+}
+
+// The caption's font: its own size, or the size that fits, found from the width at its own size
+// (widths grow about in proportion; a step down covers the rounding).
+GlyphCache& CaptionFont(const std::u32string& text) {
+    constexpr float room = kCellW - 2 * kCaptionClearance;
+    const float width = CaptionWidth(text, Fonts::Get(FontStyle::Bold, kCaptionPixels));
+    if (width <= room) return Fonts::Get(FontStyle::Bold, kCaptionPixels);
+    int px = std::max(kSmallestCaptionPixels, static_cast<int>(std::floor(kCaptionPixels * room / width)));
+    if (px > kSmallestCaptionPixels && CaptionWidth(text, Fonts::Get(FontStyle::Bold, px)) > room) --px;
+    return Fonts::Get(FontStyle::Bold, px);
+}
+
+void PaintBadge(Texture& t, int ox, int oy, const Badge& badge, const std::u32string& text) {
+    GlyphCache& font = CaptionFont(text);
     const float r = ((badge.fill >> 16) & 255) / 255.0f, g = ((badge.fill >> 8) & 255) / 255.0f, b = (badge.fill & 255) / 255.0f;
     const float radius = 26;
     for (int y = 0; y < kCellH; ++y)
@@ -65,8 +87,7 @@ void PaintBadge(Texture& t, int ox, int oy, const Badge& badge, const std::u32st
             Blend(t, ox + x, oy + y, std::min(1.0f, r * shade + rim * 0.5f), std::min(1.0f, g * shade + rim * 0.5f),
                   std::min(1.0f, b * shade + rim * 0.5f), inside * 0.95f);
         }
-    float width = 0;
-    for (char32_t c : text) width += font.Get(c).advance;
+    const float width = CaptionWidth(text, font);
     const float baseline = oy + kCellH / 2.0f + (font.ascender() + font.descender()) / 2;
     for (int pass = 0; pass < 2; ++pass) {
         float pen = ox + (kCellW - width) / 2;
@@ -103,11 +124,10 @@ std::shared_ptr<SpriteAtlas> Paint(const std::string& language) {
     for (const Badge& badge : kBadges)
         captions.push_back(DecodeUtf8(badge.caption ? badge.caption : Localization::Get(std::string("Badge.") + badge.name)));
     atlas->texture = Texture::MakeLazy("HudSprites-" + language, kCellW * kColumns, kCellH * rows, [captions](Texture& t) {
-        GlyphCache& font = Fonts::Get(FontStyle::Bold, 54);
         int i = 0;
         for (const Badge& badge : kBadges) {
             const Vec2 at = CellAt(i);
-            PaintBadge(t, static_cast<int>(at.x), static_cast<int>(at.y), badge, captions[i], font);
+            PaintBadge(t, static_cast<int>(at.x), static_cast<int>(at.y), badge, captions[i]);
             ++i;
         }
     });
