@@ -145,6 +145,24 @@ TEST(Focus, ThePageDrawnHighestHasTheKeysAndTheOneBelowKeepsItsFocus) {
     EXPECT_TRUE(p.presses->got.empty());
 }
 
+// A switch is two buttons in one place, one shown at a time: pressing the shown face hides it and
+// shows the other, and the focus stays on the switch rather than jumping back to the page's start.
+TEST(Focus, AFocusedControlThatGoesLeavesTheFocusOnTheNearestInItsPlace) {
+    Page p;
+    Button& off = AddButton(*p.root, "BottomOff", {0, -100}, 5, *p.presses, 0, {200, 50});
+    off.gameObject()->SetActive(false);
+    p.presses->got.clear();
+    p.scene.Frames(1);
+    Key(KeyCode::Down), p.scene.Frames(2);
+    Key(KeyCode::Down), p.scene.Frames(2);
+    Key(KeyCode::Down), p.scene.Frames(2);  // on the switch's "on" face
+    p.bottom.gameObject()->SetActive(false);
+    off.gameObject()->SetActive(true);
+    p.scene.Frames(1);
+    EXPECT_EQ(p.PressAfter({}), 5) << "the other face, in the same place";
+    EXPECT_EQ(p.PressAfter({KeyCode::Up}), 2) << "and the arrows go on from there";
+}
+
 TEST(Focus, BackPressesThePagesBackButtonOrStopsWhereThePageSaysSo) {
     struct Case {
         bool backButton, usable, takesBack;

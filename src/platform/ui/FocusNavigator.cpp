@@ -66,6 +66,15 @@ KeyCode PressKeyDown() {
     return KeyCode::None;
 }
 
+// The control nearest to a point (centre to centre).
+Widget* NearestTo(const std::vector<Widget*>& controls, Vec2 at) {
+    Widget* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (Widget* w : controls)
+        if (const float d = glm::length(w->ScreenRect().center() - at); d < bestDistance) best = w, bestDistance = d;
+    return best;
+}
+
 }  // namespace
 
 FocusScope* FocusNavigator::ActiveScope() {
@@ -84,8 +93,13 @@ FocusScope* FocusNavigator::ActiveScope() {
 
 Widget* FocusNavigator::FocusOf(FocusScope& scope) {
     const auto controls = Controls(scope);
-    if (Holds(controls, scope.focused.Get())) return scope.focused.Get();
-    Widget* first = Holds(controls, scope.firstFocus.Get()) ? scope.firstFocus.Get() : FirstInReadingOrder(controls);
+    Widget* was = scope.focused.Get();
+    if (Holds(controls, was)) return was;
+    // The focused control went away while its page stayed (a switch that shows its other face in
+    // the same place): the focus stays where the player left it rather than jumping to the start.
+    Widget* first = was && !was->isDestroyed() && !controls.empty() ? NearestTo(controls, was->ScreenRect().center())
+                    : Holds(controls, scope.firstFocus.Get())       ? scope.firstFocus.Get()
+                                                                    : FirstInReadingOrder(controls);
     scope.focused = first;
     return first;
 }
