@@ -131,13 +131,13 @@ void WriteReport(nlohmann::json& r) {
 
 std::unique_ptr<net::Link> TakeNetworkLink() { return std::move(networkLink); }
 
-void OnVersusResultsShown(const std::string& winner, bool peerLost, bool nobodyJoined) {
+void OnVersusResultsShown(const std::string& winner, bool peerLost, const std::string& neverMet) {
     versusWinner = winner;
     versusPeerLost = peerLost;
     OnGameOverShown();
     // A window shows the results with the message and lets the player go back to the menu; a
     // headless run was asked for a match it could not play, and says so by its exit status.
-    if (nobodyJoined && Application::isHeadless()) Application::EndRun("nobodyJoined", 1);
+    if (!neverMet.empty() && Application::isHeadless()) Application::EndRun(neverMet, 1);
 }
 
 void OnGameOverShown(bool aimGuide) {
@@ -192,7 +192,8 @@ void Register() {
              flags.hostWaitOption->option_text("SECONDS");
              app.add_option("--join", flags.join,
                             "Join a versus match hosted with --host at HOST[:PORT] (port 47123 when none is named); the "
-                            "host's mode and seed are used");
+                            "host's mode is used. When no game answers there the match ends with \"No game to join there\", and "
+                            "a headless run with exit status 1 and endReason noGameToJoin");
          },
          [] {
              if (!flags.mode.empty()) {

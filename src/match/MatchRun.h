@@ -18,8 +18,9 @@ bool PlayDemoWithoutDisplay(Options& options);
 void OnGameOverShown(bool aimGuide = false);  // a match with the aim guide on reports its own best
 // The versus results are up, naming the winner ("player", "opponent" or "draw"; "host", "joiner" or
 // "draw" on the network): reported, and the run ends there when asked to stop at the results. A
-// hosted match that nobody joined ends a headless run there, with exit status 1.
-void OnVersusResultsShown(const std::string& winner, bool peerLost = false, bool nobodyJoined = false);
+// match whose two sides never met (`neverMet`: "nobodyJoined", "noGameToJoin") ends a headless run
+// there, with that end reason and exit status 1.
+void OnVersusResultsShown(const std::string& winner, bool peerLost = false, const std::string& neverMet = {});
 // The link of a versus game over the network, opened at start-up by --host or --join (null when
 // there is none): the scene's driver takes it.
 std::unique_ptr<net::Link> TakeNetworkLink();

@@ -20,7 +20,8 @@ NetworkOpponent::NetworkOpponent(Settings settings, std::unique_ptr<net::Link> l
       mode_(settings.mode),
       seed_(settings.seed),
       hostWaitSeconds_(settings.hostWaitSeconds),
-      version_(settings.version) {}
+      version_(settings.version),
+      joinedAt_(settings.joinedAt) {}
 
 NetworkOpponent::~NetworkOpponent() { Close(); }
 
@@ -33,7 +34,7 @@ std::string NetworkOpponent::SideName(bool mine) const {
     return host ? "host" : "joiner";
 }
 
-bool NetworkOpponent::NobodyJoined() const { return lost_ && lostKey_ == versusrecord::kNobodyJoined; }
+std::string NetworkOpponent::NeverMet() const { return lost_ ? versusrecord::NeverMetReason(lostKey_) : std::string(); }
 
 bool NetworkOpponent::Ready() {
     if (!lost_ && !helloReceived_) Pump(kMeetingWaitMs);
@@ -58,6 +59,7 @@ void NetworkOpponent::Pump(std::uint32_t waitMs) {
     if (!link_) return Finish({std::string(versusrecord::kPeerLost), End::Level::None, ""});
     packets_.clear();
     link_->Service(waitMs, packets_);
+    if (link_->status() == net::Link::Status::Connected) everConnected_ = true;
     if (!helloSent_ && link_->status() == net::Link::Status::Connected) {
         Log::Info("versus: connected to {}", link_->peerName());
         link_->Send(wire::Encode(wire::Hello{version_, mode_, seed_}));
@@ -77,6 +79,9 @@ void NetworkOpponent::Pump(std::uint32_t waitMs) {
     if (link_->status() != net::Link::Status::Lost) return;
     // A peer that has said its play is over and then closes has simply finished first.
     if (heardDone_) return Finish({std::string(versusrecord::kPeerLost), End::Level::None, ""});
+    // A joiner whose link went before it ever connected found no game there to join.
+    if (role_ == Role::Joiner && !everConnected_)
+        return Drop("versus: no game to join answered at " + joinedAt_, versusrecord::kNoGameToJoin);
     Drop("versus: the other player has left", versusrecord::kPeerLost);
 }
 
@@ -112,7 +117,7 @@ void NetworkOpponent::Take(const wire::Message& message) {
 void NetworkOpponent::Drop(const std::string& logLine, std::string_view key) {
     // A refusal is said once on each side, and a hosted game nobody came to could not be played; a
     // peer that has simply gone is not an error of this game.
-    const bool error = key == versusrecord::kRefused || key == versusrecord::kNobodyJoined;
+    const bool error = key == versusrecord::kRefused || !versusrecord::NeverMetReason(key).empty();
     Finish({std::string(key), error ? End::Level::Error : End::Level::Warning, logLine});
 }
 

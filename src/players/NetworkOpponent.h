@@ -29,6 +29,8 @@ public:
         double hostWaitSeconds = 0;
         // The protocol this side speaks (another one only to try a refusal).
         std::uint16_t version = wire::kProtocolVersion;
+        // "HOST:PORT" a joiner joins, for its log.
+        std::string joinedAt;
     };
     NetworkOpponent(Settings settings, std::unique_ptr<net::Link> link);
     ~NetworkOpponent() override;
@@ -38,7 +40,7 @@ public:
     void Tell(const VersusEvent& event) override;
     void Poll(float now, std::vector<VersusEvent>& out) override;
     bool Lost() const override { return lost_; }
-    bool NobodyJoined() const override;
+    std::string NeverMet() const override;
     const std::string& LostKey() const override { return lostKey_; }
     std::string SideName(bool mine) const override;
     void Close() override;
@@ -61,6 +63,8 @@ private:
     double hostWaitSeconds_;
     std::uint16_t version_;
     std::chrono::steady_clock::time_point waitingSince_ = std::chrono::steady_clock::now();
+    std::string joinedAt_;
+    bool everConnected_ = false;
     bool helloSent_ = false, helloReceived_ = false, lost_ = false, toldDone_ = false, heardDone_ = false;
     std::string lostKey_;
     std::deque<VersusEvent> received_;

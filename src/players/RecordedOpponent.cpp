@@ -18,7 +18,7 @@ void RecordedOpponent::Poll(float, std::vector<VersusEvent>& out) {
     for (; !received_.empty(); received_.pop_front()) out.push_back(received_.front());
 }
 
-bool RecordedOpponent::NobodyJoined() const { return lost_ && lostKey_ == versusrecord::kNobodyJoined; }
+std::string RecordedOpponent::NeverMet() const { return lost_ ? versusrecord::NeverMetReason(lostKey_) : std::string(); }
 
 std::string RecordedOpponent::SideName(bool mine) const { return hosting_ == mine ? "host" : "joiner"; }
 

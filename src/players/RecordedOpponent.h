@@ -20,7 +20,7 @@ public:
     void Tell(const VersusEvent&) override {}
     void Poll(float now, std::vector<VersusEvent>& out) override;
     bool Lost() const override { return lost_; }
-    bool NobodyJoined() const override;
+    std::string NeverMet() const override;
     const std::string& LostKey() const override { return lostKey_; }
     std::string SideName(bool mine) const override;
 

@@ -230,7 +230,7 @@ void VersusDriver::Finish() {
     ShowResults();
     if (Opponent* o = opponent.Get()) o->GameOver();
     peer->Close();
-    matchrun::OnVersusResultsShown(winner_, peerLost_, peerLost_ && peer->NobodyJoined());
+    matchrun::OnVersusResultsShown(winner_, peerLost_, peerLost_ ? peer->NeverMet() : std::string());
 }
 
 void VersusDriver::ShowResults() {

@@ -54,8 +54,9 @@ public:
     // The other side has gone (or was refused) and will say nothing more; LostKey is the catalogue key
     // of the line that tells the player why.
     virtual bool Lost() const { return false; }
-    // Nobody came to play at all (a hosted game that nobody joined in time).
-    virtual bool NobodyJoined() const { return false; }
+    // The two sides never met: why, as the run's end reason ("nobodyJoined": a hosted game nobody
+    // joined in time; "noGameToJoin": no game answered the joiner); nothing when they did.
+    virtual std::string NeverMet() const { return {}; }
     virtual const std::string& LostKey() const {
         static const std::string none;
         return none;

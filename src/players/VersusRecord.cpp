@@ -39,7 +39,8 @@ std::optional<Entry> ParseEnd(std::string_view rest, std::string& why) {
     // "KEY LEVEL LINE": the key and the level are single words, the line is the rest.
     const auto space = rest.find(' ');
     const std::string_view key = rest.substr(0, space);
-    if (key != kPeerLost && key != kRefused && key != kNobodyJoined) return why = "an end with an unknown key", std::nullopt;
+    if (key != kPeerLost && key != kRefused && key != kNobodyJoined && key != kNoGameToJoin)
+        return why = "an end with an unknown key", std::nullopt;
     rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
     const auto levelEnd = rest.find(' ');
     const auto level = LevelFromName(rest.substr(0, levelEnd));
@@ -79,6 +80,12 @@ std::optional<Entry> Parse(std::string_view data, std::string& why) {
     auto message = wire::Decode(bytes.data(), bytes.size(), wireWhy);
     if (!message) return why = "a message that does not decode (" + wireWhy + ")", std::nullopt;
     return Entry(std::move(*message));
+}
+
+std::string NeverMetReason(std::string_view key) {
+    if (key == kNobodyJoined) return "nobodyJoined";
+    if (key == kNoGameToJoin) return "noGameToJoin";
+    return {};
 }
 
 std::optional<bool> ParseSide(std::string_view data) {

@@ -21,7 +21,10 @@
 namespace hf::versusrecord {
 
 // The keys of the lines that tell the player why the other side has gone.
-inline constexpr std::string_view kPeerLost = "Versus.PeerLost", kRefused = "Versus.Refused", kNobodyJoined = "Versus.NobodyJoined";
+inline constexpr std::string_view kPeerLost = "Versus.PeerLost", kRefused = "Versus.Refused", kNobodyJoined = "Versus.NobodyJoined",
+                                  kNoGameToJoin = "Versus.NoGameToJoin";
+// For an end whose key says the two sides never met, the run's end reason (VersusPeer::NeverMet).
+std::string NeverMetReason(std::string_view key);
 
 struct End {
     enum class Level { None, Warning, Error };

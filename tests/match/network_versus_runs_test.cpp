@@ -1,7 +1,7 @@
 // Versus over the network through the executable, on loopback only: two headless games play a whole
 // match and agree on it; a peer of another version, one that sends a bad packet and one that goes
 // silent (as a killed process does) each end the host's match with its results, exit 0 and peerLost;
-// a host that nobody joins gives up after its wait.
+// a host that nobody joins gives up after its wait, and a joiner that no game answers after its time-out.
 #include "platform/net/NetLink.h"
 #include "players/VersusRecord.h"
 #include "players/VersusWire.h"
@@ -169,16 +169,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, NetworkVersusPeer,
                                            PeerCase{"BadPacket", wire::kProtocolVersion, Truncated(), false, "a bad packet"}),
                          [](const ::testing::TestParamInfo<PeerCase>& p) { return std::string(p.param.name); });
 
-TEST(NetworkVersusRun, AHostThatNobodyJoinsGivesUpAfterItsWait) {
-    TempDir data;
-    const GameRun run = RunGame(Headless(data, {"--host", std::to_string(PortFor(0)), "--host-wait", "0.5"}));
-    EXPECT_EQ(run.exitCode, 1) << run.err;
-    EXPECT_NE(run.err.find("nobody joined within 0.5 s"), std::string::npos) << run.err;
-    const auto r = run.Report();
-    EXPECT_EQ(r["endReason"], "nobodyJoined");
-    EXPECT_EQ(r["peerLost"], true);
-    EXPECT_EQ(r["timedOut"], false);
-    EXPECT_EQ(r["throws"].size(), 0u);
+// Two sides that never meet: a host nobody joins gives up after its wait, a joiner that no game
+// answers after the link's time-out; headless, both are a run that could not do what it was asked.
+TEST(NetworkVersusRun, SidesThatNeverMeetEndWithTheirReasonAndStatusOne) {
+    struct Case {
+        std::vector<std::string> flags;
+        const char* endReason;
+        const char* says;
+    };
+    // Nothing listens on the port the joiner is sent to: it is this test's own, and no host is started on it.
+    const std::string port = std::to_string(PortFor(2));
+    const Case cases[] = {
+        {{"--host", port, "--host-wait", "0.5"}, "nobodyJoined", "nobody joined within 0.5 s"},
+        {{"--join", "127.0.0.1:" + port}, "noGameToJoin", "no game to join answered at 127.0.0.1:"},
+    };
+    for (const Case& c : cases) {
+        TempDir data;
+        const GameRun run = RunGame(Headless(data, c.flags));
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        const auto r = run.Report();
+        EXPECT_EQ(r["endReason"], c.endReason);
+        EXPECT_EQ(r["peerLost"], true);
+        EXPECT_EQ(r["timedOut"], false);
+        EXPECT_EQ(r["throws"].size(), 0u);
+    }
 }
 
 TEST(NetworkVersusFlags, ABadNetworkCommandLineIsOneLineAndStatusTwo) {

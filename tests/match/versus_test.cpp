@@ -269,7 +269,7 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 TEST(VersusDriver, WhyTheOtherSideHasGoneStaysOnTheResultsClearOfTheirLinesInEveryLanguage) {
     for (const char* language : {"en", "de", "es"})
-        for (const char* key : {"Versus.PeerLost", "Versus.Refused", "Versus.NobodyJoined"}) {
+        for (const char* key : {"Versus.PeerLost", "Versus.Refused", "Versus.NobodyJoined", "Versus.NoGameToJoin"}) {
             VersusMatch m;
             Localization::SetLanguage(language);
             m.driver().peer = std::make_shared<GonePeer>(key);

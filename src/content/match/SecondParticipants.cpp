@@ -79,6 +79,7 @@ std::shared_ptr<VersusPeer> PeerFor(Opponent& opponent) {
     settings.mode = static_cast<std::uint8_t>(Setting::currentMode);
     settings.seed = seed;
     settings.hostWaitSeconds = NetworkGame::hostWaitSeconds;
+    settings.joinedAt = NetworkGame::host + ":" + std::to_string(NetworkGame::port);
 #ifdef HOOPFIRE_TEST_OVERRIDES
     // Only a build with the tests: a test speaks another protocol version through a real game.
     if (const char* version = std::getenv("HOOPFIRE_TEST_PROTOCOL_VERSION"))

@@ -27,6 +27,7 @@ const TextRow kRows[] = {
     {"Versus.Waiting", "Waiting for the other player", "Warte auf den anderen Spieler", "Esperando al otro jugador"},
     {"Versus.PeerLost", "The other player has left", "Der andere Spieler ist gegangen", "El otro jugador se ha ido"},
     {"Versus.NobodyJoined", "Nobody joined the game", "Niemand ist dem Spiel beigetreten", "Nadie se unió a la partida"},
+    {"Versus.NoGameToJoin", "No game to join there", "Dort ist kein Spiel zum Beitreten", "No hay ninguna partida allí"},
     {"Versus.Refused", "The other game is another version", "Die Spielversionen passen nicht", "El otro juego es de otra versión"},
 };
 
