@@ -107,8 +107,8 @@ void Declare(CLI::App& app, Options& o) {
         if (f.declare) f.declare(app);
     });
     app.footer(
-        "Exit status: 0 done, 1 internal failure or a window that cannot be opened, 2 bad command line or input file,\n"
-        "3 watchdog (--max-frames).\n"
+        "Exit status: 0 done, 1 internal failure, a window that cannot be opened or a run that could not do what it\n"
+        "was asked (its endReason says which), 2 bad command line or input file, 3 watchdog (--max-frames).\n"
         "Report fields: frames, gameSeconds, realSeconds, wallSeconds, scene, seed, warnings, timedOut; in a window also\n"
         "firstFrameAt, the monotonic clock's reading in seconds when the first frame was presented; with --state-hash\n"
         "also stateHash.");
