@@ -285,6 +285,7 @@ private:
     // Swipe and shot.
     void HandleTouch();
     void ReleaseSwipe();
+    void CancelSwipe();
     void ShowKeyboardCharge();
     // Play is on: neither paused nor over (the pop-ups of a basket show only then).
     bool InPlay() const;

@@ -80,7 +80,10 @@ void GameScript::ShowKeyboardCharge() {
 void GameScript::HandleTouch() {
     if (Input::touchCount() == 0) return;
     const Touch touch = Input::GetTouch(0);
-    const Vec2 p = touch.position;
+    // A drag that runs off the window (a mouse leaving it while held) is measured at the window's
+    // edge, as a finger stops at the edge of a touch screen: past it a swipe would grow into a
+    // throw of several times the power any swipe on the screen can make.
+    const Vec2 p = glm::clamp(touch.position, Vec2{0, 0}, glm::max(screenSize, Vec2{0, 0}));
     const float W = screenSize.x, H = screenSize.y;
     const bool trailOn = isTrailEnabled_ && _trailController;
     bool release = false;
@@ -129,9 +132,22 @@ void GameScript::HandleTouch() {
             }
             break;
         case TouchPhase::Ended: break;
-        default: return;  // held still or cancelled: nothing this frame
+        case TouchPhase::Canceled: CancelSwipe(); return;
+        default: return;  // held still: nothing this frame
     }
     ReleaseSwipe();
+}
+
+// A touch taken away before it lifted (the window lost the focus mid-drag) throws nothing: the
+// trail fades where it was instead of following a touch that is gone, and the ball waits in the
+// hands for a new swipe.
+void GameScript::CancelSwipe() {
+    if (ballReady && isTrailEnabled_ && _trailController) _trailController->EndDrawTrail(true);
+    if (ballReady && Setting::currentDifficulty == 0 && userMeterSlider) userMeterSlider->SetValue(kMeterFloor);
+    speedSize = 0;
+    directionSize = 0;
+    newFlick = false;
+    ballReady = false;
 }
 
 void GameScript::ReleaseSwipe() {

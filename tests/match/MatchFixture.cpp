@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/input/ScriptPlayer.h"
 #include "platform/prefs/Prefs.h"
 #include "state/PrefKeys.h"
 #include "state/Setting.h"
@@ -15,11 +16,13 @@
 
 namespace hf::test {
 
-MatchFixture::MatchFixture(GameModes mode, std::uint64_t seed, int difficulty, bool tutorialDone) {
+MatchFixture::MatchFixture(GameModes mode, std::uint64_t seed, int difficulty, bool tutorialDone,
+                           const std::function<void()>& prepareStore) {
     content::RegisterAll();
     Prefs::Use(PrefStore::InMemory());
     if (tutorialDone) UserPrefs::SetInt(PrefKey::Tutorial, 1);
     UserPrefs::SetInt(PrefKey::Difficulty, difficulty);
+    if (prepareStore) prepareStore();
     Random::Game().Seed(seed);
     Input::Reset();
     Screen::SetSize(1280, 720);
@@ -45,6 +48,18 @@ MatchFixture::~MatchFixture() {
 
 void MatchFixture::Frames(int n) {
     for (int i = 0; i < n; ++i) engine_->Frame(1.0 / 60.0);
+}
+
+void MatchFixture::Play(std::string_view text, int maxFrames) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript(text, script, error)) << error;
+    ScriptPlayer player(std::move(script));
+    for (int frame = 0; frame < maxFrames && !player.finished(); ++frame) {
+        player.Step(frame, frame / 60.0);
+        Frames(1);
+    }
+    ASSERT_TRUE(player.finished()) << "the script had not played out after " << maxFrames << " frames";
 }
 
 void MatchFixture::Touch(InputEvent::Type type, Vec2 at) {

@@ -10,14 +10,18 @@
 #include "platform/input/Input.h"
 #include "state/GameModes.h"
 
+#include <functional>
 #include <memory>
+#include <string_view>
 
 namespace hf::test {
 
 class MatchFixture {
 public:
     // `tutorialDone` false: the store has no "Tutorial" yet, so the match is the training.
-    explicit MatchFixture(GameModes mode, std::uint64_t seed = 1, int difficulty = 0, bool tutorialDone = true);
+    // `prepareStore` runs on the fresh store before the scene is built (settings the match reads).
+    explicit MatchFixture(GameModes mode, std::uint64_t seed = 1, int difficulty = 0, bool tutorialDone = true,
+                          const std::function<void()>& prepareStore = {});
     ~MatchFixture();
     MatchFixture(const MatchFixture&) = delete;
     MatchFixture& operator=(const MatchFixture&) = delete;
@@ -32,6 +36,9 @@ public:
     void Touch(InputEvent::Type type, Vec2 at);
     // Ends the intro and waits until the first ball is in the hands.
     void StartPlay();
+    // Plays an input script (the --input format; its frames count from this call) through the
+    // input layer, frame by frame, until its last line has played.
+    void Play(std::string_view script, int maxFrames = 60 * 60);
     // A straight swipe up of `fraction` of the screen height over `frames` frames, then lifted.
     void SwipeUp(float fraction, int frames = 8, float drift = 0);
 

@@ -1,6 +1,7 @@
 // The training match on the real scene, played through the input layer: each step judges the
 // player's own shot, a failure repeats the step, the finished screen's continue control and the Back
 // key end the tutorial for good, and what it stores (its steps, durations and time stamps).
+#include "ball/Effects.h"
 #include "match/AnimPlay.h"
 #include "match/Extensions.h"
 #include "match/MatchFixture.h"
@@ -33,7 +34,10 @@ constexpr std::int64_t kStartMs = 1798882200250, kEndMs = 1798882290999;
 
 class TutorialTest : public ::testing::Test {
 protected:
-    TutorialTest() { SetClock(kStartMs); }
+    // `prepareStore` sets what the player chose before the match (the settings it reads).
+    explicit TutorialTest(const std::function<void()>& prepareStore = {}) : m(GameModes::TimeAttack, 1, 0, false, prepareStore) {
+        SetClock(kStartMs);
+    }
     ~TutorialTest() override { Extensions::SetClock({}); }
 
     static void SetClock(std::int64_t ms) {
@@ -75,7 +79,7 @@ protected:
     }
     bool Shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
 
-    MatchFixture m{GameModes::TimeAttack, 1, 0, /*tutorialDone=*/false};
+    MatchFixture m;
 };
 
 TEST_F(TutorialTest, TheFirstMatchIsTheTrainingInArcadeWhateverTheMenuChose) {
@@ -142,6 +146,100 @@ TEST_F(TutorialTest, ASwipeTooWeakToThrowKeepsTheTurnAndTheInstruction) {
     EXPECT_FALSE(Shown(g().tutorialFinger) || Shown(g().tutorialBar)) << "the hints went with the touch";
     m.SwipeUp(kStraight);
     EXPECT_TRUE(UntilStep(1, 3)) << "the ball is still there to throw";
+}
+
+// A swipe in the --input format, one line a frame: down at the bottom middle, through the heights
+// `ys`, then the touch `ends` ("up" or "cancel") at the last of them.
+std::string Swipe(const std::vector<int>& ys, const char* ends = "up") {
+    std::string script = R"({"frame": 0, "touch": "down", "x": 640, "y": 150})"
+                         "\n";
+    int frame = 0;
+    for (int y : ys)
+        script += R"({"frame": )" + std::to_string(++frame) + R"(, "touch": "move", "x": 640, "y": )" + std::to_string(y) + "}\n";
+    return script + R"({"frame": )" + std::to_string(++frame) + R"(, "touch": ")" + ends + R"(", "x": 640, "y": )" +
+           std::to_string(ys.back()) + "}\n";
+}
+const std::vector<int> kToTheTop{220, 290, 360, 430, 500, 570, 640, 720};
+const std::vector<int> kStraightSwipe{180, 210, 240, 270, 300, 330, 360, 390};
+
+// A drag that runs on past the top of the window and lifts there throws as one lifted at the edge:
+// the window's edge bounds the swipe as a touch screen's does. (Two trainings of the same seed, so
+// that the player's first ball bends the swipe by the same curve.)
+TEST(TutorialSwipe, ASwipeThatEndsOffTheScreenThrowsAsOneThatEndsAtItsEdge) {
+    auto firstThrow = [](const std::vector<int>& ys) {
+        MatchFixture m(GameModes::Arcade, 1, 0, /*tutorialDone=*/false);
+        m.StartPlay();
+        GameScript& g = m.game();
+        for (int i = 0; i < 600 && g.tutorialState != 1; ++i) m.Frames(1);
+        const std::size_t before = g.throws().size();
+        m.Play(Swipe(ys));
+        m.Seconds(1);
+        EXPECT_EQ(g.throws().size(), before + 1);
+        return g.throws().back().power;
+    };
+    std::vector<int> past = kToTheTop;
+    past.insert(past.end(), {1000, 1500, 2200});
+    EXPECT_FLOAT_EQ(firstThrow(past), firstThrow(kToTheTop));
+}
+
+// A touch taken away mid-swipe (the window losing the focus) throws nothing and leaves the turn as
+// it was: the instruction up, the trail faded rather than left behind, the ball still to throw.
+TEST_F(TutorialTest, ATouchCancelledMidSwipeThrowsNothingAndTheBallWaits) {
+    m.StartPlay();
+    ASSERT_TRUE(UntilStep(1, 1));
+    const std::size_t throwsBefore = g().throws().size();
+    m.Play(Swipe(kStraightSwipe, "cancel"));
+    m.Seconds(2);
+    EXPECT_EQ(g().throws().size(), throwsBefore);
+    EXPECT_EQ(step(), std::pair(1, 1));
+    EXPECT_TRUE(Shown(g().tutorialInfoObj));
+    EXPECT_FALSE(g()._trailController->drawing()) << "the trail does not follow a touch that is gone";
+    m.Play(Swipe(kStraightSwipe));
+    EXPECT_TRUE(UntilStep(1, 3)) << "the same swipe, lifted, passes the step";
+}
+
+class TutorialWithoutTrail : public TutorialTest {
+protected:
+    TutorialWithoutTrail() : TutorialTest([] { UserPrefs::SetInt(PrefKey::Trail, 0); }) {}
+};
+
+// With the swipe trail switched off nothing draws under the finger, so the hints stay to follow.
+TEST_F(TutorialWithoutTrail, TheHintsStayThroughASwipeAndGoWithTheThrow) {
+    ASSERT_FALSE(g().IsTrailEnabled());
+    m.StartPlay();
+    ASSERT_TRUE(UntilStep(1, 1));
+    const std::size_t throwsBefore = g().throws().size();
+    m.Play(R"({"frame": 0, "touch": "down", "x": 640, "y": 150}
+{"frame": 1, "touch": "move", "x": 640, "y": 165}
+{"frame": 2, "touch": "move", "x": 640, "y": 180})");
+    EXPECT_TRUE(Shown(g().tutorialFinger) && Shown(g().tutorialBar)) << "during the swipe";
+    m.Play(R"({"frame": 0, "touch": "up", "x": 640, "y": 180})");
+    m.Seconds(1);
+    EXPECT_EQ(g().throws().size(), throwsBefore) << "too short to throw";
+    EXPECT_TRUE(Shown(g().tutorialFinger) && Shown(g().tutorialBar) && Shown(g().tutorialInfoObj));
+    m.Play(Swipe(kStraightSwipe));
+    EXPECT_FALSE(Shown(g().tutorialObj)) << "the overlay makes way for the throw";
+    EXPECT_TRUE(UntilStep(1, 3));
+}
+
+// Something named "EarnCup" in the scene holds the finished screen back at the last step's tap;
+// the close button still ends the tutorial for good.
+TEST_F(TutorialTest, AnEarnCupInTheSceneHoldsTheFinishedScreenBack) {
+    ToBankTurn();
+    m.SwipeUp(kBankUp, 8, kBankDrift);
+    ASSERT_TRUE(UntilStep(2, 3));
+    GameObject::Create("EarnCup");
+    m.Play(R"({"frame": 0, "touch": "down", "x": 640, "y": 360}
+{"frame": 1, "touch": "up", "x": 640, "y": 360})");
+    m.Seconds(1);
+    EXPECT_FALSE(Shown(g().helpObject));
+    EXPECT_FALSE(Shown(g().tutorialObj) || Shown(g().gamePowerObj));
+    EXPECT_EQ(step(), std::pair(2, 3));
+    ASSERT_TRUE(Shown(g().pauseBtn));
+    m.Play(R"({"frame": 0, "tap": "PauseBtn/Button"})");
+    m.Frames(2);
+    EXPECT_EQ(UserPrefs::GetInt(PrefKey::Tutorial, 0), 1);
+    EXPECT_EQ(m.engine().scenes().activeSceneName(), "MainMenu");
 }
 
 struct BankCase {
