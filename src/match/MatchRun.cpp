@@ -106,6 +106,7 @@ void WriteReport(nlohmann::json& r) {
     r["timer"] = Security::getTimer();
     r["energyLevel"] = Security::getLevel();
     r["gameEnded"] = Setting::gameEnded;
+    r["paused"] = Setting::gamePaused;
     r["tutorial"] = g->tutorialMode;
     r["ballUsed"] = g->ballUsed();
     r["arenaUsed"] = g->arenaUsed();

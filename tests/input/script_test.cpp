@@ -55,6 +55,8 @@ TEST(InputScript, BadLinesNameTheirLineAndTheFault) {
         {"{\"at\": 1, \"text\": \"\"}", "line 1: \"text\" must be what was typed"},
         {"{\"at\": 1, \"text\": 7}", "line 1: \"text\" must be what was typed"},
         {"{\"at\": 1, \"text\": \"a\", \"key\": \"Back\"}", "line 1: say what happens with one of"},
+        {"{\"at\": 1, \"focus\": \"away\"}", "line 1: \"focus\" must be \"lost\" or \"gained\""},
+        {"{\"at\": 1, \"focus\": false}", "line 1: \"focus\" must be \"lost\" or \"gained\""},
     };
     for (const auto& c : cases) {
         InputScript s;
@@ -78,13 +80,17 @@ TEST(InputScript, RecordedLinesReadBackAsTheSameEvents) {
     InputEvent typed;
     typed.type = InputEvent::Type::Text;
     typed.text = "a\"b\\ ñ";  // a quote, a backslash and a character beyond ASCII survive the line
+    InputEvent lost, gained;
+    lost.type = gained.type = InputEvent::Type::Focus;
+    gained.value = 1;
     const std::string text = FormatHeaderLine(42, 1280, 720) + "\n" + FormatEventLine(7, touch) + "\n" + FormatEventLine(8, key) + "\n" +
-                             FormatEventLine(9, stick) + "\n" + FormatEventLine(9, typed) + "\n" + FormatEndLine(10) + "\n";
+                             FormatEventLine(9, stick) + "\n" + FormatEventLine(9, typed) + "\n" + FormatEventLine(9, lost) + "\n" +
+                             FormatEventLine(9, gained) + "\n" + FormatEndLine(10) + "\n";
     InputScript s;
     std::string error;
     ASSERT_TRUE(ParseInputScript(text, s, error)) << error;
     EXPECT_EQ(s.seed, 42u);
-    ASSERT_EQ(s.actions.size(), 5u);
+    ASSERT_EQ(s.actions.size(), 7u);
     EXPECT_EQ(s.actions[0].frame, 7);
     EXPECT_EQ(s.actions[0].event.type, InputEvent::Type::TouchMove);
     EXPECT_EQ(s.actions[0].event.id, 2);
@@ -94,8 +100,11 @@ TEST(InputScript, RecordedLinesReadBackAsTheSameEvents) {
     EXPECT_EQ(s.actions[2].event.value, -0.3f);
     EXPECT_EQ(s.actions[3].event.type, InputEvent::Type::Text);
     EXPECT_EQ(s.actions[3].event.text, typed.text);
-    EXPECT_EQ(s.actions[4].kind, ScriptAction::Kind::End);
-    EXPECT_EQ(s.actions[4].frame, 10);
+    EXPECT_EQ(s.actions[4].event.type, InputEvent::Type::Focus);
+    EXPECT_EQ(s.actions[4].event.value, 0.0f) << "lost";
+    EXPECT_EQ(s.actions[5].event.value, 1.0f) << "gained";
+    EXPECT_EQ(s.actions[6].kind, ScriptAction::Kind::End);
+    EXPECT_EQ(s.actions[6].frame, 10);
 }
 
 TEST(InputScript, GameRecordsReadBackAsKeptAndPlayNothing) {

@@ -255,6 +255,60 @@ TEST(WindowInput, FullScreenFillsTheScreenAndMapsThePointerWithOrWithoutAWindowM
     }
 }
 
+// The window losing the focus to another (here to none: no window manager needed) pauses the match,
+// and the recording keeps the moment, so that its headless replay pauses there too.
+TEST(WindowInput, LosingTheFocusPausesTheMatchAndTheReplayPausesAlike) {
+    if (access("/usr/bin/Xvfb", X_OK) != 0 || access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "no Xvfb or xdotool";
+    test::TempDir dir;
+    const std::string record = (dir.path() / "rec.jsonl").string();
+    const std::string script = (dir.path() / "tap.jsonl").string();
+    // A tap past the intro, a moment after start-up.
+    std::ofstream(script) << R"({"at": 0.5, "touch": "down", "x": 640, "y": 360})"
+                          << "\n"
+                          << R"({"at": 0.6, "touch": "up", "x": 640, "y": 360})"
+                          << "\n";
+    test::GameRun run;
+    bool lost = false;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        VirtualDisplay x;
+        ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+        for (int i = 0; i < 200 && Xdotool(x.display(), "getmouselocation") != 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        lost = false;
+        std::thread game([&] {
+            run = test::RunGame({"--skip-tutorial", "--mode", "arcade", "--input", script, "--frames", "100000", "--record", record,
+                                 "--report", "-", "--data-dir", dir.str()},
+                                {"DISPLAY=" + x.display(), "SDL_VIDEODRIVER=x11"});
+        });
+        // Once the intro's tap is in, give the window the focus, then take it away.
+        const bool tapped = WaitFor([&] { return Recorded(record, InputEvent::Type::TouchUp); }, 30);
+        for (int i = 0; tapped && i < 5 && !lost; ++i) {
+            Xdotool(x.display(), "search --name Hoopfire windowfocus --sync %1");
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            Xdotool(x.display(), "windowfocus 0");
+            lost = WaitFor([&] { return Recorded(record, InputEvent::Type::Focus); }, 5);
+        }
+        // Some frames more, paused, then close the game as a window manager would.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        const std::string pid = Output("DISPLAY=" + x.display() + " timeout 5 xdotool search --name Hoopfire getwindowpid %1 2>/dev/null");
+        if (std::atoi(pid.c_str()) > 0) kill(static_cast<pid_t>(std::atoi(pid.c_str())), SIGTERM);
+        game.join();
+        if (run.err.find("cannot open a window") == std::string::npos) break;
+    }
+    ASSERT_TRUE(lost) << "the game never saw the focus go: " << run.err;
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto report = run.Report();
+    EXPECT_EQ(report["paused"], true);
+    EXPECT_FALSE(report["gameEnded"].get<bool>());
+    EXPECT_LT(report["gameSeconds"].get<double>(), report["realSeconds"].get<double>() - 0.5) << "the game's clock stood still";
+
+    const auto replay = test::RunGame(
+        {"--headless", "--skip-tutorial", "--mode", "arcade", "--input", record, "--report", "-", "--data-dir", dir.str()});
+    ASSERT_EQ(replay.exitCode, 0) << replay.err;
+    EXPECT_EQ(replay.Report()["paused"], true);
+    EXPECT_EQ(replay.Report()["gameSeconds"], report["gameSeconds"]);
+}
+
 // A display that is named but does not answer: one line and exit status 1, not a run nobody sees.
 TEST(WindowInput, ADisplayThatDoesNotAnswerIsOneLineAndStatusOne) {
     test::TempDir dir;

@@ -50,6 +50,38 @@ TEST(Flow, PauseFreezesTheClockAndResumes) {
     EXPECT_EQ(Security::getTimer(), clock - 2);
 }
 
+// The window losing the focus (as an input event, the way the window system and recordings give
+// it) pauses a match in play, and only one in play; taking the focus back leaves the pause to the
+// player, who may have walked away.
+TEST(Flow, LosingTheWindowsFocusPausesAMatchInPlay) {
+    MatchFixture m(GameModes::TimeAttack);
+    m.Play(R"({"frame": 0, "focus": "lost"})");
+    m.Frames(1);
+    EXPECT_FALSE(Setting::gamePaused) << "the intro is no match to pause";
+    m.Play(R"({"frame": 0, "focus": "gained"})");
+    m.StartPlay();
+    m.Seconds(2.1f);
+    const float clock = Security::getTimer();
+    m.Play(R"({"frame": 0, "focus": "lost"})");
+    m.Frames(1);
+    EXPECT_TRUE(Setting::gamePaused);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_TRUE(m.game().gamePauseObj->activeSelf());
+    m.Play(R"({"frame": 0, "focus": "gained"})");
+    m.Seconds(2);
+    EXPECT_TRUE(Setting::gamePaused) << "still paused when the player comes back";
+    EXPECT_EQ(Security::getTimer(), clock);
+    m.Play(R"({"frame": 0, "key": "Back"})");
+    m.Frames(2);
+    EXPECT_FALSE(Setting::gamePaused) << "the Back key resumes";
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+
+    m.game().GameOver();
+    m.Play(R"({"frame": 0, "focus": "lost"})");
+    m.Frames(1);
+    EXPECT_FALSE(Setting::gamePaused) << "an ended game stays on its results";
+}
+
 TEST(Flow, AnAdvertCardHoldsTheClockWithoutPausing) {
     MatchFixture m(GameModes::TimeAttack);
     ads::DemoAdNetwork* network = ads::CurrentDemoNetwork();

@@ -29,6 +29,8 @@ struct State {
     std::string typed;      // text typed this frame
     bool textWanted = false;
     std::function<void(bool)> textHook;
+    bool focused = true;
+    bool focusChanged = false;  // this frame
 };
 
 // Asked many times a frame (every touch and key query): a plain object rather than one made on
@@ -104,6 +106,14 @@ Outcome Apply(const InputEvent& e) {
             if (e.text.empty()) return Outcome::Dropped;
             s.typed += e.text;
             return Outcome::Applied;
+        case InputEvent::Type::Focus: {
+            const bool focused = e.value > 0.5f;
+            if (focused == s.focused) return Outcome::Dropped;  // told twice
+            if (s.focusChanged) return Outcome::Deferred;       // one change a frame, so none is missed
+            s.focused = focused;
+            s.focusChanged = true;
+            return Outcome::Applied;
+        }
     }
     return Outcome::Dropped;
 }
@@ -159,6 +169,8 @@ bool Input::GetKeyDown(KeyCode key) { return Key(key).down; }
 bool Input::GetKeyUp(KeyCode key) { return Key(key).up; }
 bool Input::anyKeyChanged() { return S().keyEdges; }
 float Input::stickX() { return S().stickX; }
+bool Input::hasFocus() { return S().focused; }
+bool Input::focusChanged() { return S().focusChanged; }
 
 void Input::ConsumeKey(KeyCode key) {
     const int i = static_cast<int>(key);
@@ -189,7 +201,8 @@ void Input::SetPointerPosition(Vec2 position) { S().pointer = position; }
 void Input::BeginFrame(float deltaSeconds, const std::function<void(const InputEvent&)>& applied) {
     State& s = S();
     s.typed.clear();
-    if (s.touches.empty() && !s.keyEdges && s.queue.empty()) return;  // most frames: no hands at all
+    if (s.touches.empty() && !s.keyEdges && !s.focusChanged && s.queue.empty()) return;  // most frames: no hands at all
+    s.focusChanged = false;
     std::erase_if(s.touches,
                   [](const TouchSlot& t) { return t.touch.phase == TouchPhase::Ended || t.touch.phase == TouchPhase::Canceled; });
     for (auto& t : s.touches) {

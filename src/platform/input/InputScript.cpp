@@ -78,7 +78,7 @@ bool ParseLine(const json& j, ScriptAction& a, InputScript& script, std::string&
         return false;
     }
     static const char* known[] = {"frame", "at",  "touch", "id",     "x",  "y",    "key",    "state", "swipe", "tap",
-                                  "stick", "end", "seed",  "screen", "dt", "wait", "record", "data",  "text"};
+                                  "stick", "end", "seed",  "screen", "dt", "wait", "record", "data",  "text",  "focus"};
     for (const auto& [field, value] : j.items()) {
         bool ok = false;
         for (const char* k : known) ok = ok || field == k;
@@ -134,9 +134,11 @@ bool ParseLine(const json& j, ScriptAction& a, InputScript& script, std::string&
         return false;
     }
     int kinds = 0;
-    for (const char* k : {"touch", "key", "swipe", "tap", "stick", "end", "dt", "record", "text"}) kinds += j.contains(k) ? 1 : 0;
+    for (const char* k : {"touch", "key", "swipe", "tap", "stick", "focus", "end", "dt", "record", "text"}) kinds += j.contains(k) ? 1 : 0;
     if (kinds != 1) {
-        error = "say what happens with one of \"touch\", \"key\", \"swipe\", \"tap\", \"stick\", \"text\", \"end\", \"dt\" or \"record\"";
+        error =
+            "say what happens with one of \"touch\", \"key\", \"swipe\", \"tap\", \"stick\", \"text\", \"focus\", \"end\", \"dt\" or "
+            "\"record\"";
         return false;
     }
     if (j.contains("record")) {
@@ -262,6 +264,16 @@ bool ParseLine(const json& j, ScriptAction& a, InputScript& script, std::string&
         a.event.type = InputEvent::Type::StickX;
         return ReadNumber(j, "stick", a.event.value, error);
     }
+    if (j.contains("focus")) {
+        if (j["focus"] != "lost" && j["focus"] != "gained") {
+            error = "\"focus\" must be \"lost\" or \"gained\"";
+            return false;
+        }
+        a.kind = ScriptAction::Kind::Event;
+        a.event.type = InputEvent::Type::Focus;
+        a.event.value = j["focus"] == "gained" ? 1.0f : 0.0f;
+        return true;
+    }
     if (j["end"] != true) {
         error = "\"end\" must be true";
         return false;
@@ -345,6 +357,7 @@ std::string FormatEventLine(std::int64_t frame, const InputEvent& e) {
         case T::StickX: return fmt::format(R"({{"frame": {}, "stick": {}}})", frame, Num(e.value));
         case T::Text:
             return fmt::format(R"({{"frame": {}, "text": {}}})", frame, json(e.text).dump(-1, ' ', false, json::error_handler_t::replace));
+        case T::Focus: return fmt::format(R"({{"frame": {}, "focus": "{}"}})", frame, e.value > 0.5f ? "gained" : "lost");
     }
     return {};
 }

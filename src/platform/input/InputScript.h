@@ -13,6 +13,7 @@
 //                                                              lines wait for it
 //   {"frame": 40, "stick": -0.5}                               gamepad stick, -1 left to 1 right
 //   {"frame": 50, "text": "10.0.0.7"}                          text typed (what a text field receives)
+//   {"frame": 90, "focus": "lost"}                             the window lost the focus; or "gained"
 //   {"frame": 600, "end": true}                                the run ends after this frame
 //   {"frame": 7, "dt": 0.0171}                                 how long frame 7 lasted (recordings of
 //                                                              windowed runs: a headless replay takes it)

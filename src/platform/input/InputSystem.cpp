@@ -3,6 +3,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/OutputFiles.h"
 #include "platform/app/Screen.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputScript.h"
@@ -64,6 +65,9 @@ void InputSystem::PollInput() {
     if (window_) recorder_.RecordFrameTime(Time::frameCount(), Application::lastFrameSeconds());
     if (player_) player_->Step(Time::frameCount(), Time::realtimePrecise());
     Input::BeginFrame(Time::unscaledDeltaTime(), onApplied_);
+    // The window's focus, from the window system or a script, is the application's pause: a match
+    // pauses when the player switches away.
+    if (Input::focusChanged() && Engine::Exists()) Engine::Current().SendApplicationPause(!Input::hasFocus());
     constexpr std::size_t kMostUndigested = 4096;
     if (undigested_.size() >= kMostUndigested) FoldIntoDigest();
 }

@@ -173,6 +173,12 @@ int Watch(void*, SDL_Event* event) {
                 sdl.mouseDown = false;
                 TouchEvent(T::TouchCancel, 0, Input::mousePosition());
             }
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                InputEvent focus;
+                focus.type = T::Focus;
+                focus.value = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ? 1.0f : 0.0f;
+                Input::Inject(focus);
+            }
             break;
         default: break;
     }

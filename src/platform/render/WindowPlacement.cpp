@@ -1,6 +1,5 @@
-// The window's placement kept for the player's settings, and its focus handed to the game as an
-// application pause (a match pauses when the player switches away).
-#include "platform/core/Engine.h"
+// The window's placement kept for the player's settings. (Its focus reaches the game through the
+// input layer, as an event a recording keeps: see InputSystem.)
 #include "platform/render/Window.h"
 
 #include <SDL.h>
@@ -36,12 +35,6 @@ void Window::TrackPlacement(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT_MOVED:
             if (!fullscreen_) windowed_.x = e.window.data1, windowed_.y = e.window.data2;
-            break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            if (Engine::Exists()) Engine::Current().SendApplicationPause(true);
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            if (Engine::Exists()) Engine::Current().SendApplicationPause(false);
             break;
         default: break;
     }
