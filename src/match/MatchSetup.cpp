@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "match/GameScript.h"
 
+#include "ball/BallLook.h"
 #include "ball/Effects.h"
 #include "match/Extensions.h"
 #include "match/MatchScene.h"
@@ -80,7 +81,8 @@ void GameScript::Init() {
     ballUsed_ = Setting::currentBall;
     // Every ball in play is a copy of the template: it shows the chosen ball from here on (All-Stars
     // still gives the money balls their own texture as it places them).
-    if (auto* look = tmpBall->GetComponent<MeshRenderer>()) look->material().SetMainTexture(ballTexture);
+    if (auto* look = tmpBall->GetComponent<MeshRenderer>())
+        DressBall(look->material(), (*Setting::storeBall)[static_cast<std::size_t>(Setting::currentBall)].texture());
     tmpBall->transform().SetParent(nullptr, true);
     tmpBall->transform().SetPosition({0, 0, -20});
     if (auto* effects = tmpBall->GetComponent<Effects>()) effects->ChangeEffect(BallEffects::None);

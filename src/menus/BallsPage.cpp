@@ -1,5 +1,6 @@
 #include "menus/BallsPage.h"
 
+#include "ball/BallLook.h"
 #include "platform/core/Resources.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
@@ -51,7 +52,7 @@ void BallsPage::ChangeBall(bool) {
     if (ball)
         if (auto* renderer = ball->GetComponent<MeshRenderer>(); renderer && renderer->sharedMaterial) {
             const auto& path = (*Setting::storeBall)[static_cast<std::size_t>(ballselectionNum)].texture();
-            renderer->sharedMaterial->SetMainTexture(Resources::Load<Texture>(path));
+            DressBall(*renderer->sharedMaterial, path);
             renderer->sharedMaterial->SetColor("_Color", kDisplayBallColor);
         }
 

@@ -1,5 +1,6 @@
 #include "players/Obstacle.h"
 
+#include "ball/BallLook.h"
 #include "ball/BallScript.h"
 #include "match/GameScript.h"
 #include "match/MatchRules.h"
@@ -52,8 +53,8 @@ void Obstacle::Init() {
     if (!rig_.Copy("ObsBall", "Base HumanPelvis", kit)) return;
     GameObject* ballTemplate = rig_.tmpBall.Get();
     if (auto* script = ballTemplate->GetComponent<BallScript>()) script->obstacle = this;
-    auto texture = Resources::Load<Texture>("Assets/Balls/ball_" + std::to_string(currentBall));
-    if (auto* r = ballTemplate->GetComponentInChildren<MeshRenderer>(true)) r->material().SetMainTexture(texture);
+    if (auto* r = ballTemplate->GetComponentInChildren<MeshRenderer>(true))
+        DressBall(r->material(), "Assets/Balls/ball_" + std::to_string(currentBall));
     Intro(true);
 }
 

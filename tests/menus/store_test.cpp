@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace hf::test {
 namespace {
 
@@ -214,6 +216,33 @@ TEST(StorePages, TheDisplayBallShowsTheBallBrowsedAndOnlyWhileThePageIsOpen) {
     EXPECT_TRUE(s.f.Active("MainButtonPanel"));
     EXPECT_FALSE(s.f.Active("BallsPanel"));
     EXPECT_FALSE(ball->activeInHierarchy());
+}
+
+// The display ball takes the finish of the ball it shows (the polished balls 16 and 17 shine, the
+// shine goes when the page steps on), and the ball in play has the very same finish.
+TEST(StorePages, TheDisplayBallHasTheFinishOfTheBallInPlay) {
+    Store s(kPages[0]);
+    const auto* look = GameObject::Find("StoreBall")->GetComponent<MeshRenderer>();
+    std::map<int, float> onPage;
+    for (int i = 1; i <= 18; ++i) {
+        s.Press("BallNext");
+        onPage[i] = look->sharedMaterial->smoothness;
+    }
+    EXPECT_GT(onPage[16], onPage[15] + 0.3f) << "a polished ball";
+    EXPECT_EQ(onPage[17], onPage[16]);
+    EXPECT_EQ(onPage[18], onPage[15]) << "the next ball does not keep the shine";
+    for (int ball : {16, 18}) {
+        UserPrefs::SetInt(PrefKey::Item(PrefKey::BallPrefix, ball, PrefKey::LockSuffix), 0);
+        UserPrefs::SetInt(PrefKey::Ball, ball);
+        ASSERT_TRUE(s.f.engine().scenes().LoadNow("GameScene"));
+        s.f.Frames(2);
+        s.f.Tap();
+        s.f.Frames(2);
+        GameScript* game = GameObject::Find("GameScript")->GetComponent<GameScript>();
+        ASSERT_EQ(game->ballUsed(), ball);
+        ASSERT_TRUE(game->ball);
+        EXPECT_EQ(game->ball->GetComponent<MeshRenderer>()->sharedMaterial->smoothness, onPage[ball]) << "ball " << ball << " in play";
+    }
 }
 
 // Without a pointer: the page opens with the focus on its action button; up reaches an arrow,

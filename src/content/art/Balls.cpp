@@ -2,6 +2,8 @@
 
 #include "content/CourtLayout.h"
 #include "content/art/Paint.h"
+#include "ball/BallLook.h"
+#include "match/MatchRules.h"
 #include "platform/core/Resources.h"
 
 #include <cmath>
@@ -156,19 +158,33 @@ std::shared_ptr<Mesh> BallMesh() {
     return mesh;
 }
 
+namespace {
+// The finish of the leather: the two money balls of All-Stars are polished, with a sharp bright
+// highlight; the rest take the light as a grippy ball does.
+constexpr float kPolishedSmoothness = 0.85f, kLeatherSmoothness = 0.35f;
+float BallSmoothness(int index) {
+    return index == kMatchRules.moneyBall1 || index == kMatchRules.moneyBall2 ? kPolishedSmoothness : kLeatherSmoothness;
+}
+}  // namespace
+
 std::shared_ptr<Material> BallMaterial(int index) {
     auto m = Material::Make(Shading::Lit, "Ball");
-    m->SetMainTexture(Resources::Load<Texture>(BallTexturePath(index)));
-    m->smoothness = (index == 16 || index == 17) ? 0.85f : 0.35f;
+    DressBall(*m, BallTexturePath(index));
     return m;
 }
 
 void RegisterBallTextures() {
-    for (int i = 0; i < kBallCount; ++i)
+    for (int i = 0; i < kBallCount; ++i) {
         Resources::Register<Texture>(BallTexturePath(i), [i] {
             return LazyTexture(
                 BallTexturePath(i), kWidth, kHeight, [i](Canvas& cv) { PaintBallInto(cv, i); }, true);
         });
+        Resources::Register<Material>(BallFinishPath(BallTexturePath(i)), [i] {
+            auto finish = Material::Make(Shading::Lit, "BallFinish");
+            finish->smoothness = BallSmoothness(i);
+            return finish;
+        });
+    }
 }
 
 }  // namespace hf::content
