@@ -1,10 +1,12 @@
 #pragma once
-// Turns the camera's rest, look-at and follow points with the shooter's spot. The rig faces the hoop
-// from every spot, but fixed offsets in the rig's frame looked at a point a few metres ahead of the
-// shooter, not at the hoop, and sat right behind the head: from the corners the hoop drifted
-// off-centre and the head hid the ball's path. Whenever the spot (or the near/far view) changes, the
-// points are placed again from the hoop's distance and the spot's side, and a camera at rest is put
-// on its new rest point and turned toward the hoop.
+// Places the camera's rest and look-at points for the shooter's spot. The rig faces the hoop from
+// every spot, but a camera straight behind the shooter sees the backboard edge-on from the corners,
+// where a bank shot needs its face, and looks past the head at the ball in the hands only from a few
+// angles. Whenever the spot (or the near/far view) changes, the rest point is set behind and above
+// the shooter's throwing shoulder and, where the board would be seen too nearly edge-on from there,
+// swung round the ball toward the court's front until its face shows; the look-at point keeps the
+// hoop near the middle of the picture, turned toward the shooter just enough that the ball in his
+// hands stays in it. A camera at rest is put on its new rest point and turned toward the look-at point.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 
@@ -14,23 +16,38 @@ class GameScript;
 
 namespace hf::content {
 
-// The camera's placement, in metres in the rig's frame (x to the shooter's right, z toward the hoop,
-// y up from the rig's origin, which is at court::kContainerTarget's height).
+// The camera's placement, in metres and degrees. Rig-frame offsets have x to the shooter's right, z
+// toward the hoop and y up from the rig's origin (at court::kContainerTarget's height); the near/far
+// view's offset of the camera rig comes on top of the rest point.
 struct SpotCameraTuning {
-    float restBack = 1.7f;     // behind the shooter's head
-    float restHeight = 0.75f;  // above the rig: over the head, so the ball's launch stays in view
-    float restRight = 0.55f;   // beside the head, over the throwing shoulder, straight in front
-    // From a corner the board is seen edge-on: the rest point swings toward the front of the court,
-    // this far sideways when the shooter stands on the baseline (either corner alike).
-    float cornerSwing = 1.2f;
-    // The camera looks below the rim, by this many metres per metre of the hoop's distance (the
-    // same angle from near and far spots), so that the hoop sits in the upper middle of the picture
-    // with the ball's rising path below it and room above for the arc.
-    float lookBelowRimPerMetre = 0.1f;
-    // The ball-flight follow point: this share of the way from the shooter to the hoop, so that the
-    // camera closes in on the flight without the arc's top leaving the picture.
-    float followShare = 0.4f;
-    float followHeight = 0.55f;
+    float restBack = 1.7f;    // behind the shooter's head
+    float restHeight = 0.6f;  // above the rig: over the shoulders, looking down past the head
+    // Straight behind, the head and shoulders stand between the camera and the ball in the hands:
+    // the rest point is always swung round the ball, over the right shoulder by at least this many
+    // degrees. The throw lifts the ball past the right of the head, so where the board needs the
+    // camera on the left, it swings further round there before the lift shows beside the head.
+    float leastSwingRight = 30;
+    float leastSwingLeft = 55;
+    // Where the hands hold the ball at rest, in the rig's frame: the point the camera swings round,
+    // so that the ball keeps its height below the camera.
+    Vec3 ballInHands{0, -0.4f, 0.27f};
+    // The most the line from the board's face to the camera may lean away from face-on: past it the
+    // rest point swings toward the court's front, over whichever shoulder lies on that side. At 55
+    // degrees the face shows 0.57 of its width.
+    float boardAngle = 55;
+    // Swung further, the camera also backs away from the ball by this many metres per degree, so
+    // that from the corners the ball and the hoop, far apart in bearing, both fit the picture.
+    float backPerDegree = 0.05f;
+    // How far the camera may stray sideways from the court's middle, inside the stands.
+    float courtHalfWidth = 7.6f;
+    // The picture's centre: the rim this many degrees above it (upper middle, with room above for
+    // the arc), lowered if need be so that the ball in the hands lies at most `ballBelowCentre`
+    // degrees below it (the camera sees 25 degrees either way up and down).
+    float rimAboveCentre = 4;
+    float ballBelowCentre = 18;
+    // The most the ball in the hands may lie to the side of the picture's centre line, in degrees;
+    // past it the camera turns from the hoop toward the ball by the difference.
+    float ballOffCentre = 18;
 };
 inline constexpr SpotCameraTuning kSpotCamera{};
 
