@@ -71,12 +71,15 @@ void VersusDriver::Update() {
         if (!ready) {
             g->introTimer = 0;
             if (!waitingShown_) g->ServerMessage(Localization::Get("Versus.Waiting"), false);
+            // A tap does nothing while the other side is not there: the intro's call to tap waits too.
+            if (g->introMessage) g->introMessage->SetActive(false);
             waitingShown_ = true;
             return;
         }
         if (waitingShown_ && g->introTimer <= 0) {
             g->introTimer = Time::time() + kIntroAfterMeeting;
             g->ServerMessage("", false);
+            if (g->introMessage && g->gameIntro) g->introMessage->SetActive(true);
         }
         if (g->gameIntro && g->introTimer > 0 && (Time::time() > g->introTimer || Input::GetMouseButtonUp(0))) StartPlay();
         return;

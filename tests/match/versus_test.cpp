@@ -263,6 +263,34 @@ private:
     std::string key_;
 };
 
+// The other side on another machine that has not come yet, until `here` says it has.
+class LatePeer final : public VersusPeer {
+public:
+    bool here = false;
+    void Begin(const GameInfo&) override {}
+    void Tell(const VersusEvent&) override {}
+    void Poll(float, std::vector<VersusEvent>&) override {}
+    bool Ready() override { return here; }
+};
+
+TEST(VersusDriver, WhileTheOtherSideIsAwayTheIntroWaitsAndSaysSoInsteadOfCallingForATap) {
+    VersusMatch m;
+    auto peer = std::make_shared<LatePeer>();
+    m.driver().peer = peer;
+    GameScript& g = m.match.game();
+    m.match.Seconds(8);  // longer than an intro lasts
+    EXPECT_TRUE(g.gameIntro) << "no play without the other side";
+    EXPECT_EQ(g.multiMessage->text(), Localization::Get("Versus.Waiting"));
+    EXPECT_FALSE(g.introMessage->activeSelf()) << "a tap would do nothing";
+    m.match.Frames(1);
+    peer->here = true;
+    m.match.Frames(1);
+    EXPECT_TRUE(g.introMessage->activeSelf());
+    EXPECT_FALSE(g.multiMessage->gameObject()->activeSelf());
+    m.match.Seconds(1.5f);
+    EXPECT_FALSE(g.gameIntro) << "play begins a moment after the other side came";
+}
+
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
