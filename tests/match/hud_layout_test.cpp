@@ -5,7 +5,9 @@
 #include "match/MatchFixture.h"
 #include "platform/anim/Animation.h"
 #include "platform/ui/Image.h"
+#include "platform/app/Screen.h"
 #include "platform/ui/Localization.h"
+#include "state/PlayerSettings.h"
 #include "state/Security.h"
 #include "state/Setting.h"
 
@@ -33,62 +35,79 @@ Widget* WidgetAt(const char* path) {
     return o->GetComponent<Widget>();
 }
 
-TEST(HudLayout, NoTwoItemsShareAPlaceInAnyLanguage) {
-    for (const char* language : {"en", "de", "es"}) {
-        MatchFixture m(GameModes::Arcade);
-        Localization::SetLanguage(language);
-        m.StartPlay();
-        // Every pop-up at once, each with its widest text, at its resting size.
-        m.game().ShootEnd(2, false, true);
-        if (auto* l = Hud("ScoreAdd/Label")->GetComponent<Label>()) l->SetText("+1200");
-        if (auto* k = Hud("ScoreAdd/Kind")->GetComponent<Label>()) k->SetKey("Match.Bank");
-        for (auto* a : {Hud("ScoreAdd"), Hud("LevelUp"), Hud("BonusIcon")})
-            if (a && a->GetComponent<Animation>()) a->GetComponent<Animation>()->Stop();
-        struct Item {
-            const char* name;
-            const char* path;
-        };
-        const Item items[] = {
-            {"points", "ScoreAdd/Label"},           {"shot kind", "ScoreAdd/Kind"},
-            {"level up", "LevelUp/Text"},           {"badge", "BonusIcon"},
-            {"score board", "PlayerBoard/Back"},    {"balls board", "SingleBoard/Back"},
-            {"pause button", "PauseBtn/Button"},    {"view button", "PauseBtn/View"},
-            {"power meter", "GamePower/UserMeter"}, {"power caption", "GamePower/Title"},
-        };
-        auto* badge = Hud("BonusIcon")->GetComponent<Sprite>();
-        ASSERT_NE(badge, nullptr);
-        badge->SetSprite("BoostX4");
-        badge->MakePixelPerfect();
-        std::vector<std::pair<const char*, Rect>> rects;
-        for (const Item& i : items) {
-            Widget* w = WidgetAt(i.path);
-            ASSERT_NE(w, nullptr) << i.path;
-            w->transform().SetLocalScale({1, 1, 1});
-            rects.emplace_back(i.name, w->ScreenRect());
-        }
-        // Everything on the screen, and each board's caption inside its board.
-        for (const auto& [name, r] : rects)
-            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= 1280 && r.y + r.height <= 720)
-                << language << ": " << name << " leaves the screen";
-        for (const char* board : {"PlayerBoard/ScoreTitle", "SingleBoard/SingleTitle", "MultiBoard/MultiTitle"}) {
-            const std::string path(board);
-            Widget* caption = WidgetAt(board);
-            Widget* back = WidgetAt((path.substr(0, path.find('/')) + "/Back").c_str());
-            ASSERT_TRUE(caption && back) << board;
-            for (const char* key : {"BALL LEFT", "TIME LEFT"}) {
-                if (path.find("Single") != std::string::npos) static_cast<Label*>(caption)->SetKey(key);
-                const Rect c = caption->ScreenRect(), b = back->ScreenRect();
-                EXPECT_TRUE(c.x >= b.x && c.x + c.width <= b.x + b.width) << language << ": " << board << " is wider than its board";
-            }
-        }
-        for (std::size_t a = 0; a < rects.size(); ++a)
-            for (std::size_t b = a + 1; b < rects.size(); ++b)
-                EXPECT_FALSE(Overlap(rects[a].second, rects[b].second))
-                    << language << ": " << rects[a].first << " and " << rects[b].first << " at " << rects[a].second.x << ","
-                    << rects[a].second.y << " " << rects[a].second.width << "x" << rects[a].second.height << " and " << rects[b].second.x
-                    << "," << rects[b].second.y << " " << rects[b].second.width << "x" << rects[b].second.height;
-        Localization::SetLanguage("en");
+struct Window {
+    int width, height;
+    bool leftHanded;
+    friend std::ostream& operator<<(std::ostream& os, const Window& w) {
+        return os << w.width << "x" << w.height << (w.leftHanded ? " left-handed" : "");
     }
+};
+
+// On windows of every common shape, 4:3 to 21:9, for either hand: the HUD is anchored to the edges
+// it belongs to, so nothing leaves the screen and nothing comes to lie on something else.
+TEST(HudLayout, NoTwoItemsShareAPlaceInAnyLanguageOnAnyWindow) {
+    const Window windows[] = {{1024, 768, false},  {1280, 720, false}, {1920, 1080, false},
+                              {2560, 1080, false}, {1024, 768, true},  {2560, 1080, true}};
+    for (const Window& window : windows)
+        for (const char* language : {"en", "de", "es"}) {
+            SCOPED_TRACE(::testing::Message() << window);
+            MatchFixture m(GameModes::Arcade, 1, 0, true, [&] { PlayerSettings::StoreLeftHanded(window.leftHanded); });
+            Screen::SetSize(window.width, window.height);
+            Localization::SetLanguage(language);
+            m.StartPlay();
+            // Every pop-up at once, each with its widest text, at its resting size.
+            m.game().ShootEnd(2, false, true);
+            if (auto* l = Hud("ScoreAdd/Label")->GetComponent<Label>()) l->SetText("+1200");
+            if (auto* k = Hud("ScoreAdd/Kind")->GetComponent<Label>()) k->SetKey("Match.Bank");
+            for (auto* a : {Hud("ScoreAdd"), Hud("LevelUp"), Hud("BonusIcon")})
+                if (a && a->GetComponent<Animation>()) a->GetComponent<Animation>()->Stop();
+            struct Item {
+                const char* name;
+                const char* path;
+            };
+            const Item items[] = {
+                {"points", "ScoreAdd/Label"},           {"shot kind", "ScoreAdd/Kind"},
+                {"level up", "LevelUp/Text"},           {"badge", "BonusIcon"},
+                {"score board", "PlayerBoard/Back"},    {"balls board", "SingleBoard/Back"},
+                {"pause button", "PauseBtn/Button"},    {"view button", "PauseBtn/View"},
+                {"power meter", "GamePower/UserMeter"}, {"power caption", "GamePower/Title"},
+                {"second board", "MultiBoard/Back"},
+            };
+            auto* badge = Hud("BonusIcon")->GetComponent<Sprite>();
+            ASSERT_NE(badge, nullptr);
+            badge->SetSprite("BoostX4");
+            badge->MakePixelPerfect();
+            std::vector<std::pair<const char*, Rect>> rects;
+            for (const Item& i : items) {
+                Widget* w = WidgetAt(i.path);
+                ASSERT_NE(w, nullptr) << i.path;
+                w->transform().SetLocalScale({1, 1, 1});
+                rects.emplace_back(i.name, w->ScreenRect());
+            }
+            // Everything on the screen, and each board's caption inside its board.
+            for (const auto& [name, r] : rects)
+                EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= window.width && r.y + r.height <= window.height)
+                    << language << ": " << name << " leaves the screen";
+            for (const char* board : {"PlayerBoard/ScoreTitle", "SingleBoard/SingleTitle", "MultiBoard/MultiTitle"}) {
+                const std::string path(board);
+                Widget* caption = WidgetAt(board);
+                Widget* back = WidgetAt((path.substr(0, path.find('/')) + "/Back").c_str());
+                ASSERT_TRUE(caption && back) << board;
+                for (const char* key : {"BALL LEFT", "TIME LEFT"}) {
+                    if (path.find("Single") != std::string::npos) static_cast<Label*>(caption)->SetKey(key);
+                    const Rect c = caption->ScreenRect(), b = back->ScreenRect();
+                    EXPECT_TRUE(c.x >= b.x && c.x + c.width <= b.x + b.width) << language << ": " << board << " is wider than its board";
+                }
+            }
+            for (std::size_t a = 0; a < rects.size(); ++a)
+                for (std::size_t b = a + 1; b < rects.size(); ++b)
+                    EXPECT_FALSE(Overlap(rects[a].second, rects[b].second))
+                        << language << ": " << rects[a].first << " and " << rects[b].first << " at " << rects[a].second.x << ","
+                        << rects[a].second.y << " " << rects[a].second.width << "x" << rects[a].second.height << " and "
+                        << rects[b].second.x << "," << rects[b].second.y << " " << rects[b].second.width << "x" << rects[b].second.height;
+            Localization::SetLanguage("en");
+            PlayerSettings::StoreLeftHanded(false);
+        }
 }
 
 TEST(HudLayout, ThePopUpsOfPlayHideWhenAPanelOpens) {

@@ -185,6 +185,7 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     Keyed(MakeLabel(&playerBoard, "ScoreTitle", {0, 24}, "", 20, {0.75f, 0.8f, 0.9f, 1}, true), "Hud.Score").depth = 1;
     Label& score = MakeLabel(&playerBoard, "ScoreLabel", {0, -12}, "00000", 46, {1, 1, 1, 1}, true);
     score.depth = 1;
+    AnchorToEdge(playerBoard, AnchorSide::TopLeft);
     game.playerBoard = &playerBoard;
     game.scoreLabel = &score;
 
@@ -193,6 +194,7 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     game.singleTitle = &Keyed(MakeLabel(&single, "SingleTitle", {0, 24}, "", 20, {0.75f, 0.8f, 0.9f, 1}, true), "BALL LEFT");
     game.singleLabel = &MakeLabel(&single, "SingleLabel", {0, -12}, "05", 46, {1, 1, 1, 1}, true);
     game.singleTitle->depth = game.singleLabel->depth = 1;
+    AnchorToEdge(single, AnchorSide::TopRight);
     game.singleBoard = &single;
 
     // As wide as its longest caption ("QUEDAN/CANASTAS"), short of the balls board.
@@ -201,6 +203,7 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     game.multiTitle = &Keyed(MakeLabel(&multi, "MultiTitle", {0, 24}, "", 20, {0.75f, 0.8f, 0.9f, 1}, true), "LEFT/BASKET");
     game.multiLabel = &MakeLabel(&multi, "MultiLabel", {0, -12}, "", 40, {1, 1, 1, 1}, true);
     game.multiTitle->depth = game.multiLabel->depth = 1;
+    AnchorToEdge(multi, AnchorSide::TopRight);  // beside the balls board, which it keeps clear of
     game.multiBoard = &multi;
     multi.SetActive(false);
 
@@ -252,6 +255,7 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     GameObject& power = Node(&gui, "GamePower", {-590, -40});
     Slider& meter = MakeBar(&power, "UserMeter", {0, 0}, {26, 300}, {1, 0.72f, 0.1f, 1}, true);
     Keyed(MakeLabel(&power, "Title", {0, -175}, "", 16, {0.85f, 0.88f, 0.95f, 1}, true), "Hud.Power");
+    AnchorToEdge(power, AnchorSide::Left);
     game.gamePowerObj = &power;
     game.userMeterSlider = &meter;
 
@@ -266,6 +270,7 @@ void BuildHud(GameScript& game, GameButton& buttons) {
         .gameObject()
         ->GetComponentInChildren<Label>()
         ->fontSize = 16;
+    AnchorToEdge(pauseBtn, AnchorSide::TopRight);
     game.pauseBtn = &pauseBtn;
     game.pauseBtnIcon = pb.gameObject()->GetComponent<Image>();
     if (PlayerSettings::Current().leftHanded) MirrorForLeftHand(gui);

@@ -46,6 +46,7 @@ void BuildSecondBoard(GameObject& owner, GameScript& game, const char* titleKey)
     // Beside the player's board, on the side it stands on (mirrored for a left hand, as the HUD is).
     const float x = PlayerSettings::Current().leftHanded ? 175.0f : -175.0f;
     GameObject& board = Node(game.guiBoard.Get(), "SecondBoard", {x, 300});
+    AnchorToEdge(board, PlayerSettings::Current().leftHanded ? AnchorSide::TopRight : AnchorSide::TopLeft);
     MakePanel(&board, "Back", {0, 0}, {280, 86}, {0.12f, 0.04f, 0.06f, 0.72f});
     Label& title = MakeLabel(&board, "Title", {-60, 24}, "", 20, {0.95f, 0.8f, 0.8f, 1}, true);
     title.SetKey(titleKey);

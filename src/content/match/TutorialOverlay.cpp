@@ -113,6 +113,13 @@ void BuildHints(GameScript& game, GameObject& root) {
     const Vec2 barSize = game.userMeterSlider ? game.userMeterSlider->size : Vec2(26, 300);
     const float inner = barSize.y - 6;
     GameObject& bar = Node(&root, "TutorialBar", {at.x, at.y});
+    // It stays over the meter on any window: held to the same edge, as far from it.
+    if (const Anchor* edge = meter ? meter->GetComponent<Anchor>() : nullptr) {
+        auto* follow = bar.AddComponent<Anchor>();
+        follow->side = edge->side;
+        follow->offset = edge->offset;
+        follow->Apply();
+    }
     Image& ghost = MakePanel(&bar, "Ghost", {0, 0}, {barSize.x - 6, inner}, {0.45f, 0.95f, 1, 0.7f});
     ghost.fillDirection = FillDirection::BottomToTop;
     ghost.fillAmount = 0;

@@ -12,6 +12,54 @@ GameObject& Node(GameObject* parent, const std::string& name, Vec2 at) {
     return *o;
 }
 
+namespace {
+// The screen the HUD's places are given on, in units: the virtual screen of a 16:9 window.
+constexpr Vec2 kLayoutHalf{640, 360};
+
+Vec2 SidePoint(AnchorSide side) {
+    switch (side) {
+        case AnchorSide::Center: return {0, 0};
+        case AnchorSide::Top: return {0, kLayoutHalf.y};
+        case AnchorSide::Bottom: return {0, -kLayoutHalf.y};
+        case AnchorSide::Left: return {-kLayoutHalf.x, 0};
+        case AnchorSide::Right: return {kLayoutHalf.x, 0};
+        case AnchorSide::TopLeft: return {-kLayoutHalf.x, kLayoutHalf.y};
+        case AnchorSide::TopRight: return {kLayoutHalf.x, kLayoutHalf.y};
+        case AnchorSide::BottomLeft: return {-kLayoutHalf.x, -kLayoutHalf.y};
+        case AnchorSide::BottomRight: return {kLayoutHalf.x, -kLayoutHalf.y};
+    }
+    return {0, 0};
+}
+}  // namespace
+
+Anchor& AnchorToEdge(GameObject& o, AnchorSide side) {
+    const Vec3 at = o.transform().localPosition();
+    auto* anchor = o.GetComponent<Anchor>();
+    if (!anchor) anchor = o.AddComponent<Anchor>();
+    anchor->side = side;
+    anchor->offset = Vec2{at.x, at.y} - SidePoint(side);
+    anchor->Apply();
+    return *anchor;
+}
+
+AnchorSide Mirrored(AnchorSide side) {
+    switch (side) {
+        case AnchorSide::Left: return AnchorSide::Right;
+        case AnchorSide::Right: return AnchorSide::Left;
+        case AnchorSide::TopLeft: return AnchorSide::TopRight;
+        case AnchorSide::TopRight: return AnchorSide::TopLeft;
+        case AnchorSide::BottomLeft: return AnchorSide::BottomRight;
+        case AnchorSide::BottomRight: return AnchorSide::BottomLeft;
+        default: return side;
+    }
+}
+
+void MirrorAnchor(Anchor& anchor) {
+    anchor.side = Mirrored(anchor.side);
+    anchor.offset.x = -anchor.offset.x;
+    anchor.Apply();
+}
+
 Label& MakeLabel(GameObject* parent, const std::string& name, Vec2 at, const std::string& text, float size, Color color, bool bold) {
     auto* label = Node(parent, name, at).AddComponent<Label>();
     label->SetText(text);
