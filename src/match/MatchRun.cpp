@@ -15,6 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/prefs/Prefs.h"
+#include "state/JoinAddress.h"
 #include "state/PrefKeys.h"
 #include "state/SecondParticipant.h"
 #include "state/Security.h"
@@ -46,6 +47,8 @@ struct MatchFlags {
     CLI::Option* hostWaitOption = nullptr;
     bool hostWaitGiven = false;  // read while the command line is (the option goes with it)
     std::string join;
+    int netPort = 0;
+    CLI::Option* netPortOption = nullptr;
     std::optional<bool> replayHosting;  // --input replays a network match: the side it played
 };
 MatchFlags flags;
@@ -60,19 +63,19 @@ std::unique_ptr<net::Link> networkLink;
 
 // "HOST" or "HOST:PORT" into the joiner's settings; an error text when it is neither.
 std::string ParseJoin(const std::string& text) {
-    std::string host = text;
-    int port = NetworkGame::kDefaultPort;
-    if (const auto colon = text.rfind(':'); colon != std::string::npos) {
-        host = text.substr(0, colon);
-        const std::string digits = text.substr(colon + 1);
-        if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos)
-            return "--join: \"" + digits + "\" is not a port";
-        port = std::stoi(digits);
-        if (port < 1 || port > 65535) return "--join: port " + digits + " is not from 1 to 65535";
+    JoinAddress address;
+    const std::string afterColon = text.rfind(':') == std::string::npos ? "" : text.substr(text.rfind(':') + 1);
+    const std::string host = text.substr(0, text.rfind(':'));
+    switch (ParseJoinAddress(text, NetworkGame::kDefaultPort, address)) {
+        case JoinAddressFault::None: break;
+        case JoinAddressFault::Empty:
+        case JoinAddressFault::NoHost: return "--join: no host in \"" + text + "\"";
+        case JoinAddressFault::BadPort: return "--join: \"" + afterColon + "\" is not a port";
+        case JoinAddressFault::PortRange: return "--join: port " + afterColon + " is not from 1 to 65535";
+        case JoinAddressFault::BadHost: return "--join: \"" + host + "\" is not a computer's name or an address of four numbers";
     }
-    if (host.empty()) return "--join: no host in \"" + text + "\"";
-    NetworkGame::host = host;
-    NetworkGame::port = port;
+    NetworkGame::host = address.host;
+    NetworkGame::port = address.port;
     return {};
 }
 
@@ -191,6 +194,11 @@ void Register() {
                  "60 headless); then the match ends with \"Nobody joined the game\", and a headless run with exit status 1 and "
                  "endReason nobodyJoined");
              flags.hostWaitOption->option_text("SECONDS");
+             flags.netPortOption = app.add_option(
+                                          "--net-port", flags.netPort,
+                                          "The port the menu's Versus panel hosts a game on, and joins at when the address names none "
+                                          "(default 47123)")
+                                       ->option_text("PORT");
              app.add_option("--join", flags.join,
                             "Join a versus match hosted with --host at HOST[:PORT] (port 47123 when none is named); the "
                             "host's mode is used. When no game answers there the match ends with \"No game to join there\", and "
@@ -218,6 +226,12 @@ void Register() {
                  }
              }
              if (flags.hostPort && !flags.join.empty()) return std::string("--host and --join: a side either hosts or joins");
+             const bool netPortGiven = flags.netPortOption && flags.netPortOption->count() > 0;
+             if (netPortGiven && (flags.hostPort || !flags.join.empty()))
+                 return std::string("--net-port: for the menu's Versus panel; --host and --join name their own port");
+             if (netPortGiven && (flags.netPort < 1 || flags.netPort > 65535))
+                 return "--net-port: port " + std::to_string(flags.netPort) + " is not from 1 to 65535";
+             if (!netPortGiven) flags.netPort = 0;
              // A recording of a network match names the side it played: its replay is that match again,
              // the other side read from the recording, and opens no link of its own.
              flags.replayHosting.reset();
@@ -269,6 +283,8 @@ void Register() {
         if (flags.skipTutorial) UserPrefs::SetInt(PrefKey::Tutorial, 1);
         versusPeerLost = false;
         const bool network = flags.hostPort || !flags.join.empty();
+        // The menu's Versus panel hosts and joins on this port; --host and --join set their own.
+        if (!network) NetworkGame::port = flags.netPort != 0 ? flags.netPort : NetworkGame::kDefaultPort;
         NetworkGame::replaying = flags.replayHosting.has_value();
         if ((flags.versus || network || NetworkGame::replaying) && flags.mode.empty()) flags.mode = "timeattack";
         if (NetworkGame::replaying) {

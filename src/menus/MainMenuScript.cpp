@@ -30,6 +30,8 @@ const OperationTable& MainMenuScript::Operations() const {
                                             .Add("OnPlayButtonClicked", &MainMenuScript::OnPlayButtonClicked)
                                             .Add("OnRivalButtonClicked", &MainMenuScript::OnRivalButtonClicked)
                                             .Add("OnVersusButtonClicked", &MainMenuScript::OnVersusButtonClicked)
+                                            .Add("OnVersusComputerClicked", &MainMenuScript::OnVersusComputerClicked)
+                                            .Add("OnVersusBackClicked", &MainMenuScript::OnVersusBackClicked)
                                             // A scene passes the switch's face as 1 (on) or 0 (off).
                                             .Add("OnSoundButtonClicked", &MainMenuScript::OnSoundButtonFace);
     return table;
@@ -37,7 +39,7 @@ const OperationTable& MainMenuScript::Operations() const {
 
 void MainMenuScript::VisitRefs(RefVisitor& v) {
     v(soundManager), v(soundManagerTemplate), v(mainButtonPanel), v(modesButtonPanel), v(stediumPanel), v(ballsPanel);
-    v(soundOn), v(soundOff), v(rivalLabel), v(settingsPanel);
+    v(soundOn), v(soundOff), v(rivalLabel), v(settingsPanel), v(versusPanel);
 }
 
 void MainMenuScript::Awake() {
@@ -61,6 +63,16 @@ void MainMenuScript::OnRivalButtonClicked() {
 }
 
 void MainMenuScript::OnVersusButtonClicked() {
+    SetActive(modesButtonPanel, false);
+    SetActive(versusPanel, true);
+}
+
+void MainMenuScript::OnVersusBackClicked() {
+    SetActive(versusPanel, false);
+    SetActive(modesButtonPanel, true);
+}
+
+void MainMenuScript::OnVersusComputerClicked() {
     NextMatch::second = SecondParticipant::ComputerVersus;
     Setting::currentMode = GameModes::TimeAttack;
     Engine::Current().scenes().LoadSceneAsync("GameScene");
@@ -81,6 +93,7 @@ void MainMenuScript::OnBackButtonClicked() {
     SetActive(ballsPanel, false);
     SetActive(modesButtonPanel, false);
     SetActive(settingsPanel, false);
+    SetActive(versusPanel, false);
     SetActive(mainButtonPanel, true);
 }
 

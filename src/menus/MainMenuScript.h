@@ -16,6 +16,7 @@ public:
     Ref<GameObject> mainButtonPanel, modesButtonPanel, stediumPanel, ballsPanel;
     Ref<GameObject> soundOn, soundOff;
     Ref<GameObject> settingsPanel;  // the settings page
+    Ref<GameObject> versusPanel;    // the versus choices: the computer, hosting, joining
     Ref<Label> rivalLabel;          // the rival switch's face: on or off
 
     void Awake() override;
@@ -29,8 +30,12 @@ public:
     void OnPlayButtonClicked(int buttonIndex);
     // The rival switch of the modes page.
     void OnRivalButtonClicked();
-    // A versus match against the computer, timed like Time Attack.
+    // The modes page's VERSUS: the versus panel, in place of the modes page.
     void OnVersusButtonClicked();
+    // The panel's "Against the computer": a versus match against the computer, timed like Time Attack.
+    void OnVersusComputerClicked();
+    // The panel's back button: the modes page again.
+    void OnVersusBackClicked();
     void OnSoundButtonClicked(bool flag);
     // The binding of the switch's buttons, which pass their face as 1 (on) or 0 (off).
     void OnSoundButtonFace(int face);

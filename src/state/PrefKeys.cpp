@@ -34,7 +34,7 @@ std::string PrefKey::TutorialStepDuration(std::int32_t step) {
 
 std::optional<PrefType> PrefKey::TypeOf(std::string_view key) {
     static constexpr std::array kFloats{SoundEffect, TournamentELevel, AmbianceVolume};
-    static constexpr std::array kTexts{ViewMode, TutorialStartTimeStamp, TutorialEndTimeStamp, Language};
+    static constexpr std::array kTexts{ViewMode, TutorialStartTimeStamp, TutorialEndTimeStamp, Language, LastJoinAddress};
     static constexpr std::array kInts{Run,
                                       Difficulty,
                                       Quality,

@@ -47,6 +47,8 @@ struct PrefKey {
     static constexpr std::string_view ColourBlind = "ColourBlind";        // int   0      1 swaps the trail and fire colours
     static constexpr std::string_view AimGuide = "AimGuide";              // int   0      1 draws the measured swipe's path
     static constexpr std::string_view Adverts = "Adverts";                // int   1      0 shows no demonstration advert card
+    // The menu's Versus panel.
+    static constexpr std::string_view LastJoinAddress = "LastJoinAddress";  // text "" the last address a game was joined at
 
     // Per-item store keys: prefix, the id in decimal, suffix ("Ball7_Lock"). All int.
     static constexpr std::string_view ArenaPrefix = "Arena";

@@ -15,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Markup.h"
+#include "platform/ui/TextField.h"
 #include "menus/LevelUp.h"
 #include "players/Obstacle.h"
 #include "state/SecondParticipant.h"
@@ -28,6 +29,8 @@
 #include <functional>
 #include <map>
 #include <regex>
+
+#include <unistd.h>
 
 namespace hf::test {
 namespace {
@@ -132,6 +135,7 @@ const Screen kScreens[] = {
      [](MenuFixture& f) {
          f.Press("BtnPlay");
          f.Press("BtnVersus");
+         f.Press("VersusComputer");
          f.Frames(3);
          f.Seconds(1);
          f.Tap();
@@ -146,6 +150,7 @@ const Screen kScreens[] = {
      [](MenuFixture& f) {
          f.Press("BtnPlay");
          f.Press("BtnVersus");
+         f.Press("VersusComputer");
          f.Frames(3);
          f.Seconds(1);
          f.Tap();
@@ -153,6 +158,29 @@ const Screen kScreens[] = {
          Security::setTimer(0);
          f.Seconds(6);
          ASSERT_TRUE(Game()->gameOverObj->activeSelf()) << "the versus results are up";
+     }},
+    {"versus panel", "MainMenu",
+     [](MenuFixture& f) {
+         f.Press("BtnPlay");
+         f.Press("BtnVersus");
+     }},
+    {"versus panel, hosting", "MainMenu",
+     [](MenuFixture& f) {
+         // A port of this process's own, so that suites running side by side do not meet.
+         NetworkGame::port = 30000 + static_cast<int>(getpid() % 10000) * 2;
+         f.Press("BtnPlay");
+         f.Press("BtnVersus");
+         f.Press("VersusHost");
+         f.Frames(2);
+     }},
+    {"versus panel, joining, with an address that is none", "MainMenu",
+     [](MenuFixture& f) {
+         f.Press("BtnPlay");
+         f.Press("BtnVersus");
+         f.Press("VersusJoin");
+         f.Find("JoinAddress")->GetComponent<TextField>()->SetText("1.2.3");
+         f.Press("JoinGo");
+         f.Frames(2);
      }},
 };
 

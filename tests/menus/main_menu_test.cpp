@@ -116,6 +116,8 @@ TEST(MainMenu, VersusStartsATimedMatchAgainstTheComputer) {
     MenuFixture f("MainMenu");
     f.Press("BtnPlay");
     f.Press("BtnVersus");
+    EXPECT_FALSE(f.Active("ModesButtonPanel"));
+    f.Press("VersusComputer");
     f.Frames(3);
     ASSERT_EQ(f.scene(), "GameScene");
     EXPECT_EQ(Setting::currentMode, GameModes::TimeAttack);

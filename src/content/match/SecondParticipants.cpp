@@ -10,6 +10,7 @@
 #include "match/MatchRun.h"
 #include "platform/app/Application.h"
 #include "players/ComputerOpponent.h"
+#include "players/NetworkLobby.h"
 #include "players/NetworkOpponent.h"
 #include "players/Obstacle.h"
 #include "players/RecordedOpponent.h"
@@ -73,6 +74,8 @@ std::shared_ptr<VersusPeer> PeerFor(Opponent& opponent) {
     if (NextMatch::second != SecondParticipant::NetworkVersus)
         return std::make_shared<ComputerOpponent>(NextMatch::computerSkill, opponent);
     if (NetworkGame::replaying) return std::make_shared<RecordedOpponent>(NetworkGame::hosting);
+    // Met on the menu's Versus panel: the two games have said their hellos already.
+    if (auto met = NetworkLobby::TakeMetPeer()) return met;
     const auto& options = Application::options();
     const auto seed = static_cast<std::uint32_t>(options.seed ? *options.seed : 0);
     NetworkOpponent::Settings settings;

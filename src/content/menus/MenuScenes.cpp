@@ -7,6 +7,7 @@
 #include "content/menus/MenuTexts.h"
 #include "content/menus/SettingsPanel.h"
 #include "content/menus/StorePages.h"
+#include "content/menus/VersusPanel.h"
 #include "content/sounds/SoundManagerTemplate.h"
 #include "menus/MainMenuScript.h"
 #include "menus/QuitScreen.h"
@@ -104,6 +105,7 @@ void BuildMainMenu() {
     modes.AddComponent<FocusScope>();
     modes.SetActive(false);
     menu->modesButtonPanel = &modes;
+    menu->versusPanel = BuildVersusPanel(ui, *menu, kMenuDepth).gameObject();
 
     GameObject& balls = Node(&ui, "BallsPanel");
     BuildBallsPage(balls, *menu);

@@ -4,6 +4,7 @@
 #include <ifaddrs.h>
 #include <netinet/in.h>
 #include <arpa/inet.h>
+#include <netdb.h>
 
 #include <cstdlib>
 #include <mutex>
@@ -124,6 +125,26 @@ void Link::Close() {
     if (peer_) enet_peer_reset(peer_);
     peer_ = nullptr;
     status_ = Status::Lost;
+}
+
+std::optional<std::string> ResolveHost(const std::string& name, std::string& error) {
+    addrinfo hints{};
+    hints.ai_family = AF_INET;  // the link speaks IPv4
+    hints.ai_socktype = SOCK_DGRAM;
+    addrinfo* found = nullptr;
+    if (const int r = getaddrinfo(name.c_str(), nullptr, &hints, &found); r != 0 || !found) {
+        error = "unknown host \"" + name + "\" (" + gai_strerror(r) + ")";
+        return std::nullopt;
+    }
+    char text[INET_ADDRSTRLEN] = {};
+    const auto* in = reinterpret_cast<const sockaddr_in*>(found->ai_addr);
+    const bool ok = inet_ntop(AF_INET, &in->sin_addr, text, sizeof text) != nullptr;
+    freeaddrinfo(found);
+    if (!ok) {
+        error = "unknown host \"" + name + "\"";
+        return std::nullopt;
+    }
+    return std::string(text);
 }
 
 std::vector<std::string> LocalAddresses() {

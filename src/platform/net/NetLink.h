@@ -4,6 +4,7 @@
 // they mean is for the caller. A peer that stops answering is noticed by the link's own time-out.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,11 @@ private:
     Status status_ = Status::Waiting;
     std::string peerName_;
 };
+
+// The IPv4 address of `name` (a computer's name, or an address already), or nothing (and `error`
+// set) when no such computer is known. It may wait on the network's name service for seconds: call it
+// away from the frame loop.
+std::optional<std::string> ResolveHost(const std::string& name, std::string& error);
 
 // The addresses of this machine's network interfaces that another machine could reach (not the
 // loopback), for a host to name to the player who joins.
