@@ -73,6 +73,29 @@ TEST(NetworkVersusRun, TwoGamesOnLoopbackPlayAMatchAndAgreeOnTheWinnerAndEachRec
     ExpectTheRecordingReplaysTheReport(joinData, joiner);
 }
 
+// A network match cannot be played again from its results (the other game is over too): there the
+// results offer the menu alone, and the menu is where a new match over the network starts.
+TEST(NetworkVersusRun, ItsResultsOfferTheMenuAndNoRestart) {
+    TempDir hostData, joinData;
+    const int port = PortFor(0);
+    const std::string taps = (hostData.path() / "taps.jsonl").string();
+    // Long enough for the results of a whole match to be up before the first tap gives up.
+    std::ofstream(taps) << R"({"frame": 1, "tap": "GameOver/Restart", "wait": 200})"
+                           "\n"
+                        << R"({"frame": 2, "tap": "GameOver/Menu", "wait": 5})"
+                           "\n";
+    auto host = std::async(std::launch::async, [&] {
+        return RunGame({"--headless", "--data-dir", hostData.str(), "--skip-tutorial", "--autoplay", "--host", std::to_string(port),
+                        "--mode", "timeattack", "--input", taps, "--until", "scene:MainMenu", "--report", "-"});
+    });
+    const GameRun joiner = RunGame(Headless(joinData, {"--join", "127.0.0.1:" + std::to_string(port)}));
+    const GameRun hosted = host.get();
+    ASSERT_EQ(joiner.exitCode, 0) << joiner.err;
+    ASSERT_EQ(hosted.exitCode, 0) << hosted.err;
+    EXPECT_NE(hosted.err.find("\"GameOver/Restart\" was not on screen"), std::string::npos) << hosted.err;
+    EXPECT_EQ(hosted.Report()["scene"], "MainMenu") << "the results' menu button leads to the menu";
+}
+
 // Two real games of different protocol versions (the test build lets the joiner speak another one):
 // each refuses the other, says so, and ends its match with the results and the message.
 TEST(NetworkVersusRun, TwoGamesOfDifferentVersionsRefuseEachOtherAndBothSaySo) {

@@ -9,6 +9,8 @@
 #include "players/BombScript.h"
 #include "match/MatchRun.h"
 #include "platform/app/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/FocusScope.h"
 #include "players/ComputerOpponent.h"
 #include "players/NetworkLobby.h"
 #include "players/NetworkOpponent.h"
@@ -91,6 +93,20 @@ std::shared_ptr<VersusPeer> PeerFor(Opponent& opponent) {
 #endif
     return std::make_shared<NetworkOpponent>(settings, matchrun::TakeNetworkLink());
 }
+
+// A match over the network cannot be played again from its pause or results: the other player's
+// game is over too, and a new match needs a new meeting. There the panels offer the menu alone,
+// in the middle where the two buttons were.
+void OfferOnlyTheMenu(GameObject* panel) {
+    GameObject* restart = panel ? panel->FindChild("Restart") : nullptr;
+    GameObject* menu = panel ? panel->FindChild("Menu") : nullptr;
+    if (!restart || !menu) return;
+    restart->SetActive(false);
+    const Vec3 at = menu->transform().localPosition();
+    menu->transform().SetLocalPosition({0, at.y, at.z});
+    if (auto* scope = panel->GetComponent<FocusScope>(); scope && scope->firstFocus.Get() == restart->GetComponent<Button>())
+        scope->firstFocus = menu->GetComponent<Button>();
+}
 }  // namespace
 
 GameObject* BeginSecondParticipant() {
@@ -131,6 +147,8 @@ void FinishSecondParticipant(GameObject* participant, GameScript& game) {
         driver->rankUp = &BuildLevelUpBanner(game.guiBoard->transform().parent()->gameObject());
         game.opponent = opponent;
         BuildSecondBoard(*participant, game, "Versus.Opponent");
+        if (NextMatch::second == SecondParticipant::NetworkVersus)
+            for (GameObject* panel : {game.gamePauseObj.Get(), game.gameOverObj.Get()}) OfferOnlyTheMenu(panel);
     }
 }
 
