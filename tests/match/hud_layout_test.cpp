@@ -165,5 +165,28 @@ TEST(HudLayout, EveryBadgeCaptionStaysOnItsPlateInEveryLanguage) {
     Localization::SetLanguage(Localization::kFallback);
 }
 
+// The training's finished screen on the narrowest window the game is played in (4:3): its panel on
+// the screen and every line of it inside the panel, in every language.
+TEST(HudLayout, TheTrainingsFinishedScreenFitsA4By3WindowInEveryLanguage) {
+    for (const char* language : {"en", "de", "es"}) {
+        MatchFixture m(GameModes::Arcade, 1, 0, /*tutorialDone=*/false);
+        Screen::SetSize(1024, 768);
+        Localization::SetLanguage(language);
+        m.Frames(1);
+        GameObject* screen = m.game().helpObject.Get();
+        ASSERT_NE(screen, nullptr);
+        screen->SetActive(true);
+        m.Frames(1);
+        const Rect panel = screen->FindChild("Back")->GetComponent<Widget>()->ScreenRect();
+        EXPECT_TRUE(panel.x >= 0 && panel.x + panel.width <= 1024) << language << ": the panel leaves the screen";
+        const float unitsWide = panel.width / UiScreen::pixelsPerUnit();
+        for (const char* line : {"Title", "Text"}) {
+            const Label* label = screen->FindChild(line)->GetComponent<Label>();
+            EXPECT_LE(label->LayoutSize().x, unitsWide) << language << ": " << line << " runs past the panel";
+        }
+        Localization::SetLanguage("en");
+    }
+}
+
 }  // namespace
 }  // namespace hf::test

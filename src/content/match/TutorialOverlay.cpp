@@ -33,8 +33,9 @@ constexpr HintTiming kHint;
 // The instruction, message and finished-screen texts' sizes, in units (720 high): read at a glance
 // on a phone-sized window and on a large one alike.
 constexpr float kInfoFont = 46, kMessageFont = 36, kTitleFont = 52, kBodyFont = 30;
-constexpr int kDepth = 20;     // over the match's own display
-constexpr float kArrowX = 58;  // the power mark's arrow, right of the bar, pointing at it
+constexpr float kFinishedWidth = 920, kFinishedMargin = 30;  // the finished screen's panel, in units
+constexpr int kDepth = 20;                                   // over the match's own display
+constexpr float kArrowX = 58;                                // the power mark's arrow, right of the bar, pointing at it
 
 // The finger's clip of one step: it presses at the start of the swipe, slides to its end and lifts;
 // only the step's own way is shown under it.
@@ -162,12 +163,15 @@ void BuildPanels(GameScript& game, GameObject& root) {
 void BuildFinishedScreen(GameScript& game, GameObject& hud) {
     GameObject& screen = Node(&hud, "TutorialFinished");
     MakePanel(&screen, "Dim", {0, 0}, {4000, 2000}, {0, 0, 0, 0.55f}).depth = kDepth + 10;
-    MakePanel(&screen, "Back", {0, 10}, {1000, 460}, {0.05f, 0.07f, 0.14f, 0.96f}).depth = kDepth + 11;
+    // Narrower than a 4:3 window (960 units), and its lines drawn smaller where a translation would
+    // run past its edges ("¡ENTRENAMIENTO COMPLETADO!").
+    MakePanel(&screen, "Back", {0, 10}, {kFinishedWidth, 460}, {0.05f, 0.07f, 0.14f, 0.96f}).depth = kDepth + 11;
     auto keyed = [&](const char* name, Vec2 at, const char* key, float size, Color color, bool bold) {
         Label& l = MakeLabel(&screen, name, at, "", size, color, bold);
         l.SetKey(key);
         l.depth = kDepth + 12;
         l.lineSpacing = 1.2f;
+        l.maxWidth = kFinishedWidth - 2 * kFinishedMargin;
         return &l;
     };
     keyed("Title", {0, 165}, "Tutorial.FinishedTitle", kTitleFont, {0, 0.82f, 1, 1}, true);
