@@ -28,8 +28,8 @@ Vec3 AlongHeading(float degrees) { return {std::sin(degrees * kDegToRad), 0, std
 float Horizontal(Vec3 d) { return std::hypot(d.x, d.z); }
 
 // The rest point swung round `pivot` (the ball) over the right shoulder; where the board's face is
-// then seen at more than `boardAngle`, swung toward the court's front instead (over the shoulder on
-// that side) by the least angle that shows it, backing away as it swings. The angle shrinks
+// then seen at more than `boardAngleOverRight`, swung toward the court's front instead (over the
+// shoulder on that side) by the least angle that shows it at `boardAngle`, backing away as it swings. The angle shrinks
 // steadily as the point swings toward the front, so halving the interval finds it.
 Vec3 SwungToSeeTheBoard(Vec3 rest, Vec3 pivot, Vec3 shooterRight, const SpotCameraTuning& k) {
     const float toRight = glm::dot(TurnedAbout(rest, pivot, 1) - rest, shooterRight) > 0 ? 1.0f : -1.0f;
@@ -40,7 +40,7 @@ Vec3 SwungToSeeTheBoard(Vec3 rest, Vec3 pivot, Vec3 shooterRight, const SpotCame
         return p + glm::normalize(away) * (k.backPerDegree * extra);
     };
     const Vec3 overRight = swung(toRight, k.leastSwingRight, 0);
-    if (AngleOffBoardFace(overRight) <= k.boardAngle) return overRight;
+    if (AngleOffBoardFace(overRight) <= k.boardAngleOverRight) return overRight;
     const bool frontIsRight = swung(toRight, k.leastSwingRight, 1).z < overRight.z;
     const float side = frontIsRight ? toRight : -toRight;
     const float least = frontIsRight ? k.leastSwingRight : k.leastSwingLeft;

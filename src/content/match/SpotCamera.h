@@ -31,9 +31,11 @@ struct SpotCameraTuning {
     // Where the hands hold the ball at rest, in the rig's frame: the point the camera swings round,
     // so that the ball keeps its height below the camera.
     Vec3 ballInHands{0, -0.4f, 0.27f};
-    // The most the line from the board's face to the camera may lean away from face-on: past it the
-    // rest point swings toward the court's front, over whichever shoulder lies on that side. At 55
-    // degrees the face shows 0.57 of its width.
+    // The most the line from the board's face to the camera may lean away from face-on over the
+    // right shoulder; past it the rest point swings toward the court's front instead, over the
+    // shoulder on that side, until the face is seen at `boardAngle`. At 60 degrees the face shows
+    // half its width, at 55 degrees 0.57 of it.
+    float boardAngleOverRight = 60;
     float boardAngle = 55;
     // Swung further, the camera also backs away from the ball by this many metres per degree, so
     // that from the corners the ball and the hoop, far apart in bearing, both fit the picture.
