@@ -224,6 +224,15 @@ void TextField::Draw(OverlayBuilder& out) const {
     Color back = editing() ? editingColor : color;
     back.a *= color.a;
     out.Quad(r, whole, back.Packed(), nullptr);
+    // A frame, so that the field reads as a place to type rather than as a panel.
+    Color frame = editing() ? caretColor : borderColor;
+    frame.a *= color.a;
+    const float bx = std::max(1.0f, std::round(borderWidth * pixelScale().x)),
+                by = std::max(1.0f, std::round(borderWidth * pixelScale().y));
+    out.Quad({r.x, r.y, r.width, by}, whole, frame.Packed(), nullptr);
+    out.Quad({r.x, r.y + r.height - by, r.width, by}, whole, frame.Packed(), nullptr);
+    out.Quad({r.x, r.y + by, bx, r.height - 2 * by}, whole, frame.Packed(), nullptr);
+    out.Quad({r.x + r.width - bx, r.y + by, bx, r.height - 2 * by}, whole, frame.Packed(), nullptr);
 
     const Vec2 scale = pixelScale();
     const int px = static_cast<int>(std::lround(fontSize * scale.y));

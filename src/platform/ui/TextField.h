@@ -26,7 +26,7 @@ public:
     TextField() {
         size = {300, 50};
         raycastTarget = true;
-        color = {0.05f, 0.06f, 0.1f, 0.95f};
+        color = {0.07f, 0.08f, 0.13f, 0.95f};
     }
     void VisitRefs(RefVisitor& v) override { v(target); }
 
@@ -40,8 +40,10 @@ public:
     float fontSize = 28;  // units
     Color textColor{1, 1, 1, 1};
     Color caretColor{1, 0.82f, 0.2f, 1};
-    Color editingColor{0.1f, 0.12f, 0.2f, 1};  // the background while it is edited
-    float padding = 12;                        // units between the edges and the text
+    Color editingColor{0.13f, 0.16f, 0.28f, 1};  // the background while it is edited
+    Color borderColor{0.45f, 0.5f, 0.65f, 1};    // its frame (the caret's colour while it is edited)
+    float borderWidth = 2;                       // units
+    float padding = 12;                          // units between the edges and the text
 
     // The text, UTF-8.
     const std::string& text() const { return utf8_; }
