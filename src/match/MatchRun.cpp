@@ -50,6 +50,7 @@ struct MatchFlags {
     int netPort = 0;
     CLI::Option* netPortOption = nullptr;
     std::optional<bool> replayHosting;  // --input replays a network match: the side it played
+    bool replayFromMenu = false;        // ... one that its Versus panel started (its side kept after frame 0)
 };
 MatchFlags flags;
 std::unique_ptr<AutoPlayer> autoPlayer;
@@ -235,9 +236,13 @@ void Register() {
              // A recording of a network match names the side it played: its replay is that match again,
              // the other side read from the recording, and opens no link of its own.
              flags.replayHosting.reset();
+             flags.replayFromMenu = false;
              if (const auto& script = InputFlags().script)
                  for (const auto& r : script->records)
-                     if (r.tag == NetworkGame::kSideRecordTag) flags.replayHosting = r.data == "host";
+                     if (r.tag == NetworkGame::kSideRecordTag) {
+                         flags.replayHosting = r.data == "host";
+                         flags.replayFromMenu = r.frame > 0;
+                     }
              if (flags.replayHosting && (flags.hostPort || !flags.join.empty() || flags.versus || flags.rival))
                  return "--input: \"" + InputFlags().inputPath +
                         "\" replays a network match with the other side it recorded; leave out --host, --join, --versus and --rival";
@@ -286,13 +291,16 @@ void Register() {
         // The menu's Versus panel hosts and joins on this port; --host and --join set their own.
         if (!network) NetworkGame::port = flags.netPort != 0 ? flags.netPort : NetworkGame::kDefaultPort;
         NetworkGame::replaying = flags.replayHosting.has_value();
-        if ((flags.versus || network || NetworkGame::replaying) && flags.mode.empty()) flags.mode = "timeattack";
-        if (NetworkGame::replaying) {
+        // A match the menu's panel started replays through the panel, as its input presses it: the
+        // panel meets the recorded other side at the recorded frame. Any other starts at once.
+        const bool replayAtOnce = NetworkGame::replaying && !flags.replayFromMenu;
+        if ((flags.versus || network || replayAtOnce) && flags.mode.empty()) flags.mode = "timeattack";
+        if (replayAtOnce) {
             NextMatch::second = SecondParticipant::NetworkVersus;
             NetworkGame::hosting = *flags.replayHosting;
         }
         // The side this game plays, kept first in its recording: its replay plays the same side.
-        if (network || NetworkGame::replaying)
+        if (network || replayAtOnce)
             GameRecords::Keep(NetworkGame::kSideRecordTag,
                               flags.hostPort || (NetworkGame::replaying && NetworkGame::hosting) ? "host" : "joiner");
         if (network) {

@@ -2,6 +2,8 @@
 
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
+#include "platform/input/GameRecords.h"
+#include "players/RecordedOpponent.h"
 #include "players/VersusRecord.h"
 #include "state/GameModes.h"
 #include "state/SecondParticipant.h"
@@ -10,7 +12,12 @@
 
 namespace hf {
 namespace {
-std::shared_ptr<NetworkOpponent> metPeer;
+std::shared_ptr<VersusPeer> metPeer;
+// The side goes into a run's recording once, ahead of anything the other side says.
+bool sideKept = false;
+// The recording's tag for the lobby's own failures ("failed KEY").
+constexpr const char* kLobbyRecordTag = "versus-lobby";
+constexpr std::string_view kFailedWord = "failed ";
 
 // The lines the panel shows for each way a meeting fails.
 constexpr const char* kPortInUse = "VersusPanel.PortInUse";
@@ -19,11 +26,27 @@ constexpr const char* kNoAnswer = "VersusPanel.NoAnswer";
 constexpr const char* kNoNetwork = "VersusPanel.NoNetwork";
 }  // namespace
 
-std::shared_ptr<NetworkOpponent> NetworkLobby::TakeMetPeer() { return std::move(metPeer); }
+std::shared_ptr<VersusPeer> NetworkLobby::TakeMetPeer() { return std::move(metPeer); }
 
 NetworkLobby::~NetworkLobby() { Cancel(); }
 
 std::vector<std::string> NetworkLobby::Addresses() const { return net::LocalAddresses(); }
+
+bool NetworkLobby::Begin(bool hosting) {
+    Cancel();
+    hosting_ = hosting;
+    if (!sideKept) GameRecords::Keep(NetworkGame::kSideRecordTag, hosting ? "host" : "joiner");
+    sideKept = true;
+    if (!NetworkGame::replaying) return false;
+    peer_ = std::make_shared<RecordedOpponent>(hosting);
+    state_ = State::Waiting;
+    return true;
+}
+
+void NetworkLobby::FailAndKeep(const char* key) {
+    GameRecords::Keep(kLobbyRecordTag, std::string(kFailedWord) + key);
+    Fail(key);
+}
 
 void NetworkLobby::Fail(std::string key) {
     Cancel();
@@ -45,23 +68,21 @@ void NetworkLobby::Meet(std::unique_ptr<net::Link> link, NetworkOpponent::Role r
 }
 
 void NetworkLobby::Host(int port) {
-    Cancel();
-    hosting_ = true;
     port_ = port;
+    if (Begin(true)) return;
     std::string error;
     auto link = net::Link::Listen(static_cast<std::uint16_t>(port), error);
     if (!link) {
         Log::Info("versus: {}", error);
-        return Fail(kPortInUse);
+        return FailAndKeep(kPortInUse);
     }
     Log::Info("versus: waiting for a player on port {}", port);
     Meet(std::move(link), NetworkOpponent::Role::Host);
 }
 
 void NetworkLobby::Join(const std::string& host, int port) {
-    Cancel();
-    hosting_ = false;
     port_ = port;
+    if (Begin(false)) return;
     state_ = State::Waiting;
     joinedAt_ = std::chrono::steady_clock::now();
     auto lookup = std::make_shared<Lookup>();
@@ -78,6 +99,15 @@ void NetworkLobby::Join(const std::string& host, int port) {
 
 VersusLobby::State NetworkLobby::Poll() {
     if (state_ != State::Waiting) return state_;
+    if (NetworkGame::replaying)
+        for (const std::string& data : GameRecords::TakeDue(kLobbyRecordTag)) {
+            GameRecords::Keep(kLobbyRecordTag, data);  // a replay recorded again keeps it too
+            const std::string key = data.starts_with(kFailedWord) ? data.substr(kFailedWord.size()) : "";
+            const bool known = key == kPortInUse || key == kUnknownHost || key == kNoAnswer || key == kNoNetwork;
+            if (!known) Log::Warning("versus: a lobby record that does not read: \"{}\"", data);
+            Fail(known ? key : std::string(kNoAnswer));
+            return state_;
+        }
     if (lookup_) {
         std::optional<std::string> address;
         {
@@ -87,14 +117,14 @@ VersusLobby::State NetworkLobby::Poll() {
         }
         lookup_.reset();
         if (!address) {
-            Fail(kUnknownHost);
+            FailAndKeep(kUnknownHost);
             return state_;
         }
         std::string error;
         auto link = net::Link::Connect(*address, static_cast<std::uint16_t>(port_), error);
         if (!link) {
             Log::Info("versus: {}", error);
-            Fail(kNoNetwork);
+            FailAndKeep(kNoNetwork);
             return state_;
         }
         Meet(std::move(link), NetworkOpponent::Role::Joiner);
@@ -112,7 +142,7 @@ VersusLobby::State NetworkLobby::Poll() {
         return state_;
     }
     const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - joinedAt_;
-    if (!hosting_ && waited.count() > kLobbyTimes.joinSeconds) Fail(kNoAnswer);
+    if (!hosting_ && !NetworkGame::replaying && waited.count() > kLobbyTimes.joinSeconds) FailAndKeep(kNoAnswer);
     return state_;
 }
 

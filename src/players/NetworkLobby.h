@@ -4,6 +4,11 @@
 // seconds) and meets the host there. Both sides say their hello through the same NetworkOpponent the
 // match then plays with, so a game of another version is refused on the panel, before any match
 // begins. Once the two have met, the opponent waits for the match scene, which takes it.
+//
+// A run's recording keeps the side this game played, from its first hosting or joining, and every
+// failure of the lobby's own (a name nobody knows, no network, nobody answering) at its frame; the
+// other side's messages are kept by the opponent. A replay of such a recording meets the recorded
+// other side instead of the network, at the same frames.
 #include "menus/VersusLobby.h"
 #include "players/NetworkOpponent.h"
 
@@ -33,8 +38,8 @@ public:
     const std::string& FailureKey() const override { return failureKey_; }
     std::vector<std::string> Addresses() const override;
 
-    // The opponent of the last meeting, for the match scene that follows it; null when none waits.
-    static std::shared_ptr<NetworkOpponent> TakeMetPeer();
+    // The other side of the last meeting, for the match scene that follows it; null when none waits.
+    static std::shared_ptr<VersusPeer> TakeMetPeer();
 
 private:
     // A name being looked up on another thread: the lobby may be cancelled (and gone) before it ends.
@@ -43,7 +48,11 @@ private:
         bool done = false;
         std::optional<std::string> address;
     };
+    // Hosting or joining begins: the side kept in the recording, a replay's recorded side made.
+    bool Begin(bool hosting);
     void Fail(std::string key);
+    // A failure of the lobby's own: kept in the recording, so that a replay fails there too.
+    void FailAndKeep(const char* key);
     void Meet(std::unique_ptr<net::Link> link, NetworkOpponent::Role role);
 
     State state_ = State::Idle;
@@ -51,7 +60,7 @@ private:
     int port_ = 0;
     std::string failureKey_;
     std::shared_ptr<Lookup> lookup_;
-    std::shared_ptr<NetworkOpponent> peer_;
+    std::shared_ptr<VersusPeer> peer_;
     std::chrono::steady_clock::time_point joinedAt_;
 };
 

@@ -1,7 +1,8 @@
 // Two headless games on loopback, each started from the main menu's Versus panel by an input script
 // as a player would press it: one hosts, the other types the address and joins. They play the whole
 // network match and end with the reports --host and --join give: mirrored scores, one winner named
-// "host", "joiner" or "draw", nobody lost. The joiner remembers the address it met the game at.
+// "host", "joiner" or "draw", nobody lost. The joiner remembers the address it met the game at, and
+// each side's recording replays that side alone, through its panel, to the same report.
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +20,25 @@ std::string Script(const TempDir& dir, const char* name, const std::string& line
     return path;
 }
 
+std::string RecordingIn(const TempDir& data) { return (data.path() / "recording.jsonl").string(); }
+
 std::vector<std::string> FromTheMenu(const TempDir& data, int port, const std::string& script) {
-    return {"--headless",         "--data-dir", data.str(), "--skip-tutorial", "--autoplay", "--until", "gameover", "--net-port",
-            std::to_string(port), "--input",    script,     "--report",        "-"};
+    return {"--headless",         "--data-dir", data.str(), "--skip-tutorial", "--autoplay",      "--until",  "gameover", "--net-port",
+            std::to_string(port), "--input",    script,     "--record",        RecordingIn(data), "--report", "-"};
 }
 
-TEST(VersusPanelRun, AGameHostedFromTheMenuAndOneJoinedFromItPlayAWholeMatch) {
+// Replayed alone (no network, no automatic player) in a fresh store: the same report, field for field.
+void ExpectTheRecordingReplaysTheReport(const TempDir& data, const GameRun& live) {
+    TempDir store;
+    const GameRun replay = RunGame(
+        {"--headless", "--data-dir", store.str(), "--skip-tutorial", "--until", "gameover", "--report", "-", "--input", RecordingIn(data)});
+    ASSERT_EQ(replay.exitCode, live.exitCode) << replay.err;
+    auto a = live.Report(), b = replay.Report();
+    a.erase("wallSeconds"), b.erase("wallSeconds");
+    EXPECT_EQ(a, b);
+}
+
+TEST(VersusPanelRun, AGameHostedFromTheMenuAndOneJoinedFromItPlayAWholeMatchThatEachRecordingReplays) {
     TempDir hostData, joinData;
     // A port of this test process's own, apart from the other network tests'.
     const int port = 50000 + static_cast<int>(getpid() % 7000);
@@ -60,6 +74,8 @@ TEST(VersusPanelRun, AGameHostedFromTheMenuAndOneJoinedFromItPlayAWholeMatch) {
     EXPECT_EQ(a["winner"], hs > js ? "host" : hs < js ? "joiner" : "draw");
     const GameRun prefs = RunGame({"--data-dir", joinData.str(), "--dump-prefs", "--decoded"});
     EXPECT_NE(prefs.out.find("\"LastJoinAddress\": \"127.0.0.1\""), std::string::npos) << prefs.out;
+    ExpectTheRecordingReplaysTheReport(hostData, hosted);
+    ExpectTheRecordingReplaysTheReport(joinData, joiner);
 }
 
 }  // namespace

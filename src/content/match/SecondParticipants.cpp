@@ -75,9 +75,9 @@ bool VersusPlays() {
 std::shared_ptr<VersusPeer> PeerFor(Opponent& opponent) {
     if (NextMatch::second != SecondParticipant::NetworkVersus)
         return std::make_shared<ComputerOpponent>(NextMatch::computerSkill, opponent);
-    if (NetworkGame::replaying) return std::make_shared<RecordedOpponent>(NetworkGame::hosting);
-    // Met on the menu's Versus panel: the two games have said their hellos already.
+    // Met on the menu's Versus panel (or its replay): the two games have said their hellos already.
     if (auto met = NetworkLobby::TakeMetPeer()) return met;
+    if (NetworkGame::replaying) return std::make_shared<RecordedOpponent>(NetworkGame::hosting);
     const auto& options = Application::options();
     const auto seed = static_cast<std::uint32_t>(options.seed ? *options.seed : 0);
     NetworkOpponent::Settings settings;
