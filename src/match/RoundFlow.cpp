@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Random.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "match/GameScript.h"
 #include "match/Extensions.h"
 #include "match/MatchRules.h"
@@ -45,6 +46,9 @@ void GameScript::Intro(bool state, bool end, bool win) {
             soundManager->StopSound();
             soundManager->PlayMusic(0.4f);
         }
+        // Play that begins while the player is away (the intro ran out behind another window)
+        // begins paused, as it would have paused had the window lost the focus a moment later.
+        if (!Setting::multiMode && !Input::hasFocus()) Pause(true);
         return;
     }
 

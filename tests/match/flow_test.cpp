@@ -82,6 +82,21 @@ TEST(Flow, LosingTheWindowsFocusPausesAMatchInPlay) {
     EXPECT_FALSE(Setting::gamePaused) << "an ended game stays on its results";
 }
 
+// Play that begins while the window has no focus (the intro ran out behind another window) begins
+// paused.
+TEST(Flow, AnIntroThatRunsOutWhileThePlayerIsAwayStartsPaused) {
+    MatchFixture m(GameModes::TimeAttack);
+    m.Play(R"({"frame": 0, "focus": "lost"})");
+    m.Seconds(6.5f);
+    ASSERT_FALSE(m.game().gameIntro) << "the intro ends by itself after six seconds";
+    EXPECT_TRUE(Setting::gamePaused);
+    EXPECT_TRUE(m.game().gamePauseObj->activeSelf());
+    m.Play(R"({"frame": 0, "focus": "gained"}
+{"frame": 1, "key": "Back"})");
+    m.Frames(2);
+    EXPECT_FALSE(Setting::gamePaused) << "back at the window, the Back key resumes";
+}
+
 TEST(Flow, AnAdvertCardHoldsTheClockWithoutPausing) {
     MatchFixture m(GameModes::TimeAttack);
     ads::DemoAdNetwork* network = ads::CurrentDemoNetwork();
