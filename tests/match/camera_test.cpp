@@ -6,6 +6,7 @@
 #include "content/CourtLayout.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "state/SecondParticipant.h"
 #include "state/Setting.h"
 
 #include <gtest/gtest.h>
@@ -38,9 +39,10 @@ struct SpotCase {
 void PlaceAt(GameScript& g, float angle, float distance) {
     g.ballAngle = angle;
     g.ballDistance = distance;
+    const bool versus = Setting::multiMode;
     Setting::multiMode = true;
     g.ResetBall();
-    Setting::multiMode = false;
+    Setting::multiMode = versus;
 }
 
 std::vector<SpotCase> Spots() {
@@ -164,6 +166,26 @@ TEST(MatchCamera, TheShooterLeavesTheBallInViewThroughTheThrow) {
             m.Frames(1);
         }
     });
+}
+
+// The rival and the versus opponent stand on copies of the player's rig, the camera's placing and
+// all: the copies leave the camera to the player's spot, from a corner as from anywhere.
+TEST(MatchCamera, ASecondShootersCopyOfTheRigLeavesTheCameraAlone) {
+    for (SecondParticipant second : {SecondParticipant::Rival, SecondParticipant::ComputerVersus}) {
+        const std::string where = second == SecondParticipant::Rival ? "with the rival" : "in the versus game";
+        NextMatch::second = second;
+        {
+            MatchFixture m(second == SecondParticipant::Rival ? GameModes::Arcade : GameModes::TimeAttack);
+            m.StartPlay();
+            PlaceAt(m.game(), 270, 5);
+            m.Frames(30);  // the second shooter throws and moves about meanwhile
+            const Vec3 rest = m.game().cameraAnim->FindChild("CamStart")->transform().position();
+            EXPECT_LT(glm::distance(Cam().transform().position(), rest), 0.01f) << where << ": the camera rests on the player's rest point";
+            ExpectAimable(m, where + ", at rest in the corner");
+            ExpectBallSeen(m, where + ", at rest in the corner");
+        }
+        NextMatch::second = SecondParticipant::None;
+    }
 }
 
 }  // namespace

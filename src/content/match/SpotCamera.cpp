@@ -73,6 +73,9 @@ void SpotCamera::LateUpdate() {
 void SpotCamera::Place() {
     GameScript* g = game.Get();
     if (!g || !g->mainContainer || !g->container || !g->camContainer || !g->camTarget || !g->camLocation || !camStart) return;
+    // The rival and the versus opponent stand on copies of the player's rig, this behaviour with
+    // them: only the one on the match's own rig places the camera.
+    if (gameObject() != g->container.Get()) return;
     const auto& k = kSpotCamera;
     Transform& rig = g->container->transform();
     const Vec3 hoop = court::kRimCentre;
