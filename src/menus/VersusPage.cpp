@@ -108,10 +108,11 @@ void VersusPage::OnJoinSubmit() {
     if (waiting_ || !lobby || !addressField) return;
     const std::string typed = addressField->text();
     JoinAddress address;
-    switch (ParseJoinAddress(typed, NetworkGame::port, address)) {
-        case JoinAddressFault::None: break;
-        case JoinAddressFault::Empty: return Say(joinStatus.Get(), "VersusPanel.TypeAddress");
-        default: return Say(joinStatus.Get(), "VersusPanel.BadAddress");
+    if (const JoinAddressFault fault = ParseJoinAddress(typed, NetworkGame::port, address); fault != JoinAddressFault::None) {
+        Say(joinStatus.Get(), fault == JoinAddressFault::Empty ? "VersusPanel.TypeAddress" : "VersusPanel.BadAddress");
+        // Back to typing (JOIN pressed by a tap has taken the field's editing away).
+        addressField->BeginEditing();
+        return;
     }
     joined_ = typed;
     waiting_ = true;

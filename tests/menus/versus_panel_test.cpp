@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/UiSystem.h"
 #include "players/NetworkOpponent.h"
 #include "players/VersusDriver.h"
 #include "state/PrefKeys.h"
@@ -57,6 +58,13 @@ void Type(const std::string& text) {
     Input::Inject(e);
 }
 
+void Touch(InputEvent::Type type, Vec2 at) {
+    InputEvent e;
+    e.type = type;
+    e.position = at;
+    Input::Inject(e);
+}
+
 void Press(KeyCode key) {
     InputEvent e;
     e.type = InputEvent::Type::KeyDown;
@@ -75,13 +83,22 @@ struct Panel {
     }
     ~Panel() { NetworkGame::port = NetworkGame::kDefaultPort; }
     TextField& field() { return *f.Find("JoinAddress")->GetComponent<TextField>(); }
-    // Opens JOIN, replaces the field's text by typing, as a player clearing it and typing would.
-    void JoinAt(const std::string& typed) {
+    // Opens JOIN, replaces the field's text by typing, as a player clearing it and typing would,
+    // then joins with Return or with a tap on JOIN.
+    void JoinAt(const std::string& typed, bool byTap = false) {
         if (!f.Active("VersusJoining")) f.Press("VersusJoin");
         field().SetText("");
         Type(typed);
         f.Frames(2);
-        Press(KeyCode::Return);
+        if (!byTap) {
+            Press(KeyCode::Return);
+        } else {
+            const auto at = UiSystem::WidgetCentre("JoinGo");
+            ASSERT_TRUE(at.has_value());
+            Touch(InputEvent::Type::TouchDown, *at);
+            f.Frames(1);
+            Touch(InputEvent::Type::TouchUp, *at);
+        }
         f.Frames(2);
     }
 };
@@ -153,19 +170,21 @@ TEST(VersusPanel, ABadAddressIsSaidAndWhatWasTypedStays) {
     struct Case {
         std::string typed;
         std::string says;
+        bool byTap = false;
     };
     // Nobody listens on the panel's own port here; a name under .invalid is never anyone's.
     const std::string silent = "127.0.0.1:" + std::to_string(PortFor(1));
     const Case cases[] = {
         {"", Localization::Get("VersusPanel.TypeAddress")},
         {"1.2.3", Localization::Get("VersusPanel.BadAddress")},
+        {"1.2.3", Localization::Get("VersusPanel.BadAddress"), true},
         {"host:99999", Localization::Get("VersusPanel.BadAddress")},
         {"no-such-host.invalid", Filled("VersusPanel.UnknownHost", "no-such-host.invalid")},
         {silent, Filled("VersusPanel.NoAnswer", silent)},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        p.JoinAt(c.typed);
+        SCOPED_TRACE(c.typed + (c.byTap ? " (a tap on JOIN)" : ""));
+        p.JoinAt(c.typed, c.byTap);
         EXPECT_TRUE(FramesUntil(p.f, [&] { return Text(p.f, "VersusJoining/Status") == c.says; }))
             << "the panel says \"" << Text(p.f, "VersusJoining/Status") << "\"";
         EXPECT_EQ(p.field().text(), c.typed);
@@ -204,6 +223,25 @@ TEST(VersusPanel, AGameOfAnotherVersionIsRefusedOnThePanel) {
                             }))
         << "the panel says \"" << Text(p.f, "VersusJoining/Status") << "\"";
     EXPECT_EQ(p.field().text(), typed);
+    EXPECT_EQ(p.f.scene(), "MainMenu");
+}
+
+TEST(VersusPanel, AHostRefusesAJoinerOfAnotherVersionAndSaysSo) {
+    Panel p;
+    p.f.Press("VersusHost");
+    std::string error;
+    NetworkOpponent::Settings s;
+    s.role = NetworkOpponent::Role::Joiner;
+    s.mode = static_cast<std::uint8_t>(GameModes::TimeAttack);
+    s.version = wire::kProtocolVersion + 1;
+    NetworkOpponent joiner(s, net::Link::Connect("127.0.0.1", static_cast<std::uint16_t>(NetworkGame::port), error));
+    EXPECT_TRUE(FramesUntil(p.f,
+                            [&] {
+                                joiner.Ready();
+                                return Text(p.f, "VersusHosting/Status") == Localization::Get("Versus.Refused");
+                            }))
+        << "the panel says \"" << Text(p.f, "VersusHosting/Status") << "\"";
+    EXPECT_EQ(Text(p.f, "HostCancel/Text"), Localization::Get("Menu.Back"));
     EXPECT_EQ(p.f.scene(), "MainMenu");
 }
 
