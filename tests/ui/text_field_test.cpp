@@ -81,7 +81,15 @@ struct Form {
     }
 };
 
-using Step = std::variant<std::string, KeyCode>;  // text typed, or a key pressed
+void Stick(float x) {
+    InputEvent e;
+    e.type = InputEvent::Type::StickX;
+    e.value = x;
+    Input::Inject(e);
+}
+
+// Text typed, a key pressed, or the stick pushed to a position.
+using Step = std::variant<std::string, KeyCode, float>;
 
 TEST(TextField, EditsAsTheKeysAndTheGamepadSay) {
     using K = KeyCode;
@@ -103,6 +111,7 @@ TEST(TextField, EditsAsTheKeysAndTheGamepadSay) {
         {"Backspace deletes before the caret", digits, 20, "1234", {K::Left, K::Left, K::Backspace}, "134", 1, 0},
         {"Backspace at the start does nothing", digits, 20, "12", {K::Left, K::Left, K::Left, K::Backspace}, "12", 0, 0},
         {"Right stops at the end", digits, 20, "12", {K::Right, K::Right, std::string("3")}, "123", 3, 0},
+        {"the stick moves the caret once a push", digits, 20, "1234", {-1.0f, -0.9f, 0.0f, -1.0f, 0.0f, 0.6f}, "1234", 3, 0},
         {"any printable character without a filter", "", 20, "", {std::string("host-ñ\x7f\t")}, "host-ñ", 6, 0},
         // The gamepad: Up and Down step the character under the caret through the allowed ones.
         {"Up past the end adds the first allowed", "0123", 20, "12", {K::Up}, "120", 2, 0},
@@ -123,8 +132,10 @@ TEST(TextField, EditsAsTheKeysAndTheGamepadSay) {
         for (const Step& s : c.steps) {
             if (const auto* text = std::get_if<std::string>(&s))
                 Type(*text);
+            else if (const auto* key = std::get_if<KeyCode>(&s))
+                Key(*key);
             else
-                Key(std::get<KeyCode>(s));
+                Stick(std::get<float>(s));
             form.scene.Frames(2);
         }
         EXPECT_EQ(form.field->text(), c.text);

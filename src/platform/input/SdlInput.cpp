@@ -131,8 +131,16 @@ int Watch(void*, SDL_Event* event) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (e.key.repeat == 0)
+            if (e.key.repeat == 0) {
                 if (KeyCode k = FromKeycode(e.key.keysym.sym); k != KeyCode::None) Key(k, e.type == SDL_KEYDOWN);
+            } else if (e.type == SDL_KEYDOWN && Input::textInputWanted()) {
+                // In a text field a held Backspace or arrow repeats, as typing does: each repeat is a
+                // release and a new press (a frame apart), which a recording keeps like any other.
+                if (KeyCode k = FromKeycode(e.key.keysym.sym); k == KeyCode::Backspace || k == KeyCode::Left || k == KeyCode::Right) {
+                    Key(k, false);
+                    Key(k, true);
+                }
+            }
             break;
         case SDL_TEXTINPUT: {
             InputEvent t;

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Markup.h"
 
@@ -20,6 +21,8 @@ constexpr float kCaretWidth = 2;
 constexpr float kBlinkSeconds = 1.0f;
 // The mark under the character a gamepad's Up and Down would change.
 constexpr float kUnderlineHeight = 2;
+// The stick moves the caret when pushed as far as it must go to move the page's focus.
+constexpr float kStickStep = FocusLook::kStickStep;
 
 std::string EncodeUtf8(const std::u32string& text) {
     std::string out;
@@ -80,7 +83,10 @@ void TextField::SetCaret(std::size_t position) { caret_ = std::min(position, cha
 void TextField::BeginEditing() {
     if (!interactable || !isLive() || isDestroyed()) return;
     if (editingField && editingField != this) editingField->EndEditing();
-    if (editingField != this) editingSince_ = Time::realtimeSinceStartup();
+    if (editingField != this) {
+        editingSince_ = Time::realtimeSinceStartup();
+        lastStick_ = Input::stickX();  // a stick already pushed moves nothing until pushed again
+    }
     editingField = this;
     Input::WantTextInput(true);
 }
@@ -156,8 +162,13 @@ int TextField::TakeInput() {
         --caret_;
         Changed();
     }
-    if (pressed(KeyCode::Left) && caret_ > 0) --caret_;
-    if (pressed(KeyCode::Right) && caret_ < chars_.size()) ++caret_;
+    // The stick moves the caret as the pad does, once each time it is pushed past the step.
+    const float stick = Input::stickX();
+    const bool stickLeft = stick <= -kStickStep && lastStick_ > -kStickStep;
+    const bool stickRight = stick >= kStickStep && lastStick_ < kStickStep;
+    lastStick_ = stick;
+    if ((pressed(KeyCode::Left) || stickLeft) && caret_ > 0) --caret_;
+    if ((pressed(KeyCode::Right) || stickRight) && caret_ < chars_.size()) ++caret_;
     if (pressed(KeyCode::Up)) Step(1);
     if (pressed(KeyCode::Down)) Step(-1);
     pressed(KeyCode::Space);  // typed as text when the field allows a space; never a button press

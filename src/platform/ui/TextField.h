@@ -4,7 +4,7 @@
 // It is edited while it has the typing focus: from a tap on it, a press of the focus keys (Return,
 // Space, A) while the page's focus is on it, or BeginEditing. While it is edited, typed text goes in
 // at the caret (characters it does not allow, and any beyond the maximum, are left out), Backspace
-// deletes before the caret, Left and Right move it, and Up and Down step the character under the
+// deletes before the caret, Left and Right (or the stick) move it, and Up and Down step the character under the
 // caret through the allowed characters, as arcade name entry does for a gamepad. Past the last
 // character is an empty slot: stepping there adds a character, and stepping the last character past
 // either end of the allowed characters takes it away again, so a gamepad can shorten the text too.
@@ -86,6 +86,7 @@ private:
     std::string utf8_;
     std::size_t caret_ = 0;
     float editingSince_ = 0;  // real time: the caret blinks from here
+    float lastStick_ = 0;     // the stick's position the frame before
 };
 
 }  // namespace hf
