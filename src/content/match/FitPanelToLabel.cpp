@@ -12,6 +12,11 @@ void FitPanelToLabel::LateUpdate() {
     const Label* l = label.Get();
     if (!b || !l) return;
     const Vec2 text = l->LayoutSize();
+    // A label with nothing to say leaves no empty plate behind.
+    if (text.x <= 0) {
+        b->size = {0, 0};
+        return;
+    }
     b->size = {std::max(least.x, text.x + padding.x), std::max(least.y, text.y + padding.y)};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Keeps a panel's back around its label, whatever the text and the language: the tutorial's lines
-// are one to three lines long and of very different widths in English, German and Spanish.
+// are one to three lines long and of very different widths in English, German and Spanish. An
+// empty label has no panel.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 

@@ -4,6 +4,7 @@
 #include "content/CourtLayout.h"
 #include "content/art/Balls.h"
 #include "content/art/StoreArt.h"
+#include "content/match/FitPanelToLabel.h"
 #include "content/match/UiKit.h"
 #include "content/menus/StoreCaptions.h"
 #include "menus/BallsPage.h"
@@ -27,6 +28,7 @@ constexpr int kPageDepth = 110;
 constexpr Color kArrow{0.1f, 0.12f, 0.2f, 0.85f};
 constexpr Color kQuiet{0.12f, 0.14f, 0.22f, 0.92f};
 constexpr Color kCaption{1, 0.82f, 0.35f, 1};
+constexpr Color kPlate{0.03f, 0.04f, 0.09f, 0.72f};
 
 // Where the pieces of a page sit, in units of the virtual screen (720 high, centre origin). The
 // menu's title band covers everything above y = 165.
@@ -45,6 +47,21 @@ Label& PageLabel(GameObject* parent, const std::string& name, Vec2 at, float siz
     Label& l = MakeLabel(parent, name, at, "", size, color, bold);
     l.depth = kPageDepth + 3;
     return l;
+}
+
+// A line over the arena (the white backboard stands behind the ball's number, the shooter behind
+// its perk): on a dark plate that follows its text, so that it reads over anything.
+Label& PlatedLabel(GameObject& panel, const std::string& name, Vec2 at, float size, Color color, bool bold) {
+    GameObject& o = Node(&panel, name + "Plate", at);
+    Image& plate = MakePanel(&o, "Back", {0, 0}, {0, 0}, kPlate);
+    plate.depth = kPageDepth + 2;
+    Label& label = PageLabel(&o, name, {0, 0}, size, color, bold);
+    auto* fit = o.AddComponent<FitPanelToLabel>();
+    fit->back = &plate;
+    fit->label = &label;
+    fit->padding = {28, 10};
+    fit->least = {0, 0};
+    return label;
 }
 
 Button& PageButton(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text, Behaviour* target,
@@ -75,12 +92,16 @@ GameObject& ActionButton(GameObject* panel, const std::string& name, Behaviour* 
     button->operation = operation;
     button->tintTarget = face;
     button->depth = kPageDepth + 1;
-    // The caption sits a little right of the middle, clear of the marker in every language.
-    auto* marker = Node(&o, "GetMarker", {-kButtonSize.x / 2 + 36, 0}).AddComponent<Image>();
+    // The caption stands in the middle (SELECTED has no marker beside it), never wider than the
+    // room the marker leaves it, in any language.
+    const float markerX = -kButtonSize.x / 2 + 36;
+    constexpr Vec2 kMarkerSize{44, 33};
+    auto* marker = Node(&o, "GetMarker", {markerX, 0}).AddComponent<Image>();
     marker->texture = Resources::Load<Texture>(kStoreVideoPath);
-    marker->size = {44, 33};
+    marker->size = kMarkerSize;
     marker->depth = kPageDepth + 2;
-    PageLabel(&o, "Text", {16, 0}, 30, {1, 1, 1, 1});
+    constexpr float kCaptionGap = 8;
+    PageLabel(&o, "Text", {0, 0}, 30, {1, 1, 1, 1}).maxWidth = 2 * (-(markerX + kMarkerSize.x / 2) - kCaptionGap);
     return o;
 }
 
@@ -146,8 +167,8 @@ void BuildBallsPage(GameObject& panel, MainMenuScript& menu) {
     page->buttonObject = &ActionButton(&panel, "BallButton", page, "BallIsSelected");
     Faces(page->getButtonSprite, page->selectButtonSprite, page->selectedButtonSprite);
     auto* captions = panel.AddComponent<BallPageCaptions>();
-    captions->counter = &PageLabel(&panel, "Counter", {0, kItemY + 140}, 26, {1, 1, 1, 1});
-    captions->perk = &PageLabel(&panel, "Perk", {0, kItemY - 148}, 24, kCaption, false);
+    captions->counter = &PlatedLabel(panel, "Counter", {0, kItemY + 140}, 26, {1, 1, 1, 1}, true);
+    captions->perk = &PlatedLabel(panel, "Perk", {0, kItemY - 148}, 24, kCaption, false);
     Keys(panel, *page->buttonObject, BackButton(panel, menu));
 }
 
