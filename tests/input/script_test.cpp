@@ -77,6 +77,9 @@ TEST(InputScript, RecordedLinesReadBackAsTheSameEvents) {
     InputEvent stick;
     stick.type = InputEvent::Type::StickX;
     stick.value = -0.3f;
+    InputEvent stickY;
+    stickY.type = InputEvent::Type::StickY;
+    stickY.value = 0.7f;
     InputEvent typed;
     typed.type = InputEvent::Type::Text;
     typed.text = "a\"b\\ ñ";  // a quote, a backslash and a character beyond ASCII survive the line
@@ -84,13 +87,13 @@ TEST(InputScript, RecordedLinesReadBackAsTheSameEvents) {
     lost.type = gained.type = InputEvent::Type::Focus;
     gained.value = 1;
     const std::string text = FormatHeaderLine(42, 1280, 720) + "\n" + FormatEventLine(7, touch) + "\n" + FormatEventLine(8, key) + "\n" +
-                             FormatEventLine(9, stick) + "\n" + FormatEventLine(9, typed) + "\n" + FormatEventLine(9, lost) + "\n" +
-                             FormatEventLine(9, gained) + "\n" + FormatEndLine(10) + "\n";
+                             FormatEventLine(9, stick) + "\n" + FormatEventLine(9, stickY) + "\n" + FormatEventLine(9, typed) + "\n" +
+                             FormatEventLine(9, lost) + "\n" + FormatEventLine(9, gained) + "\n" + FormatEndLine(10) + "\n";
     InputScript s;
     std::string error;
     ASSERT_TRUE(ParseInputScript(text, s, error)) << error;
     EXPECT_EQ(s.seed, 42u);
-    ASSERT_EQ(s.actions.size(), 7u);
+    ASSERT_EQ(s.actions.size(), 8u);
     EXPECT_EQ(s.actions[0].frame, 7);
     EXPECT_EQ(s.actions[0].event.type, InputEvent::Type::TouchMove);
     EXPECT_EQ(s.actions[0].event.id, 2);
@@ -98,13 +101,15 @@ TEST(InputScript, RecordedLinesReadBackAsTheSameEvents) {
     EXPECT_EQ(s.actions[1].event.key, KeyCode::GamepadA);
     EXPECT_EQ(s.actions[1].event.type, InputEvent::Type::KeyUp);
     EXPECT_EQ(s.actions[2].event.value, -0.3f);
-    EXPECT_EQ(s.actions[3].event.type, InputEvent::Type::Text);
-    EXPECT_EQ(s.actions[3].event.text, typed.text);
-    EXPECT_EQ(s.actions[4].event.type, InputEvent::Type::Focus);
-    EXPECT_EQ(s.actions[4].event.value, 0.0f) << "lost";
-    EXPECT_EQ(s.actions[5].event.value, 1.0f) << "gained";
-    EXPECT_EQ(s.actions[6].kind, ScriptAction::Kind::End);
-    EXPECT_EQ(s.actions[6].frame, 10);
+    EXPECT_EQ(s.actions[3].event.type, InputEvent::Type::StickY);
+    EXPECT_EQ(s.actions[3].event.value, 0.7f);
+    EXPECT_EQ(s.actions[4].event.type, InputEvent::Type::Text);
+    EXPECT_EQ(s.actions[4].event.text, typed.text);
+    EXPECT_EQ(s.actions[5].event.type, InputEvent::Type::Focus);
+    EXPECT_EQ(s.actions[5].event.value, 0.0f) << "lost";
+    EXPECT_EQ(s.actions[6].event.value, 1.0f) << "gained";
+    EXPECT_EQ(s.actions[7].kind, ScriptAction::Kind::End);
+    EXPECT_EQ(s.actions[7].frame, 10);
 }
 
 TEST(InputScript, GameRecordsReadBackAsKeptAndPlayNothing) {

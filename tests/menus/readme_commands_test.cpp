@@ -94,6 +94,8 @@ TEST(ReadmeCommands, EachExampleDoesWhatItSays) {
         {"examples/menu-flow.jsonl", [](const nlohmann::json& r) { EXPECT_EQ(r["gameEnded"], true); }},
         {"examples/keyboard-only.jsonl",
          [](const nlohmann::json& r) { EXPECT_EQ(r["scene"], "MainMenu") << "it ends on the quit window's Yes"; }},
+        {"examples/gamepad-only.jsonl",
+         [](const nlohmann::json& r) { EXPECT_EQ(r["scene"], "MainMenu") << "it ends on the quit window's Yes"; }},
     };
     const auto commands = ReadmeCommands();
     for (const auto& [example, check] : checks) {

@@ -85,35 +85,42 @@ TEST(MenuRuns, QuitYesEndsTheRun) {
     EXPECT_LT(r["realSeconds"].get<double>(), 2.0);
 }
 
-// Every menu and a whole match with the keys alone: the script holds no touch, swipe or tap.
-TEST(MenuRuns, TheKeyboardOnlyExamplePlaysAWholeMatch) {
-    TempDir data;
-    const GameRun run = RunGame({"--headless", "--data-dir", data.str(), "--skip-tutorial", "--input", Example("keyboard-only.jsonl"),
-                                 "--until", "gameover", "--report", "-"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto r = run.Report();
-    EXPECT_EQ(r["mode"], "Arcade");
-    EXPECT_EQ(r["gameEnded"], true);
-    EXPECT_EQ(r["balls"], 0);
-    EXPECT_EQ(r["warnings"], 0);
-    ASSERT_EQ(r["throws"].size(), 5u) << "five thrown with the keys";
-    for (const auto& t : r["throws"]) EXPECT_EQ(t["outcome"], "miss");
-    // The quit window's No, BALLS and the ball page's BACK, PLAY, Arcade and the pause panel's Resume.
-    EXPECT_EQ(r["buttonClicks"], 6);
+// Every menu and a whole match with the keys alone, and with a gamepad alone (its stick, A and B):
+// the scripts hold no touch, swipe or tap.
+const char* const kPointerFreeExamples[] = {"keyboard-only.jsonl", "gamepad-only.jsonl"};
+
+TEST(MenuRuns, TheKeyboardAndGamepadOnlyExamplesPlayAWholeMatch) {
+    for (const char* example : kPointerFreeExamples) {
+        TempDir data;
+        const GameRun run = RunGame({"--headless", "--data-dir", data.str(), "--skip-tutorial", "--input", Example(example), "--until",
+                                     "gameover", "--report", "-"});
+        ASSERT_EQ(run.exitCode, 0) << example << "\n" << run.err;
+        const auto r = run.Report();
+        EXPECT_EQ(r["mode"], "Arcade") << example;
+        EXPECT_EQ(r["gameEnded"], true) << example;
+        EXPECT_EQ(r["balls"], 0) << example;
+        EXPECT_EQ(r["warnings"], 0) << example;
+        ASSERT_EQ(r["throws"].size(), 5u) << example << ": five thrown without a pointer";
+        for (const auto& t : r["throws"]) EXPECT_EQ(t["outcome"], "miss") << example;
+        // The quit window's No, BALLS and the ball page's BACK, PLAY, Arcade and the pause panel's Resume.
+        EXPECT_EQ(r["buttonClicks"], 6) << example;
+    }
 }
 
-TEST(MenuRuns, TheKeyboardOnlyExampleClosesTheAdvertWithBackAndQuits) {
-    TempDir data;
-    const GameRun run = RunGame(
-        {"--headless", "--data-dir", data.str(), "--skip-tutorial", "--input", Example("keyboard-only.jsonl"), "--report", "-"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto r = run.Report();
-    EXPECT_EQ(r["scene"], "MainMenu");
-    EXPECT_EQ(r["ads"]["shown"], 1);
-    EXPECT_EQ(r["ads"]["card"], "none") << "Back closed it";
-    // A Back press kept for the menu would have opened the quit window early and the last Back
-    // would have closed it again: "Yes" ends the run only when each Back did its one thing.
-    EXPECT_LT(r["realSeconds"].get<double>(), 45.0) << "the quit window's Yes ended the run";
+TEST(MenuRuns, TheKeyboardAndGamepadOnlyExamplesCloseTheAdvertWithBackAndQuit) {
+    for (const char* example : kPointerFreeExamples) {
+        TempDir data;
+        const GameRun run = RunGame(
+            {"--headless", "--data-dir", data.str(), "--skip-tutorial", "--input", Example(example), "--report", "-"});
+        ASSERT_EQ(run.exitCode, 0) << example << "\n" << run.err;
+        const auto r = run.Report();
+        EXPECT_EQ(r["scene"], "MainMenu") << example;
+        EXPECT_EQ(r["ads"]["shown"], 1) << example;
+        EXPECT_EQ(r["ads"]["card"], "none") << example << ": Back closed it";
+        // A Back press kept for the menu would have opened the quit window early and the last Back
+        // would have closed it again: "Yes" ends the run only when each Back did its one thing.
+        EXPECT_LT(r["realSeconds"].get<double>(), 45.0) << example << ": the quit window's Yes ended the run";
+    }
 }
 
 TEST(MenuRuns, ABadAdsSettingIsRefused) {

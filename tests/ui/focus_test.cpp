@@ -163,6 +163,40 @@ TEST(Focus, AFocusedControlThatGoesLeavesTheFocusOnTheNearestInItsPlace) {
     EXPECT_EQ(p.PressAfter({KeyCode::Up}), 2) << "and the arrows go on from there";
 }
 
+// The gamepad's left stick moves the focus as the arrows do, across and up and down: once each time
+// it is pushed past half way, however long it is held there.
+TEST(Focus, TheStickMovesTheFocusOnceAPushInAllFourDirections) {
+    const auto push = [](Page& p, InputEvent::Type axis, float value) {
+        InputEvent e;
+        e.type = axis;
+        e.value = value;
+        Input::Inject(e);
+        p.scene.Frames(3);  // held over several frames: still one step
+        e.value = 0;
+        Input::Inject(e);
+        p.scene.Frames(1);
+    };
+    using T = InputEvent::Type;
+    struct Case {
+        std::vector<std::pair<T, float>> pushes;  // after the first, which only shows the focus
+        int pressed;
+    };
+    const Case cases[] = {
+        {{{T::StickY, -1}}, 2},
+        {{{T::StickY, -1}, {T::StickX, 1}}, 3},
+        {{{T::StickY, -1}, {T::StickY, -0.8f}}, 4},
+        {{{T::StickY, -1}, {T::StickY, 1}}, 1},
+        {{{T::StickY, -0.3f}}, 1},  // not far enough to move
+    };
+    for (const Case& c : cases) {
+        Page p;
+        p.scene.Frames(1);
+        push(p, T::StickY, -1);  // shows the focus where it starts
+        for (const auto& [axis, value] : c.pushes) push(p, axis, value);
+        EXPECT_EQ(p.PressAfter({}), c.pressed) << c.pushes.size() << " pushes";
+    }
+}
+
 TEST(Focus, BackPressesThePagesBackButtonOrStopsWhereThePageSaysSo) {
     struct Case {
         bool backButton, usable, takesBack;

@@ -24,7 +24,7 @@ struct State {
     std::array<KeyState, static_cast<int>(KeyCode::Count)> keys{};
     std::deque<InputEvent> queue;
     Vec2 pointer{0};
-    float stickX = 0;
+    float stickX = 0, stickY = 0;
     bool keyEdges = false;  // a key went down or up this frame
     std::string typed;      // text typed this frame
     bool textWanted = false;
@@ -102,6 +102,7 @@ Outcome Apply(const InputEvent& e) {
             return Outcome::Applied;
         }
         case InputEvent::Type::StickX: s.stickX = e.value < -1 ? -1 : e.value > 1 ? 1 : e.value; return Outcome::Applied;
+        case InputEvent::Type::StickY: s.stickY = e.value < -1 ? -1 : e.value > 1 ? 1 : e.value; return Outcome::Applied;
         case InputEvent::Type::Text:
             if (e.text.empty()) return Outcome::Dropped;
             s.typed += e.text;
@@ -171,6 +172,7 @@ bool Input::anyKeyChanged() { return S().keyEdges; }
 float Input::stickX() { return S().stickX; }
 bool Input::hasFocus() { return S().focused; }
 bool Input::focusChanged() { return S().focusChanged; }
+float Input::stickY() { return S().stickY; }
 
 void Input::ConsumeKey(KeyCode key) {
     const int i = static_cast<int>(key);

@@ -44,12 +44,12 @@ struct Touch {
 struct InputEvent {
     // Focus: the window took the keyboard focus (value 1) or lost it (value 0), so that a recording
     // holds the moment a player switched away and its replay pauses where the run did.
-    enum class Type { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, StickX, Text, Focus };
+    enum class Type { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, StickX, Text, Focus, StickY };
     Type type = Type::TouchDown;
     int id = 0;        // touch: 0 is the primary pointer (the mouse, or the first finger)
     Vec2 position{0};  // touch: pixels, origin bottom-left
     KeyCode key = KeyCode::None;
-    float value = 0;   // StickX: -1 (left) to 1 (right); Focus: 1 taken, 0 lost
+    float value = 0;   // StickX: -1 (left) to 1 (right); StickY: -1 (down) to 1 (up); Focus: 1 taken, 0 lost
     std::string text;  // Text: what was typed, UTF-8 (the window's text input, after its keyboard layout)
     // Made by the engine out of other events (the keyboard shot's swipe): a recording leaves it out,
     // since replaying the events it came from makes it again.
@@ -77,6 +77,7 @@ public:
     // in this frame.
     static bool hasFocus();
     static bool focusChanged();
+    static float stickY();  // -1 down to 1 up
     // Takes this press away from everyone who reads keys after the caller in the frame (the UI's
     // focus has used it): the key reads as up, and its release, when it comes, is dropped.
     static void ConsumeKey(KeyCode key);

@@ -77,8 +77,8 @@ bool ParseLine(const json& j, ScriptAction& a, InputScript& script, std::string&
         error = "not a JSON object";
         return false;
     }
-    static const char* known[] = {"frame", "at",  "touch", "id",     "x",  "y",    "key",    "state", "swipe", "tap",
-                                  "stick", "end", "seed",  "screen", "dt", "wait", "record", "data",  "text",  "focus"};
+    static const char* known[] = {"frame", "at",   "touch",  "id", "x",    "y",      "key",  "state", "swipe", "tap",   "stick",
+                                  "end",   "seed", "screen", "dt", "wait", "record", "data", "text",  "focus", "stickY"};
     for (const auto& [field, value] : j.items()) {
         bool ok = false;
         for (const char* k : known) ok = ok || field == k;
@@ -134,10 +134,12 @@ bool ParseLine(const json& j, ScriptAction& a, InputScript& script, std::string&
         return false;
     }
     int kinds = 0;
-    for (const char* k : {"touch", "key", "swipe", "tap", "stick", "focus", "end", "dt", "record", "text"}) kinds += j.contains(k) ? 1 : 0;
+    for (const char* k : {"touch", "key", "swipe", "tap", "stick", "stickY", "focus", "end", "dt", "record", "text"})
+        kinds += j.contains(k) ? 1 : 0;
     if (kinds != 1) {
         error =
-            "say what happens with one of \"touch\", \"key\", \"swipe\", \"tap\", \"stick\", \"text\", \"focus\", \"end\", \"dt\" or "
+            "say what happens with one of \"touch\", \"key\", \"swipe\", \"tap\", \"stick\", \"stickY\", \"text\", \"focus\", \"end\", "
+            "\"dt\" or "
             "\"record\"";
         return false;
     }
@@ -264,6 +266,11 @@ bool ParseLine(const json& j, ScriptAction& a, InputScript& script, std::string&
         a.event.type = InputEvent::Type::StickX;
         return ReadNumber(j, "stick", a.event.value, error);
     }
+    if (j.contains("stickY")) {
+        a.kind = ScriptAction::Kind::Event;
+        a.event.type = InputEvent::Type::StickY;
+        return ReadNumber(j, "stickY", a.event.value, error);
+    }
     if (j.contains("focus")) {
         if (j["focus"] != "lost" && j["focus"] != "gained") {
             error = "\"focus\" must be \"lost\" or \"gained\"";
@@ -355,6 +362,7 @@ std::string FormatEventLine(std::int64_t frame, const InputEvent& e) {
             return fmt::format(R"({{"frame": {}, "key": "{}", "state": "{}"}})", frame, KeyName(e.key),
                                e.type == T::KeyDown ? "down" : "up");
         case T::StickX: return fmt::format(R"({{"frame": {}, "stick": {}}})", frame, Num(e.value));
+        case T::StickY: return fmt::format(R"({{"frame": {}, "stickY": {}}})", frame, Num(e.value));
         case T::Text:
             return fmt::format(R"({{"frame": {}, "text": {}}})", frame, json(e.text).dump(-1, ' ', false, json::error_handler_t::replace));
         case T::Focus: return fmt::format(R"({{"frame": {}, "focus": "{}"}})", frame, e.value > 0.5f ? "gained" : "lost");

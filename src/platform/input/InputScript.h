@@ -12,6 +12,7 @@
 //                                                              to 30 s of real time after 2 s; later
 //                                                              lines wait for it
 //   {"frame": 40, "stick": -0.5}                               gamepad stick, -1 left to 1 right
+//   {"frame": 41, "stickY": 1}                                 and up and down, -1 down to 1 up
 //   {"frame": 50, "text": "10.0.0.7"}                          text typed (what a text field receives)
 //   {"frame": 90, "focus": "lost"}                             the window lost the focus; or "gained"
 //   {"frame": 600, "end": true}                                the run ends after this frame

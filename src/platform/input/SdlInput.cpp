@@ -20,7 +20,7 @@ struct SdlState {
     std::array<bool, kMaxFingers> used{};
     bool mouseDown = false;
     SDL_GameController* controller = nullptr;
-    float stick = 0;
+    float stick = 0, stickY = 0;  // the left stick, across and up
 };
 SdlState sdl;
 
@@ -163,13 +163,16 @@ int Watch(void*, SDL_Event* event) {
             if (KeyCode k = FromButton(e.cbutton.button); k != KeyCode::None) Key(k, e.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         case SDL_CONTROLLERAXISMOTION:
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
-                float v = static_cast<float>(e.caxis.value) / 32767.0f;
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+                const bool x = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX;
+                // SDL's Y axis grows downward; the game's grows up, as its screen does.
+                float v = static_cast<float>(e.caxis.value) / 32767.0f * (x ? 1.0f : -1.0f);
                 if (std::fabs(v) < kStickDeadZone) v = 0;
-                if (v != sdl.stick) {
-                    sdl.stick = v;
+                float& last = x ? sdl.stick : sdl.stickY;
+                if (v != last) {
+                    last = v;
                     InputEvent s;
-                    s.type = T::StickX;
+                    s.type = x ? T::StickX : T::StickY;
                     s.value = v;
                     Input::Inject(s);
                 }

@@ -135,14 +135,17 @@ void FocusNavigator::MoveFocus(FocusScope& scope, Move move) {
 }
 
 int FocusNavigator::PollInput() {
-    const float stick = Input::stickX();
+    const float stick = Input::stickX(), stickY = Input::stickY();
     const bool stickLeft = stick <= -FocusLook::kStickStep && lastStickX_ > -FocusLook::kStickStep;
     const bool stickRight = stick >= FocusLook::kStickStep && lastStickX_ < FocusLook::kStickStep;
+    const bool stickDown = stickY <= -FocusLook::kStickStep && lastStickY_ > -FocusLook::kStickStep;
+    const bool stickUp = stickY >= FocusLook::kStickStep && lastStickY_ < FocusLook::kStickStep;
     lastStickX_ = stick;
+    lastStickY_ = stickY;
     // A text field being edited has taken the keys it uses; the stick does not move the focus off it.
     if (TextField::Editing()) return 0;
     // Most frames no key changed and the stick did not cross: nothing to do.
-    if (!Input::anyKeyChanged() && !stickLeft && !stickRight) return 0;
+    if (!Input::anyKeyChanged() && !stickLeft && !stickRight && !stickUp && !stickDown) return 0;
     FocusScope* scope = ActiveScope();
     if (!scope) return 0;
     int clicks = 0;
@@ -154,8 +157,8 @@ int FocusNavigator::PollInput() {
     };
     const Arrow arrows[] = {{KeyCode::Left, Move::Left, stickLeft},
                             {KeyCode::Right, Move::Right, stickRight},
-                            {KeyCode::Up, Move::Up, false},
-                            {KeyCode::Down, Move::Down, false}};
+                            {KeyCode::Up, Move::Up, stickUp},
+                            {KeyCode::Down, Move::Down, stickDown}};
     for (const Arrow& a : arrows) {
         const bool key = Input::GetKeyDown(a.key);
         if (!key && !a.stick) continue;

@@ -43,7 +43,7 @@ private:
     enum class Move { Left, Right, Up, Down };
     static void MoveFocus(FocusScope& scope, Move move);
     bool shown_ = false;
-    float lastStickX_ = 0;
+    float lastStickX_ = 0, lastStickY_ = 0;
 };
 
 // How the focus looks and how far the stick must go to move it: one table.
