@@ -65,7 +65,7 @@ TEST(Tournament, AFirstTournamentOpensOnANewPanel) {
     EXPECT_EQ(Text(g.tourMessageObj, "Title"), "NEW TOURNAMENT");
     EXPECT_EQ(Text(g.tourMessageObj, "Level"), "Level 1");
     EXPECT_EQ(Text(g.tourMessageObj, "Target"), "Target : 10");
-    EXPECT_EQ(Text(g.tourMessageObj, "Score"), "YourScore : 0");
+    EXPECT_EQ(Text(g.tourMessageObj, "Score"), "Your Score : 0");
     EXPECT_FALSE(g.btnReset->activeSelf());
     for (const auto* star : {&g.tourStar1, &g.tourStar2, &g.tourStar3}) EXPECT_FALSE(Lit(g, *star));
 }
@@ -119,7 +119,7 @@ TEST_P(CheckLevelTable, StarsAndCheckpoint) {
     }
     EXPECT_EQ(Security::getTourLevel(), c.completed + 1);
     EXPECT_EQ(Text(g.tourMessageObj, "Target"), "Target : " + std::to_string(g.LevelTarget(c.completed + 1)));
-    EXPECT_EQ(Text(g.tourMessageObj, "Score"), "YourScore : " + std::to_string(score));
+    EXPECT_EQ(Text(g.tourMessageObj, "Score"), "Your Score : " + std::to_string(score));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tournament, CheckLevelTable,

@@ -9,6 +9,7 @@
 #include "content/art/Hoop.h"
 #include "content/art/Paint.h"
 #include "content/art/Shooter.h"
+#include "content/match/FitPanelToLabel.h"
 #include "content/match/FollowCurrentBall.h"
 #include "content/match/SpotCamera.h"
 #include "content/match/HudSprites.h"
@@ -282,9 +283,17 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     intro.SetActive(false);
     game.introMessage = &intro;
 
-    // The versus driver's message line, under the boards.
+    // The versus driver's message line, under the boards, on a dark plate that follows its text:
+    // it crosses the white backboard.
     Label& multiMessage = MakeLabel(hud, "MultiMessage", {0, 165}, "", 34, {1, 0.9f, 0.4f, 1}, true);
     multiMessage.depth = 6;
+    Image& messagePlate = MakePanel(multiMessage.gameObject(), "Back", {0, 0}, {0, 0}, {0.02f, 0.03f, 0.08f, 0.6f});
+    messagePlate.depth = 5;
+    auto* fitPlate = multiMessage.gameObject()->AddComponent<FitPanelToLabel>();
+    fitPlate->back = &messagePlate;
+    fitPlate->label = &multiMessage;
+    fitPlate->padding = {32, 8};
+    fitPlate->least = {0, 0};
     multiMessage.gameObject()->SetActive(false);
     game.multiMessage = &multiMessage;
 

@@ -35,7 +35,7 @@ std::vector<TextEntry> EnglishTexts() {
         {"Level ", "Level "},
         {"Target : ", "Target : "},
         {"Your Score : ", "Your Score : "},
-        {"YourScore : ", "YourScore : "},
+        {"YourScore : ", "Your Score : "},
         // Extra offer.
         {"EXTRA BALL", "EXTRA BALL"},
         {"EXTRA TIME", "EXTRA TIME"},
