@@ -12,6 +12,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusNavigator.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Markup.h"
@@ -322,6 +324,29 @@ TEST(Languages, EveryButtonCaptionFitsItsButton) {
                     }
             }
         }
+}
+
+// A panel's buttons stand inside its back with room for the keyboard's focus frame around them: a
+// button on the panel's very edge looks cut off, and its frame runs over the edge.
+TEST(Languages, EveryPanelHoldsItsButtonsWithRoomForTheFocusFrame) {
+    const float room = FocusLook::kFrameGap + FocusLook::kFramePixels;  // units, at 720 lines
+    for (const Screen& s : kScreens) {
+        MenuFixture f(s.scene, "en");
+        s.open(f);
+        for (Button* b : Button::Live()) {
+            if (!b->gameObject()->activeInHierarchy()) continue;
+            const Transform* panel = b->transform().parent();
+            const GameObject* back = panel ? panel->gameObject().FindChild("Back") : nullptr;
+            const Image* image = back && back->activeInHierarchy() ? back->GetComponent<Image>() : nullptr;
+            if (!image) continue;
+            const Rect box = image->ScreenRect(), r = b->ScreenRect();
+            const float m = room * UiScreen::pixelsPerUnit();
+            EXPECT_TRUE(r.x - m >= box.x && r.y - m >= box.y && r.x + r.width + m <= box.x + box.width &&
+                        r.y + r.height + m <= box.y + box.height)
+                << s.name << ": " << PathOf(*b->gameObject()) << " [" << r.x << ", " << r.y << ", " << r.width << " x " << r.height
+                << "] is not inside " << PathOf(*back) << " [" << box.x << ", " << box.y << ", " << box.width << " x " << box.height << "]";
+        }
+    }
 }
 
 TEST(Languages, EverySceneSpeaksThePlayersLanguageAsItOpens) {

@@ -308,7 +308,7 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     // The pause panel.
     GameObject& pause = Node(hud, "GamePause");
     MakePanel(&pause, "Dim", {0, 0}, {4000, 2000}, {0, 0, 0, 0.55f});
-    MakePanel(&pause, "Back", {0, 20}, {520, 460}, {0.05f, 0.07f, 0.14f, 0.95f}).depth = 1;
+    MakePanel(&pause, "Back", {0, 0}, {520, 500}, {0.05f, 0.07f, 0.14f, 0.95f}).depth = 1;
     Keyed(MakeLabel(&pause, "Title", {0, 205}, "", 44, {1, 1, 1, 1}, true), "Match.Paused").depth = 2;
     game.pauseMode = &MakeLabel(&pause, "PauseMode", {0, 155}, "", 30, {1, 0.73f, 0, 1}, true);
     game.pauseMessage = &MakeLabel(&pause, "PauseMessage", {0, 70}, "", 28);
