@@ -25,6 +25,18 @@ constexpr float kPreviewVolume = 1.0f;  // the click is heard at the effect volu
 
 const char* OnOff(bool on) { return on ? "Settings.On" : "Settings.Off"; }
 
+// The window as it is now, which may differ from what the settings read at start: a run with
+// --window-size or --fullscreen, a window resized by hand or switched by F11 (the settings store
+// those when the run ends). Without a window, the settings themselves.
+WindowSize ShownWindowSize(const PlayerSettings& s) {
+    if (const Window* w = Window::Current()) return {w->windowedPlacement().width, w->windowedPlacement().height};
+    return {s.windowWidth, s.windowHeight};
+}
+bool ShownFullscreen(const PlayerSettings& s) {
+    const Window* w = Window::Current();
+    return w ? w->fullscreen() : s.fullscreen;
+}
+
 SoundManager* Sound() {
     GameObject* o = GameObject::Find("SoundManager");
     return o ? o->GetComponent<SoundManager>() : nullptr;
@@ -68,8 +80,9 @@ void SettingsPage::ShowValues() {
     if (ambianceSlider) ambianceSlider->SetValue(s.ambianceVolume);
     static constexpr std::array<const char*, 3> kQualityKeys{"Settings.QualityLow", "Settings.QualityMedium", "Settings.QualityHigh"};
     if (qualityValue) qualityValue->SetKey(kQualityKeys[static_cast<std::size_t>(s.quality)]);
-    if (fullscreenValue) fullscreenValue->SetKey(OnOff(s.fullscreen));
-    if (windowValue) windowValue->SetText(std::to_string(s.windowWidth) + " x " + std::to_string(s.windowHeight));
+    if (fullscreenValue) fullscreenValue->SetKey(OnOff(ShownFullscreen(s)));
+    const WindowSize size = ShownWindowSize(s);
+    if (windowValue) windowValue->SetText(std::to_string(size.width) + " x " + std::to_string(size.height));
     if (languageValue) languageValue->SetKey(s.language.empty() ? "Settings.LanguageSystem" : "Settings.Language." + s.language);
     if (leftHandedValue) leftHandedValue->SetKey(OnOff(s.leftHanded));
     if (colourBlindValue) colourBlindValue->SetKey(OnOff(s.colourBlind));
@@ -117,16 +130,16 @@ void SettingsPage::OnQualityClicked() {
 }
 
 void SettingsPage::OnFullscreenClicked() {
-    PlayerSettings::StoreFullscreen(!PlayerSettings::Current().fullscreen);
+    PlayerSettings::StoreFullscreen(!ShownFullscreen(PlayerSettings::Current()));
     if (Window* w = Window::Current()) w->SetFullscreen(PlayerSettings::Current().fullscreen);
     ShowValues();
 }
 
 void SettingsPage::OnWindowSizeClicked() {
-    const PlayerSettings& s = PlayerSettings::Current();
+    const WindowSize now = ShownWindowSize(PlayerSettings::Current());
     std::size_t next = 0;
     for (std::size_t i = 0; i < kWindowSizes.size(); ++i)
-        if (kWindowSizes[i].width == s.windowWidth && kWindowSizes[i].height == s.windowHeight) next = (i + 1) % kWindowSizes.size();
+        if (kWindowSizes[i].width == now.width && kWindowSizes[i].height == now.height) next = (i + 1) % kWindowSizes.size();
     PlayerSettings::StoreWindowSize(kWindowSizes[next].width, kWindowSizes[next].height);
     if (Window* w = Window::Current()) w->SetWindowedSize(kWindowSizes[next].width, kWindowSizes[next].height);
     ShowValues();

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace hf {
 namespace {
 std::optional<Window::Placement> startPlacement;
@@ -25,6 +27,16 @@ void Window::SetWindowedSize(int width, int height) {
     windowed_.height = height;
     if (!window_ || fullscreen_) return;
     SDL_SetWindowSize(window_, width, height);
+    // Grown where it stood, the window would hang off the screen's right or bottom edge (1920 x 1080
+    // chosen on a screen of that size): it moves back inside, to the top-left corner when it is
+    // the screen's size or more, so that its title bar stays in reach.
+    SDL_Rect area;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &area) != 0) return;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    const int nx = width >= area.w ? area.x : std::clamp(x, area.x, area.x + area.w - width);
+    const int ny = height >= area.h ? area.y : std::clamp(y, area.y, area.y + area.h - height);
+    if (nx != x || ny != y) SDL_SetWindowPosition(window_, nx, ny);
 }
 
 void Window::TrackPlacement(const SDL_Event& e) {
