@@ -118,6 +118,13 @@ const Screen kScreens[] = {
          for (int i = 0; i < 5; ++i) Game()->ShootEnd(-1, false, false);
          f.Seconds(2);
      }},
+    {"time attack's extra time offer", "MainMenu",
+     [](MenuFixture& f) {
+         Play(f, "BtnTimeAttack");
+         Security::setTimer(0);
+         f.Seconds(2);
+         ASSERT_TRUE(f.Active("Hud/ExtraOffer")) << "the offer is up";
+     }},
     {"a rival on fire beside the player", "MainMenu",
      [](MenuFixture& f) {
          f.Press("BtnPlay");
@@ -347,6 +354,35 @@ TEST(Languages, EveryPanelHoldsItsButtonsWithRoomForTheFocusFrame) {
                 << "] is not inside " << PathOf(*back) << " [" << box.x << ", " << box.y << ", " << box.width << " x " << box.height << "]";
         }
     }
+}
+
+// A panel's texts stay on its back in every language (German and Spanish lines are long): a line
+// that runs past the panel's edge looks cut off. The texts on a panel are those whose middle is on it.
+TEST(Languages, EveryPanelHoldsItsTextsInEveryLanguage) {
+    constexpr float kMargin = 4;  // units between a text and the panel's edge
+    for (const Screen& s : kScreens)
+        for (const char* language : {"en", "de", "es"}) {
+            MenuFixture f(s.scene, language);
+            s.open(f);
+            for (const auto& o : Engine::Current().objects()) {
+                if (!o || o->isDestroyed() || !o->activeInHierarchy()) continue;
+                const Transform* panel = o->transform().parent();
+                const GameObject* back = panel ? panel->gameObject().FindChild("Back") : nullptr;
+                const Image* image = back && back != o.get() && back->activeInHierarchy() ? back->GetComponent<Image>() : nullptr;
+                if (!image || image->size.x >= 2000) continue;  // a dim over the whole screen is no panel
+                for (Label* l : o->GetComponents<Label>()) {
+                    if (!l->isLive() || Plain(l->text()).empty() || l->color.a <= 0) continue;
+                    const Rect box = image->ScreenRect(), r = l->ScreenRect();
+                    if (!box.Contains(r.center())) continue;  // set beside the panel (a line under a board), not on it
+                    const float m = kMargin * UiScreen::pixelsPerUnit();
+                    EXPECT_TRUE(r.x - m >= box.x && r.y - m >= box.y && r.x + r.width + m <= box.x + box.width &&
+                                r.y + r.height + m <= box.y + box.height)
+                        << s.name << " in " << language << ": " << PathOf(*o) << " \"" << Plain(l->text()) << "\" [" << r.x << ", " << r.y
+                        << ", " << r.width << " x " << r.height << "] runs out of " << PathOf(*back) << " [" << box.x << ", " << box.y
+                        << ", " << box.width << " x " << box.height << "]";
+                }
+            }
+        }
 }
 
 TEST(Languages, EverySceneSpeaksThePlayersLanguageAsItOpens) {

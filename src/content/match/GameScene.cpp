@@ -276,10 +276,16 @@ void BuildHud(GameScript& game, GameButton& buttons) {
     game.pauseBtnIcon = pb.gameObject()->GetComponent<Image>();
     if (PlayerSettings::Current().leftHanded) MirrorForLeftHand(gui);
 
-    // The intro's call to tap.
+    // The intro's call to tap, on a panel as wide as its line (the German one is half as long again).
     GameObject& intro = Node(hud, "IntroMessage", {0, -250});
-    MakePanel(&intro, "Back", {0, 0}, {560, 70}, {0, 0, 0, 0.55f});
-    Keyed(MakeLabel(&intro, "Label", {0, 0}, "", 34, {1, 1, 1, 1}, true), "Tap the screen to continue").depth = 1;
+    Image& introBack = MakePanel(&intro, "Back", {0, 0}, {560, 70}, {0, 0, 0, 0.55f});
+    Label& introLine = Keyed(MakeLabel(&intro, "Label", {0, 0}, "", 34, {1, 1, 1, 1}, true), "Tap the screen to continue");
+    introLine.depth = 1;
+    auto* fitIntro = intro.AddComponent<FitPanelToLabel>();
+    fitIntro->back = &introBack;
+    fitIntro->label = &introLine;
+    fitIntro->padding = {48, 30};
+    fitIntro->least = {560, 70};
     intro.SetActive(false);
     game.introMessage = &intro;
 
