@@ -78,6 +78,13 @@ const Screen kScreens[] = {
          AlertBox::Show("Video Error", "No Video Available");
          f.Frames(2);
      }},
+    {"the tournament's questions and the alert without a network", "MainMenu",
+     [](MenuFixture& f) {
+         MessageBox::Show("Do you want to continue from the last Checkpoint ?", MessageBoxType::OkCancel, AlertType::Question);
+         MessageBox::Show("Are you sure you want to reset tournament?", MessageBoxType::YesNo, AlertType::Question);
+         AlertBox::Show("Error", "You must connect to \na Wi-Fi or cellular data \nnetwork to watch videos.");
+         f.Frames(2);
+     }},
     {"advert card", "MainMenu",
      [](MenuFixture& f) {
          f.Seconds(2);
@@ -261,11 +268,19 @@ Walk Visit(const std::string& scene, const std::function<void(MenuFixture&)>& op
 
 // Whether a text reads the same as in English because the catalogues say so: the whole text, or
 // once the parts the catalogues spell alike are taken out ("Level " + a number), no word is left.
-bool SameInCatalogues(const std::string& plain, const std::string& language) {
+// Capitals or not make no difference.
+// ASCII letters in capitals: a dialog shows its title in capitals ("ERROR" for "Error").
+std::string Capitals(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool SameInCatalogues(const std::string& shown, const std::string& language) {
+    const std::string plain = Capitals(shown);
     std::string rest = plain;
     for (const TextEntry& e : *Localization::Catalogue("en")) {
-        const std::string source = Plain(e.text);
-        if (source.empty() || Plain(std::string(Localization::Find(language, e.key))) != source) continue;
+        const std::string source = Capitals(Plain(e.text));
+        if (source.empty() || Capitals(Plain(std::string(Localization::Find(language, e.key)))) != source) continue;
         if (source == plain) return true;
         for (auto at = rest.find(source); at != std::string::npos; at = rest.find(source)) rest.erase(at, source.size());
     }
