@@ -88,7 +88,8 @@ void BuildMessageBox() {
     Label& text = MakeLabel(&kutu, "Text", {0, 40}, "", 30, {1, 1, 1, 1}, true);
     text.depth = kMessageDepth + 3;
     Button& ok = DialogButton(&kutu, "ButtonOk", {-100, -90}, "Menu.Ok", box, "BtnOk", {0.2f, 0.55f, 0.3f, 1}, kMessageDepth + 3);
-    GameObject& watch = Node(ok.gameObject(), "WatchTexture", {0, 44});
+    // The video tag over OK, clear of the keyboard's focus frame around the button.
+    GameObject& watch = Node(ok.gameObject(), "WatchTexture", {0, 52});
     MakePanel(&watch, "Back", {0, 0}, {96, 26}, {0.85f, 0.2f, 0.2f, 1}).depth = kMessageDepth + 5;
     Label& watchText = MakeLabel(&watch, "Label", {0, 0}, "", 18, {1, 1, 1, 1}, true);
     watchText.SetKey("Menu.Video");
