@@ -34,18 +34,6 @@ std::future<GameRun> Host(const TempDir& data, int port) {
     return std::async(std::launch::async, [args] { return RunGame(args); });
 }
 
-// The recording of a live side, replayed alone (no network, no automatic player) in a fresh store,
-// must give that side's report again, field for field.
-void ExpectTheRecordingReplaysTheReport(const TempDir& data, const GameRun& live) {
-    TempDir store;
-    const GameRun replay = RunGame(
-        {"--headless", "--data-dir", store.str(), "--skip-tutorial", "--until", "gameover", "--report", "-", "--input", RecordingIn(data)});
-    ASSERT_EQ(replay.exitCode, live.exitCode) << replay.err;
-    auto a = live.Report(), b = replay.Report();
-    a.erase("wallSeconds"), b.erase("wallSeconds");
-    EXPECT_EQ(a, b);
-}
-
 TEST(NetworkVersusRun, TwoGamesOnLoopbackPlayAMatchAndAgreeOnTheWinnerAndEachRecordingReplaysIt) {
     TempDir hostData, joinData;
     const int port = PortFor(0);
@@ -69,8 +57,8 @@ TEST(NetworkVersusRun, TwoGamesOnLoopbackPlayAMatchAndAgreeOnTheWinnerAndEachRec
     EXPECT_EQ(a["winner"], b["winner"]);
     const int hs = a["score"], js = b["score"];
     EXPECT_EQ(a["winner"], hs > js ? "host" : hs < js ? "joiner" : "draw");
-    ExpectTheRecordingReplaysTheReport(hostData, hosted);
-    ExpectTheRecordingReplaysTheReport(joinData, joiner);
+    ExpectTheReplayGivesTheSameReport(RecordingIn(hostData), hosted);
+    ExpectTheReplayGivesTheSameReport(RecordingIn(joinData), joiner);
 }
 
 // A network match cannot be played again from its results (the other game is over too): there the
@@ -176,7 +164,7 @@ TEST_P(NetworkVersusPeer, EndsTheHostsMatchWithItsResults) {
     EXPECT_EQ(r["gameEnded"], true);
     EXPECT_EQ(r["winner"], r["score"].get<int>() > 0 ? "host" : "draw");
     EXPECT_NE(run.err.find(c.logLine), std::string::npos) << run.err;
-    ExpectTheRecordingReplaysTheReport(data, run);
+    ExpectTheReplayGivesTheSameReport(RecordingIn(data), run);
 }
 
 std::vector<std::uint8_t> Truncated() {
@@ -233,15 +221,7 @@ TEST(NetworkVersusFlags, ABadNetworkCommandLineIsOneLineAndStatusTwo) {
         {"--host", "--host-wait", "nan"},
         {"--host", "--host-wait", "100000"},
     };
-    for (const auto& flags : bad) {
-        std::vector<std::string> args{"--headless", "--skip-tutorial"};
-        args.insert(args.end(), flags.begin(), flags.end());
-        const GameRun run = RunGame(args);
-        std::string line;
-        for (const auto& f : flags) line += f + " ";
-        EXPECT_EQ(run.exitCode, 2) << line;
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << line << ": " << run.err;
-    }
+    ExpectEachIsRefused(bad);
 }
 
 // A recording of a network match is read with the same distrust as the network: a record that does

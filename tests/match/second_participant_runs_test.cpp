@@ -77,15 +77,7 @@ TEST(SecondParticipantFlags, ABadCombinationIsOneLineAndStatusTwo) {
         {"--versus", "--versus-skill", "1.5"},
         {"--versus", "--versus-skill", "-0.1"},
     };
-    for (const auto& flags : bad) {
-        std::vector<std::string> args{"--headless", "--skip-tutorial"};
-        args.insert(args.end(), flags.begin(), flags.end());
-        const GameRun run = RunGame(args);
-        std::string line;
-        for (const auto& f : flags) line += f + " ";
-        EXPECT_EQ(run.exitCode, 2) << line;
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << line << ": " << run.err;
-    }
+    ExpectEachIsRefused(bad);
 }
 
 }  // namespace

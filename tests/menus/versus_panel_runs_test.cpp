@@ -27,17 +27,6 @@ std::vector<std::string> FromTheMenu(const TempDir& data, int port, const std::s
             std::to_string(port), "--input",    script,     "--record",        RecordingIn(data), "--report", "-"};
 }
 
-// Replayed alone (no network, no automatic player) in a fresh store: the same report, field for field.
-void ExpectTheRecordingReplaysTheReport(const TempDir& data, const GameRun& live) {
-    TempDir store;
-    const GameRun replay = RunGame(
-        {"--headless", "--data-dir", store.str(), "--skip-tutorial", "--until", "gameover", "--report", "-", "--input", RecordingIn(data)});
-    ASSERT_EQ(replay.exitCode, live.exitCode) << replay.err;
-    auto a = live.Report(), b = replay.Report();
-    a.erase("wallSeconds"), b.erase("wallSeconds");
-    EXPECT_EQ(a, b);
-}
-
 TEST(VersusPanelRun, AGameHostedFromTheMenuAndOneJoinedFromItPlayAWholeMatchThatEachRecordingReplays) {
     TempDir hostData, joinData;
     // A port of this test process's own, apart from the other network tests'.
@@ -74,8 +63,8 @@ TEST(VersusPanelRun, AGameHostedFromTheMenuAndOneJoinedFromItPlayAWholeMatchThat
     EXPECT_EQ(a["winner"], hs > js ? "host" : hs < js ? "joiner" : "draw");
     const GameRun prefs = RunGame({"--data-dir", joinData.str(), "--dump-prefs", "--decoded"});
     EXPECT_NE(prefs.out.find("\"LastJoinAddress\": \"127.0.0.1\""), std::string::npos) << prefs.out;
-    ExpectTheRecordingReplaysTheReport(hostData, hosted);
-    ExpectTheRecordingReplaysTheReport(joinData, joiner);
+    ExpectTheReplayGivesTheSameReport(RecordingIn(hostData), hosted);
+    ExpectTheReplayGivesTheSameReport(RecordingIn(joinData), joiner);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // address, an unknown computer, nobody answering and a game of another version each say, with the
 // typed text kept), up to a met host and the network match it starts. On loopback only.
 #include "MenuFixture.h"
+#include "support/InjectInput.h"
 
 #include "platform/input/Input.h"
 #include "platform/net/NetLink.h"
@@ -51,29 +52,6 @@ bool FramesUntil(MenuFixture& f, const std::function<bool()>& done, double secon
     return true;
 }
 
-void Type(const std::string& text) {
-    InputEvent e;
-    e.type = InputEvent::Type::Text;
-    e.text = text;
-    Input::Inject(e);
-}
-
-void Touch(InputEvent::Type type, Vec2 at) {
-    InputEvent e;
-    e.type = type;
-    e.position = at;
-    Input::Inject(e);
-}
-
-void Press(KeyCode key) {
-    InputEvent e;
-    e.type = InputEvent::Type::KeyDown;
-    e.key = key;
-    Input::Inject(e);
-    e.type = InputEvent::Type::KeyUp;
-    Input::Inject(e);
-}
-
 struct Panel {
     MenuFixture f{"MainMenu"};
     Panel() {
@@ -88,16 +66,16 @@ struct Panel {
     void JoinAt(const std::string& typed, bool byTap = false) {
         if (!f.Active("VersusJoining")) f.Press("VersusJoin");
         field().SetText("");
-        Type(typed);
+        test::TypeText(typed);
         f.Frames(2);
         if (!byTap) {
-            Press(KeyCode::Return);
+            test::PressKey(KeyCode::Return);
         } else {
             const auto at = UiSystem::WidgetCentre("JoinGo");
             ASSERT_TRUE(at.has_value());
-            Touch(InputEvent::Type::TouchDown, *at);
+            test::InjectTouch(InputEvent::Type::TouchDown, *at);
             f.Frames(1);
-            Touch(InputEvent::Type::TouchUp, *at);
+            test::InjectTouch(InputEvent::Type::TouchUp, *at);
         }
         f.Frames(2);
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <fcntl.h>
@@ -104,6 +105,28 @@ EngineFixture::~EngineFixture() = default;
 
 void EngineFixture::Frames(int n, double seconds) {
     for (int i = 0; i < n; ++i) engine_->Frame(seconds);
+}
+
+void ExpectTheReplayGivesTheSameReport(const std::string& recording, const GameRun& live) {
+    TempDir store;
+    const GameRun replay = RunGame(
+        {"--headless", "--data-dir", store.str(), "--skip-tutorial", "--until", "gameover", "--report", "-", "--input", recording});
+    ASSERT_EQ(replay.exitCode, live.exitCode) << replay.err;
+    auto a = live.Report(), b = replay.Report();
+    a.erase("wallSeconds"), b.erase("wallSeconds");
+    EXPECT_EQ(a, b) << recording;
+}
+
+void ExpectEachIsRefused(const std::vector<std::vector<std::string>>& commandLines) {
+    for (const auto& flags : commandLines) {
+        std::vector<std::string> args{"--headless", "--skip-tutorial"};
+        args.insert(args.end(), flags.begin(), flags.end());
+        const GameRun run = RunGame(args);
+        std::string line;
+        for (const auto& f : flags) line += f + " ";
+        EXPECT_EQ(run.exitCode, 2) << line;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << line << ": " << run.err;
+    }
 }
 
 }  // namespace hf::test

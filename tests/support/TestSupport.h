@@ -37,6 +37,13 @@ struct GameRun {
 // Runs the game executable with these arguments (env HOOPFIRE_EXE names it; ctest sets it).
 GameRun RunGame(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv = {});
 
+// A recording of a headless run, replayed alone (no network, no automatic player) in a fresh store
+// until the game is over, must give the live run's report again, field for field but wallSeconds.
+void ExpectTheReplayGivesTheSameReport(const std::string& recording, const GameRun& live);
+
+// Each of these command lines is refused before a run: exit status 2 and one line saying why.
+void ExpectEachIsRefused(const std::vector<std::vector<std::string>>& commandLines);
+
 // An engine for in-process tests; steps frames of 1/60 s.
 class EngineFixture {
 public:

@@ -1,6 +1,7 @@
 // The keys' way through a page: which page has them, where the arrows go, what Return and Back
 // press, and that a press the UI used reaches nobody after it. Also what a resting pointer hovers.
 #include "UiScene.h"
+#include "support/InjectInput.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
@@ -35,15 +36,6 @@ Button& AddButton(GameObject& parent, const char* name, Vec2 at, int argument, P
     return *b;
 }
 
-void Key(KeyCode key) {
-    InputEvent e;
-    e.type = InputEvent::Type::KeyDown;
-    e.key = key;
-    Input::Inject(e);
-    e.type = InputEvent::Type::KeyUp;
-    Input::Inject(e);
-}
-
 // A page laid out as the main menu is: a wide button on top, two side by side below it, a narrower
 // one at the bottom.
 struct Page {
@@ -58,9 +50,9 @@ struct Page {
 
     // Presses the keys, each on a frame of its own, and returns what Return then presses.
     int PressAfter(std::initializer_list<KeyCode> keys) {
-        for (KeyCode k : keys) Key(k), scene.Frames(2);
+        for (KeyCode k : keys) test::PressKey(k), scene.Frames(2);
         presses->got.clear();
-        Key(KeyCode::Return);
+        test::PressKey(KeyCode::Return);
         scene.Frames(2);
         return presses->got.empty() ? 0 : presses->got.back();
     }
@@ -86,11 +78,11 @@ TEST(Focus, ArrowsMoveToTheNearestControlInTheirDirection) {
     for (const Case& c : cases) {
         Page p;
         p.scene.Frames(1);
-        Key(KeyCode::Down);  // shows the focus where it starts
+        test::PressKey(KeyCode::Down);  // shows the focus where it starts
         p.scene.Frames(2);
-        for (KeyCode k : c.keys) Key(k), p.scene.Frames(2);
+        for (KeyCode k : c.keys) test::PressKey(k), p.scene.Frames(2);
         p.presses->got.clear();
-        Key(KeyCode::Return);
+        test::PressKey(KeyCode::Return);
         p.scene.Frames(2);
         ASSERT_EQ(p.presses->got.size(), 1u);
         EXPECT_EQ(p.presses->got[0], c.pressed) << "after " << c.keys.size() << " keys";
@@ -121,8 +113,8 @@ TEST(Focus, PressKeysClickTheFocusAndAreTakenFromTheRestOfTheFrame) {
 TEST(Focus, ThePageDrawnHighestHasTheKeysAndTheOneBelowKeepsItsFocus) {
     Page p;
     p.scene.Frames(1);
-    Key(KeyCode::Down), p.scene.Frames(2);
-    Key(KeyCode::Down), p.scene.Frames(2);  // on Left
+    test::PressKey(KeyCode::Down), p.scene.Frames(2);
+    test::PressKey(KeyCode::Down), p.scene.Frames(2);  // on Left
     // A dialog opens over the page, built inside it with its own scope.
     GameObject* dialog = GameObject::Create("Dialog", p.root);
     Button& yes = AddButton(*dialog, "Yes", {-60, -200}, 10, *p.presses, 50);
@@ -153,9 +145,9 @@ TEST(Focus, AFocusedControlThatGoesLeavesTheFocusOnTheNearestInItsPlace) {
     off.gameObject()->SetActive(false);
     p.presses->got.clear();
     p.scene.Frames(1);
-    Key(KeyCode::Down), p.scene.Frames(2);
-    Key(KeyCode::Down), p.scene.Frames(2);
-    Key(KeyCode::Down), p.scene.Frames(2);  // on the switch's "on" face
+    test::PressKey(KeyCode::Down), p.scene.Frames(2);
+    test::PressKey(KeyCode::Down), p.scene.Frames(2);
+    test::PressKey(KeyCode::Down), p.scene.Frames(2);  // on the switch's "on" face
     p.bottom.gameObject()->SetActive(false);
     off.gameObject()->SetActive(true);
     p.scene.Frames(1);
@@ -232,7 +224,7 @@ TEST(Focus, TheFocusFrameShowsAfterAKeyAndHidesWhenThePointerMoves) {
     Page p;
     p.scene.Frames(1);
     EXPECT_EQ(p.scene.ui.focus().ShownFocus(), nullptr) << "a mouse player sees no frame";
-    Key(KeyCode::Down), p.scene.Frames(2);
+    test::PressKey(KeyCode::Down), p.scene.Frames(2);
     EXPECT_EQ(p.scene.ui.focus().ShownFocus(), &p.top);
     EXPECT_EQ(p.top.state(), Button::State::Hover) << "the focused button looks as under the pointer";
     // The frame is drawn around the button: its gold shows just outside the button's edge.

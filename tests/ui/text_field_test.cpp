@@ -3,6 +3,7 @@
 // and A submitting, Back leaving the field without leaving the page, and the window's text input on
 // only while a field is edited.
 #include "UiScene.h"
+#include "support/InjectInput.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
@@ -27,29 +28,6 @@ public:
         return table;
     }
 };
-
-void Key(KeyCode key) {
-    InputEvent e;
-    e.type = InputEvent::Type::KeyDown;
-    e.key = key;
-    Input::Inject(e);
-    e.type = InputEvent::Type::KeyUp;
-    Input::Inject(e);
-}
-
-void Type(const std::string& text) {
-    InputEvent e;
-    e.type = InputEvent::Type::Text;
-    e.text = text;
-    Input::Inject(e);
-}
-
-void Touch(InputEvent::Type type, Vec2 at) {
-    InputEvent e;
-    e.type = type;
-    e.position = at;
-    Input::Inject(e);
-}
 
 // A page with one field and a back button, as a form on a menu page has them.
 struct Form {
@@ -80,13 +58,6 @@ struct Form {
         scene.Frames(1);
     }
 };
-
-void Stick(float x) {
-    InputEvent e;
-    e.type = InputEvent::Type::StickX;
-    e.value = x;
-    Input::Inject(e);
-}
 
 // Text typed, a key pressed, or the stick pushed to a position.
 using Step = std::variant<std::string, KeyCode, float>;
@@ -131,11 +102,11 @@ TEST(TextField, EditsAsTheKeysAndTheGamepadSay) {
         form.field->BeginEditing();
         for (const Step& s : c.steps) {
             if (const auto* text = std::get_if<std::string>(&s))
-                Type(*text);
+                test::TypeText(*text);
             else if (const auto* key = std::get_if<KeyCode>(&s))
-                Key(*key);
+                test::PressKey(*key);
             else
-                Stick(std::get<float>(s));
+                test::PushStick(std::get<float>(s));
             form.scene.Frames(2);
         }
         EXPECT_EQ(form.field->text(), c.text);
@@ -150,27 +121,27 @@ TEST(TextField, BackLeavesTheFieldThenThePage) {
     Form form("0123456789", 20);
     EXPECT_FALSE(Input::textInputWanted());
     // The page's focus starts on the field: a press begins the editing, and only then does typing count.
-    Type("9");
+    test::TypeText("9");
     form.scene.Frames(2);
     EXPECT_EQ(form.field->text(), "");
-    Key(KeyCode::GamepadA);
+    test::PressKey(KeyCode::GamepadA);
     form.scene.Frames(2);
     ASSERT_TRUE(form.field->editing());
     EXPECT_TRUE(Input::textInputWanted());
     EXPECT_EQ(form.calls->submits, 0) << "the press that began the editing also submitted";
-    Type("42");
+    test::TypeText("42");
     form.scene.Frames(2);
-    Key(KeyCode::Back);
+    test::PressKey(KeyCode::Back);
     form.scene.Frames(2);
     EXPECT_FALSE(form.field->editing());
     EXPECT_FALSE(Input::textInputWanted());
     EXPECT_EQ(form.calls->backs, 0);
     EXPECT_EQ(form.field->text(), "42");
     // Not edited, the arrows move the page's focus again and Back is the page's.
-    Type("7");
+    test::TypeText("7");
     form.scene.Frames(2);
     EXPECT_EQ(form.field->text(), "42");
-    Key(KeyCode::Back);
+    test::PressKey(KeyCode::Back);
     form.scene.Frames(2);
     EXPECT_EQ(form.calls->backs, 1);
 }
@@ -180,18 +151,18 @@ TEST(TextField, ATapEditsItAndATapElsewhereOrHidingItStops) {
     form.field->SetText("1234");
     const Rect r = form.field->ScreenRect();
     // A tap at the field's left edge puts the caret before the first character.
-    Touch(InputEvent::Type::TouchDown, {r.x + 2, r.center().y});
+    test::InjectTouch(InputEvent::Type::TouchDown, {r.x + 2, r.center().y});
     form.scene.Frames(1);
-    Touch(InputEvent::Type::TouchUp, {r.x + 2, r.center().y});
+    test::InjectTouch(InputEvent::Type::TouchUp, {r.x + 2, r.center().y});
     form.scene.Frames(2);
     ASSERT_TRUE(form.field->editing());
     EXPECT_EQ(form.field->caret(), 0u);
-    Type("0");
+    test::TypeText("0");
     form.scene.Frames(2);
     EXPECT_EQ(form.field->text(), "01234");
-    Touch(InputEvent::Type::TouchDown, {5, 5});
+    test::InjectTouch(InputEvent::Type::TouchDown, {5, 5});
     form.scene.Frames(1);
-    Touch(InputEvent::Type::TouchUp, {5, 5});
+    test::InjectTouch(InputEvent::Type::TouchUp, {5, 5});
     form.scene.Frames(2);
     EXPECT_FALSE(form.field->editing());
 
