@@ -6,7 +6,10 @@
 
 namespace hf {
 namespace {
-constexpr float kFireLoopVolume = 0.25f;  // the fire loop's level is fixed, whatever the effect volume
+// The levels of the fire loop and the two basket sounds against the other effects. Like every effect
+// they are scaled by the effect volume: the menu's SOUND switch stores 0, and off must mean silence,
+// not a full-volume cheer and swish on every basket and the fire crackling on.
+constexpr float kFireLoopVolume = 0.25f;
 constexpr float kPerfectBasketVolume = 1.0f, kBasketVolume = 0.3f;
 constexpr float kPerfectNetVolume = 0.7f, kNetVolume = 1.0f;
 
@@ -69,6 +72,7 @@ void SoundManager::SetVolumes(float effects, float ambianceLevel) {
     soundsVolume = effects;
     ambianceVolume = ambianceLevel;
     if (ambiance) ambiance->volume = soundsVolume * ambianceVolume * ambianceRequest_;
+    if (fireSound) fireSound->volume = soundsVolume * kFireLoopVolume;
 }
 
 void SoundManager::StopAmbiance() {
@@ -94,7 +98,7 @@ void SoundManager::StopStarsSound() {
 
 void SoundManager::PlayFireSound() {
     if (!fireSound) return;
-    fireSound->volume = kFireLoopVolume;
+    fireSound->volume = soundsVolume * kFireLoopVolume;
     PlayIfStopped(*fireSound);
 }
 
@@ -108,9 +112,12 @@ void SoundManager::StopAll() {
 }
 
 void SoundManager::PlayBasketCount(std::shared_ptr<AudioClip> sound, bool isPerfectShot) {
-    if (basketSound) basketSound->PlayOneShot(std::move(sound), isPerfectShot ? kPerfectBasketVolume : kBasketVolume);
+    if (basketSound) {
+        basketSound->volume = soundsVolume;
+        basketSound->PlayOneShot(std::move(sound), isPerfectShot ? kPerfectBasketVolume : kBasketVolume);
+    }
     if (basketChainSound) {
-        basketChainSound->volume = isPerfectShot ? kPerfectNetVolume : kNetVolume;
+        basketChainSound->volume = soundsVolume * (isPerfectShot ? kPerfectNetVolume : kNetVolume);
         basketChainSound->Play();
     }
 }

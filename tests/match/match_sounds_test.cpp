@@ -8,7 +8,9 @@
 #include "match/MatchFixture.h"
 #include "platform/audio/AudioSource.h"
 #include "services/SoundManager.h"
+#include "state/PrefKeys.h"
 #include "state/Security.h"
+#include "state/UserPrefs.h"
 #include "state/Setting.h"
 
 #include <gtest/gtest.h>
@@ -51,10 +53,28 @@ TEST(MatchSounds, EachBasketCountsWithTheCrowdAndTheNet) {
         m.game().ShootEnd(2, c.clean, false);
         ASSERT_EQ(sm.basketSound->voices().size(), 1u) << "clean " << c.clean;
         EXPECT_EQ(sm.basketSound->voices()[0].clip->name(), "cheer");
-        EXPECT_FLOAT_EQ(sm.basketSound->voices()[0].volumeScale, c.crowd);
-        EXPECT_TRUE(sm.basketChainSound->isPlaying()) << "the net";
-        EXPECT_FLOAT_EQ(sm.basketChainSound->volume, c.net);
+        EXPECT_FLOAT_EQ(sm.basketSound->GainOf(sm.basketSound->voices()[0]), c.crowd * sm.soundsVolume);
+        ASSERT_TRUE(sm.basketChainSound->isPlaying()) << "the net";
+        EXPECT_FLOAT_EQ(sm.basketChainSound->GainOf(sm.basketChainSound->voices()[0]), c.net * sm.soundsVolume);
     }
+}
+
+// The menu's SOUND switch stores an effect volume of 0: a run of baskets that sets the ball alight
+// then plays its cheers, the net, the fire start and the fire loop, every one of them unheard.
+TEST(MatchSounds, WithTheSoundOffBasketsAndTheFireAreSilent) {
+    MatchFixture m(GameModes::Arcade, 1, 0, true, [] { UserPrefs::SetFloat(PrefKey::SoundEffect, 0); });
+    m.StartPlay();
+    SoundManager& sm = Sounds();
+    m.game().ShootEnd(2, false, false);  // a plain basket: the net at full level, the cheer at 0.3
+    for (int i = 0; i < 3; ++i) m.game().ShootEnd(2, true, false);
+    ASSERT_TRUE(sm.fireSound->isPlaying()) << "three clean baskets in a row light the fire";
+    int voices = 0;
+    for (AudioSource* s : sm.gameObject()->GetComponentsInChildren<AudioSource>(false))
+        for (const auto& v : s->voices()) {
+            ++voices;
+            EXPECT_EQ(s->GainOf(v), 0) << s->gameObject()->Name() << " plays " << v.clip->name();
+        }
+    EXPECT_GE(voices, 5) << "the basket cheer, the net, the fire start, its cheer and the fire loop";
 }
 
 TEST(MatchSounds, TheHornWhenTheClockRunsOutAndTheCheerForANewBestScore) {

@@ -55,7 +55,9 @@ TEST_F(SoundManagerTest, TheTemplateWiresEverySourceWithItsClip) {
     }
 }
 
-TEST_F(SoundManagerTest, EffectsFollowTheEffectVolumeButTheFireLoopDoesNot) {
+// Every effect follows the effect volume, the fire loop and the basket sounds too: the SOUND switch
+// stores 0, and off is silence.
+TEST_F(SoundManagerTest, EveryEffectFollowsTheEffectVolume) {
     for (float stored : {0.75f, 0.0f}) {
         SCOPED_TRACE(stored);
         manager->soundsVolume = stored;
@@ -70,7 +72,7 @@ TEST_F(SoundManagerTest, EffectsFollowTheEffectVolumeButTheFireLoopDoesNot) {
         EXPECT_FLOAT_EQ(main->GainOf(main->voices()[1]), stored);
         EXPECT_FLOAT_EQ(manager->ambiance->volume, stored * 0.04f);
         EXPECT_FLOAT_EQ(manager->stars->volume, stored);
-        EXPECT_FLOAT_EQ(manager->fireSound->volume, 0.25f);
+        EXPECT_FLOAT_EQ(manager->fireSound->volume, stored * 0.25f);
         EXPECT_TRUE(manager->fireSound->isPlaying());
     }
     manager->PlayOneShot(nullptr, 1);  // an absent clip plays nothing
@@ -142,16 +144,32 @@ TEST_F(SoundManagerTest, ChildSourcesByName) {
     EXPECT_FALSE(main->isPlaying());
 }
 
-TEST_F(SoundManagerTest, BasketCountVolumesAreNotScaledByTheEffectVolume) {
-    manager->soundsVolume = 0.2f;
-    for (bool perfect : {true, false}) {
+TEST_F(SoundManagerTest, BasketCountVolumesAreScaledByTheEffectVolume) {
+    struct Case {
+        float effects;
+        bool perfect;
+        float crowd, net;  // the gains heard
+    };
+    for (const Case c : {Case{1, true, 1, 0.7f}, Case{1, false, 0.3f, 1}, Case{0.5f, true, 0.5f, 0.35f}, Case{0, true, 0, 0},
+                         Case{0, false, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.effects << " perfect " << c.perfect);
+        manager->soundsVolume = c.effects;
         manager->basketSound->Stop();
-        manager->PlayBasketCount(Clip(names::kCheer), perfect);
+        manager->PlayBasketCount(Clip(names::kCheer), c.perfect);
         ASSERT_EQ(manager->basketSound->oneShotCount(), 1u);
-        EXPECT_FLOAT_EQ(manager->basketSound->voices()[0].volumeScale, perfect ? 1.0f : 0.3f);
-        EXPECT_FLOAT_EQ(manager->basketChainSound->volume, perfect ? 0.7f : 1.0f);
-        EXPECT_TRUE(manager->basketChainSound->isPlaying());
+        EXPECT_FLOAT_EQ(manager->basketSound->GainOf(manager->basketSound->voices()[0]), c.crowd);
+        ASSERT_TRUE(manager->basketChainSound->isPlaying());
+        EXPECT_FLOAT_EQ(manager->basketChainSound->GainOf(manager->basketChainSound->voices()[0]), c.net);
     }
+}
+
+TEST_F(SoundManagerTest, APlayingFireLoopFollowsTheEffectVolumeAtOnce) {
+    manager->PlayFireSound();
+    manager->SetVolumes(0, 1);
+    EXPECT_FLOAT_EQ(manager->fireSound->volume, 0);
+    manager->SetVolumes(0.8f, 1);
+    EXPECT_FLOAT_EQ(manager->fireSound->volume, 0.2f);
+    EXPECT_TRUE(manager->fireSound->isPlaying());
 }
 
 TEST_F(SoundManagerTest, StopAllLeavesSourcesOnInactiveChildrenAlone) {
