@@ -2,8 +2,8 @@
 // The game's sound service, on the object named "SoundManager", alive for the whole run. Short
 // effects play as one-shots on the object's own audio source (the main source) at the effect volume
 // the player chose; five dedicated sources carry the crowd ambiance, the fire loop, the stars loop and
-// the two basket sounds, each at its own level times that same effect volume. A paused match freezes the main source, the fire loop and the ambiance with
-// Pitch(0).
+// the two basket sounds, each at its own level times that same effect volume. A paused match freezes the main source, the fire loop and the
+// ambiance with Pitch(0).
 //
 // The menu and the test loader make it from its template when no "SoundManager" exists; it never
 // removes a copy of itself.

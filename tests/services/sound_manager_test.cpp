@@ -150,8 +150,8 @@ TEST_F(SoundManagerTest, BasketCountVolumesAreScaledByTheEffectVolume) {
         bool perfect;
         float crowd, net;  // the gains heard
     };
-    for (const Case c : {Case{1, true, 1, 0.7f}, Case{1, false, 0.3f, 1}, Case{0.5f, true, 0.5f, 0.35f}, Case{0, true, 0, 0},
-                         Case{0, false, 0, 0}}) {
+    for (const Case c :
+         {Case{1, true, 1, 0.7f}, Case{1, false, 0.3f, 1}, Case{0.5f, true, 0.5f, 0.35f}, Case{0, true, 0, 0}, Case{0, false, 0, 0}}) {
         SCOPED_TRACE(testing::Message() << c.effects << " perfect " << c.perfect);
         manager->soundsVolume = c.effects;
         manager->basketSound->Stop();
