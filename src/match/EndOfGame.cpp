@@ -92,6 +92,8 @@ void GameScript::CupControl() {
 }
 
 void GameScript::NextControl() {
+    // A ball still on fire when the clock ran out would crackle on over the results.
+    if (soundManager) soundManager->StopFireSound();
     if (tutorialMode) {
         if (pauseBtnIcon) pauseBtnIcon->gameObject()->SetActive(false);
         if (helpObject) helpObject->SetActive(true);

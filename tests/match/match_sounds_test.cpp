@@ -77,6 +77,23 @@ TEST(MatchSounds, WithTheSoundOffBasketsAndTheFireAreSilent) {
     EXPECT_GE(voices, 5) << "the basket cheer, the net, the fire start, its cheer and the fire loop";
 }
 
+// The clock running out on a ball that is on fire: the fire crackles on through the extra time
+// offer (play may go on), and falls quiet when the results show.
+TEST(MatchSounds, AFireStillBurningAtTheEndFallsQuietOnTheResults) {
+    MatchFixture m(GameModes::TimeAttack);
+    m.StartPlay();
+    SoundManager& sm = Sounds();
+    for (int i = 0; i < 3; ++i) m.game().ShootEnd(2, true, false);
+    ASSERT_TRUE(sm.fireSound->isPlaying());
+    Security::setTimer(1);
+    m.Seconds(1.5f);
+    ASSERT_TRUE(Setting::gameEnded);
+    EXPECT_TRUE(sm.fireSound->isPlaying()) << "the offer of extra time is up";
+    m.Seconds(5.5f);
+    ASSERT_TRUE(m.game().gameOverObj->activeSelf());
+    EXPECT_FALSE(sm.fireSound->isPlaying());
+}
+
 TEST(MatchSounds, TheHornWhenTheClockRunsOutAndTheCheerForANewBestScore) {
     MatchFixture m(GameModes::TimeAttack);
     m.StartPlay();
