@@ -100,6 +100,20 @@ TEST_F(LoopbackTest, AClipEndsAndStopSilencesAtOnce) {
     EXPECT_LT(Level(Play(4)), 1e-6);
 }
 
+// Effects that start together add up; past full scale the device limits the sum instead of
+// clipping it.
+TEST_F(LoopbackTest, EffectsStackingPastFullScaleAreLimitedNotClipped) {
+    ASSERT_TRUE(device);
+    auto* s = GameObject::Create("speaker")->AddComponent<AudioSource>();
+    const auto loud = Sine(440, 1.0f, 0.9f);
+    for (int i = 0; i < 4; ++i) s->PlayOneShot(loud);
+    const auto heard = Play(30);
+    float peak = 0;
+    for (float v : heard) peak = std::max(peak, std::abs(v));
+    EXPECT_LE(peak, 1.0f) << "four in-phase voices at 0.9 sum far past 1";
+    EXPECT_GT(Level(heard), 0.4) << "and are still heard loud";
+}
+
 // A spatial source is heard from where it is, seen from the listener on the camera.
 TEST_F(LoopbackTest, ASpatialSourceIsHeardOnItsSideOfTheListener) {
     ASSERT_TRUE(device);

@@ -73,6 +73,10 @@ OpenALBackend::OpenALBackend() : impl_(std::make_unique<Impl>()) {}
 
 namespace {
 // A current context on an opened device; on failure the device is closed and null comes back.
+// Contexts ask for the output limiter: the game's effects stack (a basket that lights the fire
+// plays two cheers, the fire start and the net on one frame) and at full effects volume their sum
+// passes full scale, which a float output left unlimited hands on to be clipped. An implementation
+// without the limiter ignores the attribute.
 ALCcontext* MakeCurrentContext(ALCdevice* device, const ALCint* attributes, const char* what, std::string& error) {
     ALCcontext* context = alcCreateContext(device, attributes);
     if (context && alcMakeContextCurrent(context)) return context;
@@ -93,7 +97,8 @@ std::unique_ptr<OpenALBackend> OpenALBackend::OpenDevice(const char* deviceName,
         error = deviceName ? fmt::format("cannot open the sound device \"{}\"", deviceName) : "cannot open the default sound device";
         return nullptr;
     }
-    ALCcontext* context = MakeCurrentContext(device, nullptr, "sound context", error);
+    const ALCint attrs[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    ALCcontext* context = MakeCurrentContext(device, attrs, "sound context", error);
     if (!context) return nullptr;
     std::unique_ptr<OpenALBackend> b(new OpenALBackend());
     b->impl_->device = device;
@@ -116,7 +121,9 @@ std::unique_ptr<OpenALBackend> OpenALBackend::OpenLoopback(int sampleRate, std::
         error = "cannot open an OpenAL loopback device";
         return nullptr;
     }
-    const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate, 0};
+    const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                            ALC_FLOAT_SOFT,           ALC_FREQUENCY,   sampleRate,
+                            ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
     ALCcontext* context = MakeCurrentContext(device, attrs, "loopback context", error);
     if (!context) return nullptr;
     std::unique_ptr<OpenALBackend> b(new OpenALBackend());
