@@ -255,6 +255,54 @@ TEST(WindowInput, FullScreenFillsTheScreenAndMapsThePointerWithOrWithoutAWindowM
     }
 }
 
+// The window's place once it has stopped moving (a window manager places it in a few steps).
+std::string SettledPosition(const std::string& display) {
+    std::string last;
+    int same = 0;
+    for (int i = 0; i < 80 && same < 4; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        const std::string now = WindowPosition(display);
+        same = (!now.empty() && now == last) ? same + 1 : 0;
+        last = now;
+    }
+    return last;
+}
+
+// With a window manager, leaving full screen puts the window back where it stood, and a new run
+// opens it at the place the last one kept: each used to land a frame's width lower and further
+// right, so that the window crept down the screen.
+TEST(WindowInput, TheWindowKeepsItsPlaceThroughFullScreenAndFromRunToRun) {
+    if (access("/usr/bin/Xvfb", X_OK) != 0 || access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "no Xvfb or xdotool";
+    if (access("/usr/bin/openbox", X_OK) != 0) FAIL() << "openbox is missing (scripts/setup installs it)";
+    test::TempDir dir;
+    VirtualDisplay x;
+    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+    Helper wm("/usr/bin/openbox", x.display());
+    std::string first;
+    for (int round = 0; round < 2; ++round) {
+        test::GameRun run;
+        std::thread game([&] {
+            run = test::RunGame({"--scene", "UiDemo", "--frames", "100000", "--report", "-", "--data-dir", dir.str()},
+                                {"DISPLAY=" + x.display(), "SDL_VIDEODRIVER=x11"});
+        });
+        const std::string opened = SettledPosition(x.display());
+        if (round == 0) first = opened;
+        EXPECT_FALSE(opened.empty()) << "no window";
+        EXPECT_EQ(opened, first) << "run " << round + 1 << " opened elsewhere than the first";
+        for (int trip = 0; trip < 2 && !opened.empty(); ++trip) {
+            Xdotool(x.display(), "search --name Hoopfire windowfocus --sync %1 key F11");
+            EXPECT_TRUE(WaitFor([&] { return WindowPosition(x.display()) == "0,0"; }, 10)) << "F11 made no full screen";
+            Xdotool(x.display(), "key F11");
+            EXPECT_TRUE(WaitFor([&] { return WindowPosition(x.display()) != "0,0"; }, 10)) << "F11 did not leave full screen";
+            EXPECT_EQ(SettledPosition(x.display()), opened) << "after full screen, round trip " << trip + 1;
+        }
+        const std::string pid = Output("DISPLAY=" + x.display() + " timeout 5 xdotool search --name Hoopfire getwindowpid %1 2>/dev/null");
+        if (std::atoi(pid.c_str()) > 0) kill(static_cast<pid_t>(std::atoi(pid.c_str())), SIGTERM);
+        game.join();
+        if (opened.empty()) break;
+    }
+}
+
 // The window losing the focus to another (here to none: no window manager needed) pauses the match,
 // and the recording keeps the moment, so that its headless replay pauses there too.
 TEST(WindowInput, LosingTheFocusPausesTheMatchAndTheReplayPausesAlike) {

@@ -43,7 +43,10 @@ void Window::SetFullscreen(bool on) {
         fullscreen_ = false;
         SDL_SetWindowBordered(window_, SDL_TRUE);
         SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
-        SDL_SetWindowPosition(window_, windowed_.x.value_or(SDL_WINDOWPOS_CENTERED), windowed_.y.value_or(SDL_WINDOWPOS_CENTERED));
+        if (windowed_.x && windowed_.y)
+            PlaceAt(*windowed_.x, *windowed_.y);
+        else
+            SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     Screen::SetSize(drawableWidth(), drawableHeight());
 }
@@ -107,6 +110,7 @@ std::unique_ptr<Window> Window::Open(const Settings& s, std::string& error) {
     w->window_ = SDL_CreateWindow(s.title.c_str(), start.x.value_or(SDL_WINDOWPOS_CENTERED), start.y.value_or(SDL_WINDOWPOS_CENTERED),
                                   start.width, start.height, flags);
     w->windowed_ = start;
+    if (start.x && start.y) w->placing_ = std::pair{*start.x, *start.y};
     if (!w->window_) {
         error = SDL_GetError();
         return nullptr;

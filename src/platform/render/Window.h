@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,9 @@ private:
     bool closeRequested_ = false;
     bool fullscreen_ = false;
     Placement windowed_;  // where the window stands when not full screen, and returns to
+    // The windowed place last asked for, until the window has been seen there (see TrackPlacement).
+    std::optional<std::pair<int, int>> placing_;
+    void PlaceAt(int x, int y);
     void TrackPlacement(const SDL_Event& e);
     std::vector<Listener> listeners_;
     std::function<void()> painter_;

@@ -39,15 +39,39 @@ void Window::SetWindowedSize(int width, int height) {
     if (nx != x || ny != y) SDL_SetWindowPosition(window_, nx, ny);
 }
 
+void Window::PlaceAt(int x, int y) {
+    placing_ = std::pair{x, y};
+    SDL_SetWindowPosition(window_, x, y);
+}
+
 void Window::TrackPlacement(const SDL_Event& e) {
     if (e.type != SDL_WINDOWEVENT) return;
     switch (e.window.event) {
         case SDL_WINDOWEVENT_RESIZED:
             if (!fullscreen_) windowed_.width = e.window.data1, windowed_.height = e.window.data2;
             break;
-        case SDL_WINDOWEVENT_MOVED:
-            if (!fullscreen_) windowed_.x = e.window.data1, windowed_.y = e.window.data2;
+        case SDL_WINDOWEVENT_MOVED: {
+            if (fullscreen_) break;
+            // The place kept is the client area's, the one a move reports. A window just made or
+            // given its border back is placed before its window manager has said how thick that
+            // frame is, so it lands a frame's width off (right and down): every return from full
+            // screen, and every start at the kept place, would creep the window across the screen.
+            // Once the frame is known, the window is put back where it was asked to be, once.
+            if (placing_) {
+                const auto [x, y] = *placing_;
+                int top = 0, left = 0;
+                const bool framed = SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0 && (top > 0 || left > 0);
+                if (e.window.data1 == x && e.window.data2 == y) {
+                    placing_.reset();
+                } else if (framed && e.window.data1 == x + left && e.window.data2 == y + top) {
+                    placing_.reset();
+                    SDL_SetWindowPosition(window_, x, y);
+                    break;  // the move back reports the place asked for
+                }
+            }
+            windowed_.x = e.window.data1, windowed_.y = e.window.data2;
             break;
+        }
         default: break;
     }
 }
