@@ -74,14 +74,24 @@ void SettingsPage::VisitRefs(RefVisitor& v) {
 
 void SettingsPage::OnEnable() { ShowValues(); }
 
+// F11 and the window's own frame change the window while the page is open, with no press on the
+// page: it shows the window as it now is.
+void SettingsPage::Update() {
+    const PlayerSettings& s = PlayerSettings::Current();
+    const WindowSize size = ShownWindowSize(s);
+    if (ShownFullscreen(s) != shownFullscreen_ || size.width != shownWidth_ || size.height != shownHeight_) ShowValues();
+}
+
 void SettingsPage::ShowValues() {
     const PlayerSettings& s = PlayerSettings::Current();
     if (effectsSlider) effectsSlider->SetValue(s.effectsVolume);
     if (ambianceSlider) ambianceSlider->SetValue(s.ambianceVolume);
     static constexpr std::array<const char*, 3> kQualityKeys{"Settings.QualityLow", "Settings.QualityMedium", "Settings.QualityHigh"};
     if (qualityValue) qualityValue->SetKey(kQualityKeys[static_cast<std::size_t>(s.quality)]);
-    if (fullscreenValue) fullscreenValue->SetKey(OnOff(ShownFullscreen(s)));
+    shownFullscreen_ = ShownFullscreen(s);
+    if (fullscreenValue) fullscreenValue->SetKey(OnOff(shownFullscreen_));
     const WindowSize size = ShownWindowSize(s);
+    shownWidth_ = size.width, shownHeight_ = size.height;
     if (windowValue) windowValue->SetText(std::to_string(size.width) + " x " + std::to_string(size.height));
     if (languageValue) languageValue->SetKey(s.language.empty() ? "Settings.LanguageSystem" : "Settings.Language." + s.language);
     if (leftHandedValue) leftHandedValue->SetKey(OnOff(s.leftHanded));

@@ -48,11 +48,15 @@ public:
     void ShowValues();
 
     void OnEnable() override;
+    void Update() override;
     const OperationTable& Operations() const override;
     void VisitRefs(RefVisitor& v) override;
 
 private:
     void ApplyVolumes(bool preview);
+    // What FULL SCREEN and WINDOW SIZE show, to follow F11 or a window resized while the page is open.
+    bool shownFullscreen_ = false;
+    int shownWidth_ = 0, shownHeight_ = 0;
 };
 
 }  // namespace hf

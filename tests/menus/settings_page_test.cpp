@@ -2,6 +2,7 @@
 // at once (the sound service, the renderer's quality, every label's language, the advert network),
 // and the Back key returns to the main buttons.
 #include "MenuFixture.h"
+#include "render/OffscreenWindow.h"
 
 #include "ball/EffectPalette.h"
 #include "ball/Effects.h"
@@ -132,6 +133,25 @@ TEST(SettingsPage, QualityLanguageAndAdvertsApplyAtOnce) {
     f.Press("WindowSize");
     EXPECT_EQ(UserPrefs::GetInt(PrefKey::WindowWidth), 1600);
     EXPECT_EQ(Text("WindowSize", "Text"), "1600 x 900");
+}
+
+// F11 (or the window's own frame) switching the window while the page is open: FULL SCREEN and
+// WINDOW SIZE show the window as it now is, not as it was when the page opened.
+TEST(SettingsPage, FollowsTheWindowSwitchedWhileItIsOpen) {
+    MenuFixture f("MainMenu");
+    std::string error;
+    auto window = OpenOffscreenWindow(1280, 720, error);
+    if (!window) GTEST_SKIP() << "no offscreen window: " << error;
+    f.Press("BtnSettings");
+    const std::string off = Text("Fullscreen", "Text");
+    window->SetFullscreen(true);  // what F11 does
+    f.Frames(1);
+    EXPECT_NE(Text("Fullscreen", "Text"), off);
+    window->SetFullscreen(false);
+    window->SetWindowedSize(1920, 1080);
+    f.Frames(1);
+    EXPECT_EQ(Text("Fullscreen", "Text"), off);
+    EXPECT_EQ(Text("WindowSize", "Text"), "1920 x 1080");
 }
 
 // Where each HUD object stands in the match scene as it is built now.
