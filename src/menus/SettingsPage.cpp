@@ -150,6 +150,10 @@ void SettingsPage::OnWindowSizeClicked() {
     std::size_t next = 0;
     for (std::size_t i = 0; i < kWindowSizes.size(); ++i)
         if (kWindowSizes[i].width == now.width && kWindowSizes[i].height == now.height) next = (i + 1) % kWindowSizes.size();
+    // A size larger than the screen would put the page's own controls (BACK among them) out of
+    // reach: such sizes are passed over, back round to the first, which is always offered.
+    if (const Window* w = Window::Current())
+        while (next != 0 && !w->FitsDisplay(kWindowSizes[next].width, kWindowSizes[next].height)) next = (next + 1) % kWindowSizes.size();
     PlayerSettings::StoreWindowSize(kWindowSizes[next].width, kWindowSizes[next].height);
     if (Window* w = Window::Current()) w->SetWindowedSize(kWindowSizes[next].width, kWindowSizes[next].height);
     ShowValues();

@@ -154,6 +154,21 @@ TEST(SettingsPage, FollowsTheWindowSwitchedWhileItIsOpen) {
     EXPECT_EQ(Text("WindowSize", "Text"), "1920 x 1080");
 }
 
+// WINDOW SIZE offers only the sizes that fit the screen (the first always): a window larger than
+// the screen would put the page's BACK out of reach. SDL's offscreen display is 1024 x 768.
+TEST(SettingsPage, WindowSizeOffersOnlySizesThatFitTheScreen) {
+    MenuFixture f("MainMenu");
+    std::string error;
+    auto window = OpenOffscreenWindow(1280, 720, error);
+    if (!window) GTEST_SKIP() << "no offscreen window: " << error;
+    ASSERT_FALSE(window->FitsDisplay(1600, 900)) << "the offscreen display is larger than this test expects";
+    f.Press("BtnSettings");
+    f.Press("WindowSize");
+    EXPECT_EQ(Text("WindowSize", "Text"), "1280 x 720");
+    EXPECT_EQ(window->windowedPlacement().width, 1280);
+    EXPECT_EQ(UserPrefs::GetInt(PrefKey::WindowWidth), 1280);
+}
+
 // Where each HUD object stands in the match scene as it is built now.
 std::map<std::string, Vec3> HudPlaces(MenuFixture& f) {
     f.engine().scenes().LoadNow("GameScene");

@@ -59,6 +59,9 @@ public:
     Placement windowedPlacement() const { return windowed_; }
     // A windowed window takes this size at once; a full-screen one keeps it for its return.
     void SetWindowedSize(int width, int height);
+    // Whether a window of this size fits the usable part of the display it is on (true when the
+    // display cannot say).
+    bool FitsDisplay(int width, int height) const;
 
     bool closeRequested() const { return closeRequested_; }
     int drawableWidth() const;

@@ -44,6 +44,12 @@ void Window::PlaceAt(int x, int y) {
     SDL_SetWindowPosition(window_, x, y);
 }
 
+bool Window::FitsDisplay(int width, int height) const {
+    SDL_Rect area;
+    if (!window_ || SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &area) != 0) return true;
+    return width <= area.w && height <= area.h;
+}
+
 void Window::TrackPlacement(const SDL_Event& e) {
     if (e.type != SDL_WINDOWEVENT) return;
     switch (e.window.event) {
