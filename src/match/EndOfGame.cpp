@@ -92,8 +92,10 @@ void GameScript::CupControl() {
 }
 
 void GameScript::NextControl() {
-    // A ball still on fire when the clock ran out would crackle on over the results.
+    // A ball still on fire when the clock ran out would crackle and burn on over the results: where
+    // it came to rest by the camera, its flames filled the screen behind the panel.
     if (soundManager) soundManager->StopFireSound();
+    if (fire) fire->Emission(false);
     if (tutorialMode) {
         if (pauseBtnIcon) pauseBtnIcon->gameObject()->SetActive(false);
         if (helpObject) helpObject->SetActive(true);

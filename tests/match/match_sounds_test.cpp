@@ -4,6 +4,8 @@
 #include "ball/CamFollow.h"
 #include "match/KeyboardShot.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "ball/Effects.h"
 #include "platform/ui/Button.h"
 #include "match/MatchFixture.h"
 #include "platform/audio/AudioSource.h"
@@ -78,7 +80,7 @@ TEST(MatchSounds, WithTheSoundOffBasketsAndTheFireAreSilent) {
 }
 
 // The clock running out on a ball that is on fire: the fire crackles on through the extra time
-// offer (play may go on), and falls quiet when the results show.
+// offer (play may go on), and falls quiet and goes out when the results show.
 TEST(MatchSounds, AFireStillBurningAtTheEndFallsQuietOnTheResults) {
     MatchFixture m(GameModes::TimeAttack);
     m.StartPlay();
@@ -92,6 +94,9 @@ TEST(MatchSounds, AFireStillBurningAtTheEndFallsQuietOnTheResults) {
     m.Seconds(5.5f);
     ASSERT_TRUE(m.game().gameOverObj->activeSelf());
     EXPECT_FALSE(sm.fireSound->isPlaying());
+    const auto* flames = m.game().fire->gameObject()->GetComponent<ParticleSystem>();
+    ASSERT_NE(flames, nullptr);
+    EXPECT_FALSE(flames->emissionEnabled) << "the ball burns on behind the results";
 }
 
 TEST(MatchSounds, TheHornWhenTheClockRunsOutAndTheCheerForANewBestScore) {
