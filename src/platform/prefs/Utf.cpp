@@ -48,6 +48,8 @@ char32_t DecodeOne(std::string_view bytes, std::size_t& i) {
     return cp;
 }
 
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
@@ -65,7 +67,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
-}  // namespace
 
 std::string Sanitize(std::string_view bytes) {
     if (IsValid(bytes)) return std::string(bytes);
