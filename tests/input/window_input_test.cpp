@@ -51,17 +51,31 @@ template <class Done> bool WaitFor(Done done, double seconds) {
 
 // The game window's place on the screen, as the X server has it; empty until it is mapped (a click
 // sent before would land on the root window).
-std::string WindowPosition(const std::string& display) {
-    std::string position;
-    if (FILE* p = popen(
-            ("DISPLAY=" + display + " timeout 5 xdotool search --onlyvisible --name Hoopfire getwindowgeometry %1 2>/dev/null").c_str(),
-            "r")) {
-        char line[128];
-        while (std::fgets(line, sizeof line, p))
-            if (const char* at = std::strstr(line, "Position: ")) position = std::string(at + 10, std::strcspn(at + 10, " \n"));
+std::string Output(const std::string& command) {
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[256];
+        while (std::fgets(buf, sizeof buf, p)) out += buf;
         pclose(p);
     }
-    return position;
+    return out;
+}
+
+// Closes the game as a window manager would: SDL turns SIGTERM into a quit, and the run ends with
+// its report. The pid is the game's own, from its window; nothing is sent when it has none.
+void CloseTheGame(const std::string& display) {
+    const pid_t pid = std::atoi(
+        Output("DISPLAY=" + display + " timeout 5 xdotool search --name Hoopfire getwindowpid %1 2>/dev/null").c_str());
+    if (pid > 0) kill(pid, SIGTERM);
+}
+
+// The game window's place on the screen, as the X server has it; empty until it is mapped (a click
+// sent before would land on the root window).
+std::string WindowPosition(const std::string& display) {
+    const std::string geometry = Output("DISPLAY=" + display +
+                                        " timeout 5 xdotool search --onlyvisible --name Hoopfire getwindowgeometry %1 2>/dev/null");
+    const std::size_t at = geometry.find("Position: ");
+    return at == std::string::npos ? std::string() : geometry.substr(at + 10, geometry.find_first_of(" \n", at + 10) - (at + 10));
 }
 
 TEST(WindowInput, AClickPressesTheButtonUnderItAndEscapeIsBack) {
@@ -94,21 +108,13 @@ TEST(WindowInput, AClickPressesTheButtonUnderItAndEscapeIsBack) {
             sent = WaitFor([&] { return ended || Recorded(record, InputEvent::Type::TouchDown); }, 120) && !ended;
         }
         sent = sent && Xdotool(x.display(), "search --name Hoopfire key --window %1 Escape") == 0;
-        // Then close the game as a window manager would: SDL turns SIGTERM into a quit, and the run
-        // ends with its report. The pid is the game's own, from its window.
-        if (FILE* p = popen(("DISPLAY=" + x.display() + " timeout 5 xdotool search --name Hoopfire getwindowpid %1 2>/dev/null").c_str(),
-                            "r")) {
-            char buf[32] = {};
-            const bool got = std::fgets(buf, sizeof buf, p) != nullptr;
-            pclose(p);
-            // The recorder writes each event as the game takes it in: once the Escape is there, the
-            // click's frame is behind it. A busy machine's software renderer may draw only a few
-            // frames a second, so this waits for that rather than for a fixed time.
-            for (int i = 0; i < 300 && sent && !RecordedBack(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            // Then some frames more, for the recording's frame lengths.
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-            if (got && std::atoi(buf) > 0) kill(static_cast<pid_t>(std::atoi(buf)), SIGTERM);
-        }
+        // The recorder writes each event as the game takes it in: once the Escape is there, the
+        // click's frame is behind it. A busy machine's software renderer may draw only a few frames a
+        // second, so this waits for that rather than for a fixed time.
+        for (int i = 0; i < 300 && sent && !RecordedBack(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // Then some frames more, for the recording's frame lengths, and close the game.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        CloseTheGame(x.display());
         game.join();
         if (run.err.find("cannot open a window") == std::string::npos) break;
     }
@@ -170,16 +176,6 @@ private:
     pid_t pid_ = 0;
 };
 
-std::string Output(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[256];
-        while (std::fgets(buf, sizeof buf, p)) out += buf;
-        pclose(p);
-    }
-    return out;
-}
-
 // Full screen fills the screen and a click lands where it was made, with a window manager to carry
 // out the request and without one (where the game makes the window as large as the screen itself).
 TEST(WindowInput, FullScreenFillsTheScreenAndMapsThePointerWithOrWithoutAWindowManager) {
@@ -233,9 +229,7 @@ TEST(WindowInput, FullScreenFillsTheScreenAndMapsThePointerWithOrWithoutAWindowM
                 if (i % 10 == 0) Xdotool(x.display(), "key Escape");
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            const std::string pid = Output("DISPLAY=" + x.display() +
-                                           " timeout 5 xdotool search --name Hoopfire getwindowpid %1 2>/dev/null");
-            if (std::atoi(pid.c_str()) > 0) kill(static_cast<pid_t>(std::atoi(pid.c_str())), SIGTERM);
+            CloseTheGame(x.display());
             game.join();
             InputScript rec;
             std::string error;
@@ -296,8 +290,7 @@ TEST(WindowInput, TheWindowKeepsItsPlaceThroughFullScreenAndFromRunToRun) {
             EXPECT_TRUE(WaitFor([&] { return WindowPosition(x.display()) != "0,0"; }, 10)) << "F11 did not leave full screen";
             EXPECT_EQ(SettledPosition(x.display()), opened) << "after full screen, round trip " << trip + 1;
         }
-        const std::string pid = Output("DISPLAY=" + x.display() + " timeout 5 xdotool search --name Hoopfire getwindowpid %1 2>/dev/null");
-        if (std::atoi(pid.c_str()) > 0) kill(static_cast<pid_t>(std::atoi(pid.c_str())), SIGTERM);
+        CloseTheGame(x.display());
         game.join();
         if (opened.empty()) break;
     }
@@ -338,8 +331,7 @@ TEST(WindowInput, LosingTheFocusPausesTheMatchAndTheReplayPausesAlike) {
         }
         // Some frames more, paused, then close the game as a window manager would.
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-        const std::string pid = Output("DISPLAY=" + x.display() + " timeout 5 xdotool search --name Hoopfire getwindowpid %1 2>/dev/null");
-        if (std::atoi(pid.c_str()) > 0) kill(static_cast<pid_t>(std::atoi(pid.c_str())), SIGTERM);
+        CloseTheGame(x.display());
         game.join();
         if (run.err.find("cannot open a window") == std::string::npos) break;
     }

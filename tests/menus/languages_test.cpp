@@ -42,15 +42,17 @@ GameScript* Game() {
     return o ? o->GetComponent<GameScript>() : nullptr;
 }
 
-void StartMatch(MenuFixture& f, const char* modeButton) {
+// From the menu to a match's intro: PLAY, then each button in turn (a mode, or the Versus panel and
+// its choice).
+template <class... Buttons> void StartMatch(MenuFixture& f, Buttons... buttons) {
     f.Press("BtnPlay");
-    f.Press(modeButton);
+    (f.Press(buttons), ...);
     f.Frames(3);
     f.Seconds(1);
 }
 
-void Play(MenuFixture& f, const char* modeButton) {
-    StartMatch(f, modeButton);
+template <class... Buttons> void Play(MenuFixture& f, Buttons... buttons) {
+    StartMatch(f, buttons...);
     f.Tap();
     f.Frames(2);
 }
@@ -149,13 +151,7 @@ const Screen kScreens[] = {
      }},
     {"versus: its board, a message and the level-up banner", "MainMenu",
      [](MenuFixture& f) {
-         f.Press("BtnPlay");
-         f.Press("BtnVersus");
-         f.Press("VersusComputer");
-         f.Frames(3);
-         f.Seconds(1);
-         f.Tap();
-         f.Frames(2);
+         Play(f, "BtnVersus", "VersusComputer");
          GameScript& g = *Game();
          g.ShootEnd2(1, true, GameBonus::None, 6, 6, 1, 2);
          g.ServerMessage(Localization::Get("Opponent on fire!"), true);
@@ -164,13 +160,7 @@ const Screen kScreens[] = {
      }},
     {"versus results", "MainMenu",
      [](MenuFixture& f) {
-         f.Press("BtnPlay");
-         f.Press("BtnVersus");
-         f.Press("VersusComputer");
-         f.Frames(3);
-         f.Seconds(1);
-         f.Tap();
-         f.Frames(2);
+         Play(f, "BtnVersus", "VersusComputer");
          Security::setTimer(0);
          f.Seconds(6);
          ASSERT_TRUE(Game()->gameOverObj->activeSelf()) << "the versus results are up";
